@@ -1,0 +1,277 @@
+#include "Rac.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <iomanip>
+#include <limits>
+#include <map>
+#include <memory>
+#include <numeric>
+#include <ostream>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+// Every benchmark cycles through operands made once, before timing, from a
+// fixed seed, so runs are comparable. One iteration is one operation.
+
+namespace {
+
+using std::int32_t;
+
+constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+constexpr std::size_t kDarab = 4096;
+
+struct Par {
+    int32_t a, b;
+};
+
+struct RacPar {
+    Rac x, u;
+};
+
+// Pairs drawn uniformly from 1 .. 2^31-1.
+const std::vector<Par>& pozitivParok()
+{
+    static const std::vector<Par> parok = [] {
+        std::mt19937 gen(31);
+        std::uniform_int_distribution<int32_t> eloszlas(1, kMax);
+        std::vector<Par> v(kDarab);
+        for (Par& p : v) {
+            p = {eloszlas(gen), eloszlas(gen)};
+        }
+        return v;
+    }();
+    return parok;
+}
+
+// Small operands: numerators in -1000 .. 1000, denominators in 1 .. 1000.
+std::vector<std::pair<Par, Par>> kisOperandusok()
+{
+    std::mt19937 gen(1000);
+    std::uniform_int_distribution<int32_t> szamlalo(-1000, 1000);
+    std::uniform_int_distribution<int32_t> nevezo(1, 1000);
+    std::vector<std::pair<Par, Par>> v(kDarab);
+    for (auto& [x, u] : v) {
+        x = {szamlalo(gen), nevezo(gen)};
+        u = {szamlalo(gen), nevezo(gen)};
+    }
+    return v;
+}
+
+const std::vector<RacPar>& kisRacok()
+{
+    static const std::vector<RacPar> racok = [] {
+        std::vector<RacPar> v;
+        for (const auto& [x, u] : kisOperandusok()) {
+            v.push_back({Rac(x.a, x.b), Rac(u.a, u.b)});
+        }
+        return v;
+    }();
+    return racok;
+}
+
+// The raw denominator and numerator that operator+ reduces for the small operands.
+const std::vector<Par>& kisOsszegNyersParok()
+{
+    static const std::vector<Par> parok = [] {
+        std::vector<Par> v;
+        for (const auto& [x, u] : kisOperandusok()) {
+            v.push_back({x.b * u.b, x.a * u.b + u.a * x.b});
+        }
+        return v;
+    }();
+    return parok;
+}
+
+// A value of random sign whose bit length is drawn uniformly from 1 .. 31,
+// so small and large magnitudes are equally likely.
+int32_t szeles(std::mt19937_64& gen)
+{
+    const auto hossz = 1 + static_cast<unsigned>(gen() % 31);
+    std::uniform_int_distribution<int32_t> abs(int32_t{1} << (hossz - 1),
+                                               static_cast<int32_t>((std::uint32_t{1} << hossz) - 1));
+    const int32_t a = abs(gen);
+    return gen() % 2 ? a : -a;
+}
+
+// Wide operand pairs for one operator, split by whether the result overflows.
+struct WideSets {
+    std::vector<RacPar> rendes;
+    std::vector<RacPar> tulcsordulo;
+};
+
+template <class Muvelet>
+WideSets szelesRacok(Muvelet muvelet, unsigned mag)
+{
+    WideSets k;
+    std::mt19937_64 gen(mag);
+    while (k.rendes.size() < kDarab || k.tulcsordulo.size() < kDarab) {
+        int32_t y = 0;
+        int32_t v = 0;
+        while (y == 0 || v == 0) {
+            y = szeles(gen);
+            v = szeles(gen);
+        }
+        const RacPar p{Rac(szeles(gen), y), Rac(szeles(gen), v)};
+        try {
+            benchmark::DoNotOptimize(muvelet(p.x, p.u));
+            if (k.rendes.size() < kDarab) {
+                k.rendes.push_back(p);
+            }
+        } catch (Rac::Kivetel) {
+            if (k.tulcsordulo.size() < kDarab) {
+                k.tulcsordulo.push_back(p);
+            }
+        }
+    }
+    return k;
+}
+
+template <class F>
+void parokon(benchmark::State& st, const std::vector<Par>& parok, F f)
+{
+    std::size_t i = 0;
+    for (auto _ : st) {
+        benchmark::DoNotOptimize(f(parok[i].a, parok[i].b));
+        i = (i + 1) % parok.size();
+    }
+}
+
+void egyParon(benchmark::State& st, int32_t a, int32_t b)
+{
+    for (auto _ : st) {
+        benchmark::DoNotOptimize(a);
+        benchmark::DoNotOptimize(b);
+        benchmark::DoNotOptimize(lnko(a, b));
+    }
+}
+
+template <class Muvelet>
+void racokon(benchmark::State& st, const std::vector<RacPar>& parok, Muvelet muvelet)
+{
+    std::size_t i = 0;
+    for (auto _ : st) {
+        benchmark::DoNotOptimize(muvelet(parok[i].x, parok[i].u));
+        i = (i + 1) % parok.size();
+    }
+}
+
+template <class Muvelet>
+void racokonDobva(benchmark::State& st, const std::vector<RacPar>& parok, Muvelet muvelet)
+{
+    std::size_t i = 0;
+    for (auto _ : st) {
+        try {
+            benchmark::DoNotOptimize(muvelet(parok[i].x, parok[i].u));
+        } catch (Rac::Kivetel k) {
+            benchmark::DoNotOptimize(k);
+        }
+        i = (i + 1) % parok.size();
+    }
+}
+
+const auto osszead = [](const Rac& x, const Rac& u) { return x + u; };
+const auto kivon = [](const Rac& x, const Rac& u) { return x - u; };
+const auto szoroz = [](const Rac& x, const Rac& u) { return x * u; };
+const auto oszt = [](const Rac& x, const Rac& u) { return x / u; };
+
+template <class Muvelet>
+void regisztral(const std::string& nev, Muvelet muvelet, unsigned mag)
+{
+    benchmark::RegisterBenchmark((nev + "/small").c_str(), [muvelet](benchmark::State& st) {
+        racokon(st, kisRacok(), muvelet);
+    });
+    const auto halmaz = std::make_shared<const WideSets>(szelesRacok(muvelet, mag));
+    benchmark::RegisterBenchmark((nev + "/wide").c_str(), [halmaz, muvelet](benchmark::State& st) {
+        racokon(st, halmaz->rendes, muvelet);
+    });
+    benchmark::RegisterBenchmark((nev + "/wide_overflow").c_str(), [halmaz, muvelet](benchmark::State& st) {
+        racokonDobva(st, halmaz->tulcsordulo, muvelet);
+    });
+}
+
+void regisztralMind()
+{
+    benchmark::RegisterBenchmark("lnko/random31", [](benchmark::State& st) {
+        parokon(st, pozitivParok(), lnko);
+    });
+    benchmark::RegisterBenchmark("std_gcd/random31", [](benchmark::State& st) {
+        parokon(st, pozitivParok(), [](int32_t a, int32_t b) { return std::gcd(a, b); });
+    });
+    benchmark::RegisterBenchmark("lnko/fibonacci", [](benchmark::State& st) {
+        egyParon(st, 1836311903, 1134903170);  // F(46), F(45)
+    });
+    benchmark::RegisterBenchmark("lnko/1_2147483647", [](benchmark::State& st) {
+        egyParon(st, 1, kMax);
+    });
+    benchmark::RegisterBenchmark("lnko/small_sum_raw", [](benchmark::State& st) {
+        parokon(st, kisOsszegNyersParok(), lnko);
+    });
+    regisztral("operator+", osszead, 1);
+    regisztral("operator-", kivon, 2);
+    regisztral("operator*", szoroz, 3);
+    regisztral("operator/", oszt, 4);
+}
+
+// The console report, followed by the ratios the targets are stated in.
+class AranyRiporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& futasok) override
+    {
+        for (const Run& r : futasok) {
+            if (r.error_occurred) {
+                continue;
+            }
+            // With repetitions, the median stands for the benchmark.
+            if (r.run_type == Run::RT_Iteration && ido.count(r.run_name.function_name) == 0) {
+                ido[r.run_name.function_name] = r.GetAdjustedCPUTime();
+            } else if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") {
+                ido[r.run_name.function_name] = r.GetAdjustedCPUTime();
+            }
+        }
+        ConsoleReporter::ReportRuns(futasok);
+    }
+
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        std::ostream& ki = GetOutputStream();
+        ki << "\nRatios (CPU time):\n" << std::fixed << std::setprecision(2);
+        arany(ki, "lnko/random31", "std_gcd/random31");
+        arany(ki, "lnko/fibonacci", "lnko/random31");
+        arany(ki, "lnko/1_2147483647", "lnko/random31");
+        arany(ki, "operator+/small", "lnko/small_sum_raw");
+    }
+
+private:
+    void arany(std::ostream& ki, const std::string& szamlalo, const std::string& nevezo) const
+    {
+        const auto a = ido.find(szamlalo);
+        const auto b = ido.find(nevezo);
+        if (a != ido.end() && b != ido.end() && b->second > 0) {
+            ki << "  " << std::left << std::setw(20) << szamlalo << " / " << std::setw(20) << nevezo
+               << std::right << std::setw(8) << a->second / b->second << '\n';
+        }
+    }
+
+    std::map<std::string, double> ido;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    regisztralMind();
+    AranyRiporter riporter;
+    benchmark::RunSpecifiedBenchmarks(&riporter);
+    benchmark::Shutdown();
+    return 0;
+}

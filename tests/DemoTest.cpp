@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+struct Futas {
+    std::string kimenet;
+    int kilepes;  // exit status, or -1 if the program did not exit normally
+};
+
+// Runs the demo program through the shell with the given arguments and redirections.
+Futas futtat(const std::string& farok)
+{
+    const std::string parancs = std::string("'") + RAC_PROGRAM + "'" + farok;
+    FILE* cso = popen(parancs.c_str(), "r");
+    if (cso == nullptr) {
+        return {"", -1};
+    }
+    Futas f{"", -1};
+    char puffer[256];
+    std::size_t db = 0;
+    while ((db = std::fread(puffer, 1, sizeof puffer, cso)) > 0) {
+        f.kimenet.append(puffer, db);
+    }
+    const int allapot = pclose(cso);
+    if (allapot != -1 && WIFEXITED(allapot)) {
+        f.kilepes = WEXITSTATUS(allapot);
+    }
+    return f;
+}
+
+class Demo : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(Demo, PrintsSumAndDifferenceAndExitsZero)
+{
+    const Futas f = futtat(GetParam());
+    EXPECT_EQ(f.kimenet, "(5/6)\n(-1/6)\n");
+    EXPECT_EQ(f.kilepes, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Inditasok, Demo,
+                         ::testing::Values("",                   // plain run
+                                           " 1 2 --help 'x y'",  // arguments are ignored
+                                           " </dev/null",        // empty input
+                                           " <&-",               // input closed
+                                           " a b <&-"));
+
+}  // namespace
