@@ -48,16 +48,17 @@ const std::vector<Par>& pozitivParok()
     return parok;
 }
 
-// Small operands: numerators in -1000 .. 1000, denominators in 1 .. 1000.
+// Small operands: numerators in -1000 .. 1000 but not 0, so that every
+// quotient exists, and denominators in 1 .. 1000.
 std::vector<std::pair<Par, Par>> kisOperandusok()
 {
     std::mt19937 gen(1000);
-    std::uniform_int_distribution<int32_t> szamlalo(-1000, 1000);
-    std::uniform_int_distribution<int32_t> nevezo(1, 1000);
+    std::uniform_int_distribution<int32_t> abs(1, 1000);
+    const auto szamlalo = [&] { return gen() % 2 ? abs(gen) : -abs(gen); };
     std::vector<std::pair<Par, Par>> v(kDarab);
     for (auto& [x, u] : v) {
-        x = {szamlalo(gen), nevezo(gen)};
-        u = {szamlalo(gen), nevezo(gen)};
+        x = {szamlalo(), abs(gen)};
+        u = {szamlalo(), abs(gen)};
     }
     return v;
 }
@@ -137,7 +138,7 @@ void parokon(benchmark::State& st, const std::vector<Par>& parok, F f)
     std::size_t i = 0;
     for (auto _ : st) {
         benchmark::DoNotOptimize(f(parok[i].a, parok[i].b));
-        i = (i + 1) % parok.size();
+        i = i + 1 == parok.size() ? 0 : i + 1;
     }
 }
 
@@ -156,7 +157,7 @@ void racokon(benchmark::State& st, const std::vector<RacPar>& parok, Muvelet muv
     std::size_t i = 0;
     for (auto _ : st) {
         benchmark::DoNotOptimize(muvelet(parok[i].x, parok[i].u));
-        i = (i + 1) % parok.size();
+        i = i + 1 == parok.size() ? 0 : i + 1;
     }
 }
 
@@ -170,7 +171,7 @@ void racokonDobva(benchmark::State& st, const std::vector<RacPar>& parok, Muvele
         } catch (Rac::Kivetel k) {
             benchmark::DoNotOptimize(k);
         }
-        i = (i + 1) % parok.size();
+        i = i + 1 == parok.size() ? 0 : i + 1;
     }
 }
 
@@ -220,6 +221,8 @@ void regisztralMind()
 // The console report, followed by the ratios the targets are stated in.
 class AranyRiporter : public benchmark::ConsoleReporter {
 public:
+    AranyRiporter() : ConsoleReporter(OO_Tabular) {}  // plain text, readable in logs
+
     void ReportRuns(const std::vector<Run>& futasok) override
     {
         for (const Run& r : futasok) {
