@@ -41,8 +41,8 @@ int nullak(T x) noexcept
 // 1), so their difference is exact in the signed type. Each pass uses that
 // difference three ways (its trailing zeros, its absolute value, its sign for
 // the minimum), which compilers turn into conditional moves rather than
-// unpredictable branches: with g++ about three times as fast as std::gcd on
-// random 31-bit pairs, and level with it under clang++ (see the benchmark).
+// unpredictable branches. On random 31-bit pairs the benchmark has it about
+// three times as fast as std::gcd under g++, and faster under clang++ too.
 template <class T>
 T binarisLnko(T a, T b) noexcept
 {
