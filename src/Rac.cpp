@@ -35,10 +35,10 @@ int nullak(T x) noexcept
 #endif
 }
 
-// gcd of a > 0 and b > 0 by the binary method, which needs no division.
-// Once the factors of two are out, both values are odd and at most the
-// signed maximum of T (only 2^(N-1) itself is larger, and it shifts down to
-// 1), so their difference is exact in the signed type. Each pass uses that
+// gcd of a and b, both in 1 .. 2^(N-1) for the N bits of T, by the binary
+// method, which needs no division. Once the factors of two are out, both
+// values are odd and so at most 2^(N-1) - 1 (2^(N-1) itself shifts down to
+// 1), and their difference is exact in the signed type. Each pass uses that
 // difference three ways (its trailing zeros, its absolute value, its sign for
 // the minimum), which compilers turn into conditional moves rather than
 // unpredictable branches. On random 31-bit pairs the benchmark has it about

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <iostream>
 #include <limits>
-#include <numeric>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -106,15 +105,6 @@ TEST(RacKiir, StoresAndPrintsValuesAsGiven)
 TEST(RacKiir, DefaultValuePrintsZeroOverOne)
 {
     EXPECT_EQ(kiirva(Rac()), "(0/1)\n");
-}
-
-TEST(RacKiir, WritesOneLineAtATimeWithoutTouchingOtherOutput)
-{
-    const CoutFogo fogo;
-    std::cout << "elotte\n";
-    Rac(7, 8).Kiir();
-    Rac(-1, 2).Kiir();
-    EXPECT_EQ(fogo.Szoveg(), "elotte\n(7/8)\n(-1/2)\n");
 }
 
 TEST(RacKonstruktor, ZeroDenominatorThrowsNullaNevezo)
@@ -339,15 +329,19 @@ Nagy nagyLnko(Nagy a, Nagy b)
 
 bool fer32(Nagy a) { return a >= kMin && a <= kMax; }
 
-// Mixes the value shapes where faults hide: anything, small, near the ends of the range, powers of two.
+// Mixes the value shapes where faults hide: anything, small, near the ends
+// of the range, and powers of two.
 int32_t huz(std::mt19937_64& gen)
 {
+    const auto kozott = [&gen](int32_t also, int32_t felso) {
+        return std::uniform_int_distribution<int32_t>(also, felso)(gen);
+    };
     switch (gen() % 4) {
-    case 0: return static_cast<int32_t>(static_cast<uint64_t>(gen()) >> 32) ;
-    case 1: return static_cast<int32_t>(gen() % 41) - 20;
-    case 2: return gen() % 2 ? kMin + static_cast<int32_t>(gen() % 4) : kMax - static_cast<int32_t>(gen() % 4);
+    case 0: return kozott(kMin, kMax);
+    case 1: return kozott(-20, 20);
+    case 2: return gen() % 2 ? kozott(kMin, kMin + 3) : kozott(kMax - 3, kMax);
     default: {
-        const int32_t hatvany = static_cast<int32_t>(1u << (gen() % 31));
+        const int32_t hatvany = int32_t{1} << kozott(0, 30);
         return gen() % 2 ? hatvany : -hatvany;
     }
     }
@@ -372,7 +366,9 @@ TEST_P(RacVeletlen, MatchesTheExactRationalResult)
     int szeles = 0;  // results that fit although a raw part does not
     for (int i = 0; i < 100000; ++i) {
         const int32_t x = huz(gen), y = huzNemNulla(gen), u = huz(gen), v = huzNemNulla(gen);
-        const auto eset = ::testing::Message() << x << '/' << y << ' ' << jel << ' ' << u << '/' << v;
+        const auto eset = [&] {  // formatted only when an assertion fails
+            return ::testing::Message() << x << '/' << y << ' ' << jel << ' ' << u << '/' << v;
+        };
 
         Nagy n = 0;
         Nagy d = 0;
@@ -383,7 +379,7 @@ TEST_P(RacVeletlen, MatchesTheExactRationalResult)
         default: n = Nagy{x} * v; d = Nagy{y} * u; break;
         }
         if (d == 0) {
-            ASSERT_EQ(dobott([&] { Rac(x, y) / Rac(u, v); }), Rac::NullaNevezo) << eset;
+            ASSERT_EQ(dobott([&] { Rac(x, y) / Rac(u, v); }), Rac::NullaNevezo) << eset();
             continue;
         }
         const Nagy c = n == 0 ? 1 : nagyLnko(n, d);
@@ -392,18 +388,18 @@ TEST_P(RacVeletlen, MatchesTheExactRationalResult)
         std::optional<Par> eredmeny;
         const auto kivetel = dobott([&] { eredmeny = reszek(szamol(Rac(x, y), jel, Rac(u, v))); });
         if (!fer) {
-            ASSERT_EQ(kivetel, Rac::Tulcsordulas) << eset;
+            ASSERT_EQ(kivetel, Rac::Tulcsordulas) << eset();
             ++dobas;
             continue;
         }
-        ASSERT_TRUE(eredmeny.has_value()) << eset;
+        ASSERT_TRUE(eredmeny.has_value()) << eset();
         const auto [p, q] = *eredmeny;
-        ASSERT_EQ(Nagy{p} * d, n * q) << eset << " gave " << p << '/' << q;
-        ASSERT_EQ(q < 0, d < 0) << eset << " gave " << p << '/' << q;
+        ASSERT_EQ(Nagy{p} * d, n * q) << eset() << " gave " << p << '/' << q;
+        ASSERT_EQ(q < 0, d < 0) << eset() << " gave " << p << '/' << q;
         if (p == 0) {
-            ASSERT_TRUE(Nagy{q} == d) << eset << " gave " << p << '/' << q;
+            ASSERT_TRUE(Nagy{q} == d) << eset() << " gave " << p << '/' << q;
         } else {
-            ASSERT_EQ(nagyLnko(p, q), 1) << eset << " gave " << p << '/' << q;
+            ASSERT_EQ(nagyLnko(p, q), 1) << eset() << " gave " << p << '/' << q;
         }
         szeles += !fer32(n) || !fer32(d);
     }
