@@ -132,13 +132,14 @@ WideSets szelesRacok(Muvelet muvelet, unsigned mag)
     return k;
 }
 
-template <class F>
-void parokon(benchmark::State& st, const std::vector<Par>& parok, F f)
+// One call of f per iteration, cycling through the prepared operands.
+template <class T, class F>
+void korbe(benchmark::State& st, const std::vector<T>& elemek, F f)
 {
     std::size_t i = 0;
     for (auto _ : st) {
-        benchmark::DoNotOptimize(f(parok[i].a, parok[i].b));
-        i = i + 1 == parok.size() ? 0 : i + 1;
+        benchmark::DoNotOptimize(f(elemek[i]));
+        i = i + 1 == elemek.size() ? 0 : i + 1;
     }
 }
 
@@ -151,30 +152,6 @@ void egyParon(benchmark::State& st, int32_t a, int32_t b)
     }
 }
 
-template <class Muvelet>
-void racokon(benchmark::State& st, const std::vector<RacPar>& parok, Muvelet muvelet)
-{
-    std::size_t i = 0;
-    for (auto _ : st) {
-        benchmark::DoNotOptimize(muvelet(parok[i].x, parok[i].u));
-        i = i + 1 == parok.size() ? 0 : i + 1;
-    }
-}
-
-template <class Muvelet>
-void racokonDobva(benchmark::State& st, const std::vector<RacPar>& parok, Muvelet muvelet)
-{
-    std::size_t i = 0;
-    for (auto _ : st) {
-        try {
-            benchmark::DoNotOptimize(muvelet(parok[i].x, parok[i].u));
-        } catch (Rac::Kivetel k) {
-            benchmark::DoNotOptimize(k);
-        }
-        i = i + 1 == parok.size() ? 0 : i + 1;
-    }
-}
-
 const auto osszead = [](const Rac& x, const Rac& u) { return x + u; };
 const auto kivon = [](const Rac& x, const Rac& u) { return x - u; };
 const auto szoroz = [](const Rac& x, const Rac& u) { return x * u; };
@@ -183,25 +160,33 @@ const auto oszt = [](const Rac& x, const Rac& u) { return x / u; };
 template <class Muvelet>
 void regisztral(const std::string& nev, Muvelet muvelet, unsigned mag)
 {
-    benchmark::RegisterBenchmark((nev + "/small").c_str(), [muvelet](benchmark::State& st) {
-        racokon(st, kisRacok(), muvelet);
+    const auto hiv = [muvelet](const RacPar& p) { return muvelet(p.x, p.u); };
+    benchmark::RegisterBenchmark((nev + "/small").c_str(), [hiv](benchmark::State& st) {
+        korbe(st, kisRacok(), hiv);
     });
     const auto halmaz = std::make_shared<const WideSets>(szelesRacok(muvelet, mag));
-    benchmark::RegisterBenchmark((nev + "/wide").c_str(), [halmaz, muvelet](benchmark::State& st) {
-        racokon(st, halmaz->rendes, muvelet);
+    benchmark::RegisterBenchmark((nev + "/wide").c_str(), [halmaz, hiv](benchmark::State& st) {
+        korbe(st, halmaz->rendes, hiv);
     });
-    benchmark::RegisterBenchmark((nev + "/wide_overflow").c_str(), [halmaz, muvelet](benchmark::State& st) {
-        racokonDobva(st, halmaz->tulcsordulo, muvelet);
+    const auto hivDobva = [hiv](const RacPar& p) {
+        try {
+            return hiv(p);
+        } catch (Rac::Kivetel) {
+            return Rac();
+        }
+    };
+    benchmark::RegisterBenchmark((nev + "/wide_overflow").c_str(), [halmaz, hivDobva](benchmark::State& st) {
+        korbe(st, halmaz->tulcsordulo, hivDobva);
     });
 }
 
 void regisztralMind()
 {
     benchmark::RegisterBenchmark("lnko/random31", [](benchmark::State& st) {
-        parokon(st, pozitivParok(), lnko);
+        korbe(st, pozitivParok(), [](const Par& p) { return lnko(p.a, p.b); });
     });
     benchmark::RegisterBenchmark("std_gcd/random31", [](benchmark::State& st) {
-        parokon(st, pozitivParok(), [](int32_t a, int32_t b) { return std::gcd(a, b); });
+        korbe(st, pozitivParok(), [](const Par& p) { return std::gcd(p.a, p.b); });
     });
     benchmark::RegisterBenchmark("lnko/fibonacci", [](benchmark::State& st) {
         egyParon(st, 1836311903, 1134903170);  // F(46), F(45)
@@ -210,7 +195,7 @@ void regisztralMind()
         egyParon(st, 1, kMax);
     });
     benchmark::RegisterBenchmark("lnko/small_sum_raw", [](benchmark::State& st) {
-        parokon(st, kisOsszegNyersParok(), lnko);
+        korbe(st, kisOsszegNyersParok(), [](const Par& p) { return lnko(p.a, p.b); });
     });
     regisztral("operator+", osszead, 1);
     regisztral("operator-", kivon, 2);
