@@ -100,15 +100,15 @@ int32_t szeles(std::mt19937_64& gen)
 }
 
 // Wide operand pairs for one operator, split by whether the result overflows.
-struct WideSets {
+struct SzelesHalmaz {
     std::vector<RacPar> rendes;
     std::vector<RacPar> tulcsordulo;
 };
 
 template <class Muvelet>
-WideSets szelesRacok(Muvelet muvelet, unsigned mag)
+SzelesHalmaz szelesRacok(Muvelet muvelet, unsigned mag)
 {
-    WideSets k;
+    SzelesHalmaz k;
     std::mt19937_64 gen(mag);
     while (k.rendes.size() < kDarab || k.tulcsordulo.size() < kDarab) {
         int32_t y = 0;
@@ -164,7 +164,7 @@ void regisztral(const std::string& nev, Muvelet muvelet, unsigned mag)
     benchmark::RegisterBenchmark((nev + "/small").c_str(), [hiv](benchmark::State& st) {
         korbe(st, kisRacok(), hiv);
     });
-    const auto halmaz = std::make_shared<const WideSets>(szelesRacok(muvelet, mag));
+    const auto halmaz = std::make_shared<const SzelesHalmaz>(szelesRacok(muvelet, mag));
     benchmark::RegisterBenchmark((nev + "/wide").c_str(), [halmaz, hiv](benchmark::State& st) {
         korbe(st, halmaz->rendes, hiv);
     });

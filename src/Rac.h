@@ -32,7 +32,7 @@ public:
     // Stores p/q unchanged; throws NullaNevezo if q is 0.
     Rac(std::int32_t p, std::int32_t q);
 
-    // Writes the value to std::cout as one line: "(" p "/" q ")\n".
+    // Writes the value to std::cout as one line, "(" p "/" q ")\n", without flushing.
     void Kiir() const;
 
     Rac operator+(Rac a) const;
