@@ -394,12 +394,13 @@ TEST_P(RacVeletlen, MatchesTheExactRationalResult)
         }
         ASSERT_TRUE(eredmeny.has_value()) << eset();
         const auto [p, q] = *eredmeny;
-        ASSERT_EQ(Nagy{p} * d, n * q) << eset() << " gave " << p << '/' << q;
-        ASSERT_EQ(q < 0, d < 0) << eset() << " gave " << p << '/' << q;
+        const auto kapott = [&, p = p, q = q] { return eset() << " gave " << p << '/' << q; };
+        ASSERT_EQ(Nagy{p} * d, n * q) << kapott();
+        ASSERT_EQ(q < 0, d < 0) << kapott();
         if (p == 0) {
-            ASSERT_TRUE(Nagy{q} == d) << eset() << " gave " << p << '/' << q;
+            ASSERT_TRUE(Nagy{q} == d) << kapott();
         } else {
-            ASSERT_EQ(nagyLnko(p, q), 1) << eset() << " gave " << p << '/' << q;
+            ASSERT_EQ(nagyLnko(p, q), 1) << kapott();
         }
         szeles += !fer32(n) || !fer32(d);
     }
