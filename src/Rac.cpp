@@ -1,12 +1,28 @@
 #include "Rac.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
+#include <exception>
+#include <ios>
 #include <iostream>
+#include <istream>
 #include <limits>
+#include <ostream>
+#include <streambuf>
+#include <string>
+#include <string_view>
 #include <tuple>
 #include <type_traits>
 #include <utility>
+
+// The trailing-zero count uses the compiler's builtin where there is one;
+// RAC_PORTABLE forces the plain loop, so that it is built and tested too.
+#if !defined(RAC_PORTABLE) && defined(__has_builtin)
+#if __has_builtin(__builtin_ctzll)
+#define RAC_BUILTIN_CTZ 1
+#endif
+#endif
 
 namespace {
 
@@ -24,7 +40,7 @@ constexpr uint32_t abszolut(int32_t a) noexcept
 template <class T>
 int nullak(T x) noexcept
 {
-#if defined(__GNUC__)  // g++ and clang++
+#if defined(RAC_BUILTIN_CTZ)
     return __builtin_ctzll(x);
 #else
     int n = 0;
@@ -41,8 +57,7 @@ int nullak(T x) noexcept
 // 1), and their difference is exact in the signed type. Each pass uses that
 // difference three ways (its trailing zeros, its absolute value, its sign for
 // the minimum), which compilers turn into conditional moves rather than
-// unpredictable branches. On random 31-bit pairs the benchmark has it about
-// three times as fast as std::gcd under g++, and faster under clang++ too.
+// unpredictable branches.
 template <class T>
 T binarisLnko(T a, T b) noexcept
 {
@@ -115,6 +130,78 @@ std::pair<int32_t, int32_t> egyszerusit(Egesz n, Egesz d)
     return {resz({n.negativ, n.abs / c}), resz({d.negativ, d.abs / c})};
 }
 
+// "(n/d)" in plain decimal, written from p on, whatever any stream's
+// settings; returns the end. Room needed: kSzovegHossz.
+constexpr std::size_t kSzovegHossz = 1 + 11 + 1 + 11 + 1;
+
+char* szovegbe(char* p, int32_t n, int32_t d) noexcept
+{
+    *p++ = '(';
+    p = std::to_chars(p, p + 11, n).ptr;
+    *p++ = '/';
+    p = std::to_chars(p, p + 11, d).ptr;
+    *p++ = ')';
+    return p;
+}
+
+// Reads one value's text straight from a stream buffer, one byte of lookahead
+// at a time, so nothing past the value is consumed.
+class Olvaso {
+public:
+    explicit Olvaso(std::streambuf& b) : puffer(b) {}
+
+    bool Vege() const { return vege; }
+
+    // Consumes c if it comes next.
+    bool Jel(char c)
+    {
+        if (Kovetkezo() != static_cast<unsigned char>(c)) {
+            return false;
+        }
+        puffer.sbumpc();
+        return true;
+    }
+
+    // An optional '-' and one or more decimal digits. All the digits are
+    // consumed; false when there are none or the value has no 32-bit form.
+    bool Egesz(int32_t& ki)
+    {
+        const bool negativ = Jel('-');
+        const uint64_t hatar = negativ ? uint64_t{1} << 31 : (uint64_t{1} << 31) - 1;
+        uint64_t ertek = 0;
+        bool fer = true;
+        int jegyek = 0;
+        for (int c = Kovetkezo(); c >= '0' && c <= '9'; c = Kovetkezo()) {
+            ertek = ertek * 10 + static_cast<uint64_t>(c - '0');
+            fer = fer && ertek <= hatar;
+            ertek = std::min(ertek, hatar + 1);  // keeps the product above in range
+            ++jegyek;
+            puffer.sbumpc();
+        }
+        if (jegyek == 0 || !fer) {
+            return false;
+        }
+        ki = resz({negativ, ertek});
+        return true;
+    }
+
+private:
+    // The next byte as 0 .. 255 without consuming it, or -1 at the end.
+    int Kovetkezo()
+    {
+        using Tr = std::streambuf::traits_type;
+        const Tr::int_type c = puffer.sgetc();
+        if (Tr::eq_int_type(c, Tr::eof())) {
+            vege = true;
+            return -1;
+        }
+        return static_cast<unsigned char>(Tr::to_char_type(c));
+    }
+
+    std::streambuf& puffer;
+    bool vege = false;
+};
+
 }  // namespace
 
 Rac::Rac(int32_t p, int32_t q)
@@ -128,7 +215,10 @@ Rac::Rac(int32_t p, int32_t q)
 
 void Rac::Kiir() const
 {
-    std::cout << '(' << szamlalo << '/' << nevezo << ")\n";
+    char puffer[kSzovegHossz + 1];
+    char* veg = szovegbe(puffer, szamlalo, nevezo);
+    *veg++ = '\n';
+    std::cout.write(puffer, veg - puffer);  // unformatted: no width, flags or locale
 }
 
 Rac Rac::operator+(Rac a) const
@@ -176,4 +266,138 @@ int32_t lnko(int32_t a, int32_t b)
     // Both magnitudes fit in uint32_t, so the gcd does too; only 2^31 itself
     // (from two arguments of -2147483648) is left without an int32_t.
     return resz({false, binarisLnko(abszolut(a), abszolut(b))});
+}
+
+Rac Rac::operator-() const
+{
+    Rac sv;
+    std::tie(sv.szamlalo, sv.nevezo) =
+        egyszerusit(ellentett(szorzat(szamlalo, 1)), szorzat(nevezo, 1));
+    return sv;
+}
+
+// Each computes the whole result before it assigns, so a throw leaves *this alone.
+Rac& Rac::operator+=(Rac a)
+{
+    return *this = *this + a;
+}
+
+Rac& Rac::operator-=(Rac a)
+{
+    return *this = *this - a;
+}
+
+Rac& Rac::operator*=(Rac a)
+{
+    return *this = *this * a;
+}
+
+Rac& Rac::operator/=(Rac a)
+{
+    return *this = *this / a;
+}
+
+// x/y == u/v exactly when x*v == u*y; each product has at most 62 bits of
+// magnitude, so int64_t holds it.
+bool Rac::operator==(Rac a) const noexcept
+{
+    return int64_t{szamlalo} * a.nevezo == int64_t{a.szamlalo} * nevezo;
+}
+
+// With both denominators made positive, x/y < u/v exactly when x*v < u*y.
+bool Rac::operator<(Rac a) const noexcept
+{
+    int64_t x = szamlalo;
+    int64_t y = nevezo;
+    int64_t u = a.szamlalo;
+    int64_t v = a.nevezo;
+    if (y < 0) {
+        x = -x;
+        y = -y;
+    }
+    if (v < 0) {
+        u = -u;
+        v = -v;
+    }
+    return x * v < u * y;
+}
+
+// Both parts are exact in a double, and IEEE division rounds the exact
+// quotient correctly. The zero test keeps 0/-3 from giving -0.0.
+Rac::operator double() const noexcept
+{
+    return szamlalo == 0 ? 0.0 : static_cast<double>(szamlalo) / static_cast<double>(nevezo);
+}
+
+std::ostream& operator<<(std::ostream& ki, const Rac& r)
+{
+    char puffer[kSzovegHossz];
+    const char* veg = szovegbe(puffer, r.Szamlalo(), r.Nevezo());
+    // A string's formatted output applies width, fill and adjustment to the
+    // whole text and resets the width, and nothing else.
+    return ki << std::string_view(puffer, static_cast<std::size_t>(veg - puffer));
+}
+
+std::istream& operator>>(std::istream& be, Rac& r)
+{
+    const std::istream::sentry ors(be);  // skips white space when skipws is set
+    if (!ors) {
+        return be;
+    }
+    std::ios_base::iostate allapot = std::ios_base::goodbit;
+    try {
+        Olvaso olvaso(*be.rdbuf());
+        const bool zarojel = olvaso.Jel('(');
+        int32_t p = 0;
+        int32_t q = 1;
+        bool jo = olvaso.Egesz(p);
+        if (jo && zarojel) {
+            jo = olvaso.Jel('/') && olvaso.Egesz(q) && olvaso.Jel(')');
+        } else if (jo && olvaso.Jel('/')) {
+            jo = olvaso.Egesz(q);
+        }
+        if (jo && q != 0) {
+            r = Rac(p, q);
+        } else {
+            allapot |= std::ios_base::failbit;
+        }
+        if (olvaso.Vege()) {
+            allapot |= std::ios_base::eofbit;
+        }
+    } catch (...) {
+        // As the standard extractors do: a throwing buffer sets badbit, and
+        // the exception goes on only if the caller asked for badbit ones.
+        try {
+            be.setstate(std::ios_base::badbit);
+        } catch (const std::ios_base::failure&) {
+        }
+        if ((be.exceptions() & std::ios_base::badbit) != 0) {
+            throw;
+        }
+        return be;
+    }
+    be.setstate(allapot);
+    return be;
+}
+
+std::size_t std::hash<Rac>::operator()(const Rac& r) const noexcept
+{
+    // Lowest terms: magnitudes and one sign; every zero is 0/1.
+    uint32_t n = abszolut(r.Szamlalo());
+    uint32_t d = abszolut(r.Nevezo());
+    bool negativ = (r.Szamlalo() < 0) != (r.Nevezo() < 0);
+    if (n == 0) {
+        d = 1;
+        negativ = false;
+    } else if (d != 0) {
+        const uint32_t c = binarisLnko(n, d);
+        n /= c;
+        d /= c;
+    }
+    // Both magnitudes fit in 32 bits (2^31 included); splitmix64's finaliser
+    // spreads them over the whole word.
+    uint64_t k = (uint64_t{n} << 32 | d) ^ (negativ ? 0x9e3779b97f4a7c15u : 0u);
+    k = (k ^ (k >> 30)) * 0xbf58476d1ce4e5b9u;
+    k = (k ^ (k >> 27)) * 0x94d049bb133111ebu;
+    return static_cast<std::size_t>(k ^ (k >> 31));
 }

@@ -1,7 +1,10 @@
 #ifndef RAC_H
 #define RAC_H
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <iosfwd>
 
 // Rac: an exact fraction of two 32-bit signed integers.
 //
@@ -11,15 +14,22 @@
 //   so 3/6 stays 3/6 and 1/-3 keeps its negative denominator. The default
 //   value is 0/1; the two-argument constructor refuses a zero denominator.
 //
-//   Only the results of the four operators are reduced. Each operator forms
-//   its raw numerator and denominator exactly (wider than 32 bits where
-//   needed) and divides both by the positive gcd of their magnitudes, so the
-//   raw signs survive: a result's denominator is negative exactly when the
-//   raw denominator is. A zero numerator is not normalised and keeps the raw
-//   denominator (1/3 - 1/3 is 0/9).
+//   Only the results of the arithmetic operators are reduced. Each forms its
+//   raw numerator and denominator exactly (wider than 32 bits where needed)
+//   and divides both by the positive gcd of their magnitudes, so the raw
+//   signs survive: a result's denominator is negative exactly when the raw
+//   denominator is. A zero numerator is not normalised and keeps the raw
+//   denominator (1/3 - 1/3 is 0/9). Negation is 0/1 minus the value.
 //
 //   A result whose reduced numerator or denominator has no 32-bit form is not
-//   returned: the operator throws Tulcsordulas. Operands never change.
+//   returned: the operator throws Tulcsordulas. Operands never change, and a
+//   compound assignment that throws leaves its target as it was.
+//
+//   Comparison, hashing and conversion look at the value, not the form:
+//   1/2, 2/4 and -1/-2 are equal and hash alike; every zero is equal.
+//
+//   Text form: "(n/d)" in plain decimal, whatever the stream's settings.
+//   `>>` reads "(n/d)", "n/d" or "n" (n/1) and stores the parts as written.
 class Rac {
 public:
     enum Kivetel {
@@ -32,7 +42,12 @@ public:
     // Stores p/q unchanged; throws NullaNevezo if q is 0.
     Rac(std::int32_t p, std::int32_t q);
 
-    // Writes the value to std::cout as one line, "(" p "/" q ")\n", without flushing.
+    // The stored parts.
+    std::int32_t Szamlalo() const noexcept { return szamlalo; }
+    std::int32_t Nevezo() const noexcept { return nevezo; }
+
+    // Writes "(n/d)\n" to std::cout, ignoring and keeping its format settings;
+    // does not flush.
     void Kiir() const;
 
     Rac operator+(Rac a) const;
@@ -40,14 +55,52 @@ public:
     Rac operator*(Rac a) const;
     Rac operator/(Rac a) const;  // throws NullaNevezo if a's numerator is 0
 
+    Rac operator-() const;  // Rac() - *this
+    Rac operator+() const { return *this; }
+
+    // a op= b leaves in a what a op b returns; on a throw, a is unchanged.
+    Rac& operator+=(Rac a);
+    Rac& operator-=(Rac a);
+    Rac& operator*=(Rac a);
+    Rac& operator/=(Rac a);
+
+    // Comparison by value.
+    bool operator==(Rac a) const noexcept;
+    bool operator!=(Rac a) const noexcept { return !(*this == a); }
+    bool operator<(Rac a) const noexcept;
+    bool operator>(Rac a) const noexcept { return a < *this; }
+    bool operator<=(Rac a) const noexcept { return !(a < *this); }
+    bool operator>=(Rac a) const noexcept { return !(*this < a); }
+
+    // The double nearest to the value; +0.0 for every zero.
+    explicit operator double() const noexcept;
+
 protected:
     std::int32_t szamlalo;
     std::int32_t nevezo;
 };
 
+// Writes "(n/d)" without a newline. Only the width, fill and adjustment apply,
+// to the whole text at once; the width is then reset to 0.
+std::ostream& operator<<(std::ostream& ki, const Rac& r);
+
+// Reads "(n/d)", "n/d" or "n" after skipping white space (when skipws is set)
+// and stops right after the value. Anything else, a part with no 32-bit value
+// or a zero denominator sets failbit and leaves r unchanged.
+std::istream& operator>>(std::istream& be, Rac& r);
+
 // Greatest common divisor of |a| and |b|, or 1 when either is 0. Exact for
 // every argument, -2147483648 included; throws Rac::Tulcsordulas for
 // (-2147483648, -2147483648), whose gcd 2^31 has no 32-bit form.
 std::int32_t lnko(std::int32_t a, std::int32_t b);
+
+// Hashes the value in lowest terms with a positive denominator, so values
+// that compare equal hash equally.
+namespace std {
+template <>
+struct hash<Rac> {
+    std::size_t operator()(const Rac& r) const noexcept;
+};
+}  // namespace std
 
 #endif
