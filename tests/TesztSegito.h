@@ -1,0 +1,112 @@
+#ifndef TESZT_SEGITO_H
+#define TESZT_SEGITO_H
+
+// Helpers shared by the Rac test suites.
+
+#include "Rac.h"
+
+#include <cstdint>
+#include <iostream>
+#include <limits>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <utility>
+
+namespace teszt {
+
+using Par = std::pair<std::int32_t, std::int32_t>;
+
+constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+
+// Sends std::cout into a string for its lifetime and restores the old buffer.
+class CoutFogo {
+public:
+    CoutFogo() : regi(std::cout.rdbuf(puffer.rdbuf())) {}
+    ~CoutFogo() { std::cout.rdbuf(regi); }
+    CoutFogo(const CoutFogo&) = delete;
+    CoutFogo& operator=(const CoutFogo&) = delete;
+
+    std::string Szoveg() const { return puffer.str(); }
+
+private:
+    std::ostringstream puffer;
+    std::streambuf* regi;
+};
+
+// What Kiir writes for r.
+inline std::string kiirva(const Rac& r)
+{
+    const CoutFogo fogo;
+    r.Kiir();
+    return fogo.Szoveg();
+}
+
+// The stored numerator and denominator.
+inline Par reszek(const Rac& r)
+{
+    return {r.Szamlalo(), r.Nevezo()};
+}
+
+// The Kivetel that f throws, if any.
+template <class F>
+std::optional<Rac::Kivetel> dobott(F f)
+{
+    try {
+        f();
+    } catch (Rac::Kivetel k) {
+        return k;
+    }
+    return std::nullopt;
+}
+
+// x jel u for one of the four binary operators.
+inline Rac szamol(const Rac& x, char jel, const Rac& u)
+{
+    switch (jel) {
+    case '+': return x + u;
+    case '-': return x - u;
+    case '*': return x * u;
+    default: return x / u;
+    }
+}
+
+// Mixes the value shapes where faults hide: anything, small, near the ends
+// of the range, and powers of two.
+inline std::int32_t huz(std::mt19937_64& gen)
+{
+    const auto kozott = [&gen](std::int32_t also, std::int32_t felso) {
+        return std::uniform_int_distribution<std::int32_t>(also, felso)(gen);
+    };
+    switch (gen() % 4) {
+    case 0: return kozott(kMin, kMax);
+    case 1: return kozott(-20, 20);
+    case 2: return gen() % 2 ? kozott(kMin, kMin + 3) : kozott(kMax - 3, kMax);
+    default: {
+        const std::int32_t hatvany = std::int32_t{1} << kozott(0, 30);
+        return gen() % 2 ? hatvany : -hatvany;
+    }
+    }
+}
+
+inline std::int32_t huzNemNulla(std::mt19937_64& gen)
+{
+    std::int32_t a = 0;
+    while (a == 0) {
+        a = huz(gen);
+    }
+    return a;
+}
+
+// A Rac with parts drawn by huz.
+inline Rac huzRac(std::mt19937_64& gen)
+{
+    const std::int32_t p = huz(gen);
+    return Rac(p, huzNemNulla(gen));
+}
+
+}  // namespace teszt
+
+#endif
