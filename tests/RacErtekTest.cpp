@@ -267,16 +267,16 @@ TEST(RacOsszetett, WorksWithItselfAsOperand)
     a += a;
     EXPECT_EQ(reszek(a), Par(1, 1));
     Rac b(1, -3);
-    b -= b;
+    helyben(b, '-', b);  // through a reference: a plain b -= b draws a self-assignment warning
     EXPECT_EQ(reszek(b), Par(0, 9));
     Rac c(-2, 3);
-    c *= c;
+    helyben(c, '*', c);
     EXPECT_EQ(reszek(c), Par(4, 9));
     Rac d(kMin, 7);
-    d /= d;
+    helyben(d, '/', d);
     EXPECT_EQ(reszek(d), Par(-1, -1));  // raw signs kept
     Rac e(0, 2);
-    EXPECT_EQ(dobott([&] { e /= e; }), Rac::NullaNevezo);
+    EXPECT_EQ(dobott([&] { helyben(e, '/', e); }), Rac::NullaNevezo);
     EXPECT_EQ(reszek(e), Par(0, 2));
 }
 
