@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <ostream>
 #include <string>
 #include <sys/wait.h>
 
@@ -32,20 +33,34 @@ Futas futtat(const std::string& farok)
     return f;
 }
 
-class Demo : public ::testing::TestWithParam<const char*> {};
+struct Inditas {
+    const char* nev;   // the CTest name of the case
+    const char* farok; // arguments and redirections for the shell
+};
+
+// Shown in failure messages.
+std::ostream& operator<<(std::ostream& ki, const Inditas& i)
+{
+    return ki << '"' << i.farok << '"';
+}
+
+class Demo : public ::testing::TestWithParam<Inditas> {};
 
 TEST_P(Demo, PrintsSumAndDifferenceAndExitsZero)
 {
-    const Futas f = futtat(GetParam());
+    const Futas f = futtat(GetParam().farok);
     EXPECT_EQ(f.kimenet, "(5/6)\n(-1/6)\n");
     EXPECT_EQ(f.kilepes, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Inditasok, Demo,
-                         ::testing::Values("",                   // plain run
-                                           " 1 2 --help 'x y'",  // arguments are ignored
-                                           " </dev/null",        // empty input
-                                           " <&-",               // input closed
-                                           " a b <&-"));
+                         ::testing::Values(Inditas{"sima", ""},
+                                           Inditas{"argumentumok", " 1 2 --help 'x y'"},  // ignored
+                                           Inditas{"ures_bemenet", " </dev/null"},
+                                           Inditas{"zart_bemenet", " <&-"},
+                                           Inditas{"argumentumok_zart_bemenet", " a b <&-"}),
+                         [](const ::testing::TestParamInfo<Inditas>& eset) {
+                             return std::string(eset.param.nev);
+                         });
 
 }  // namespace

@@ -129,6 +129,30 @@ std::ostream& operator<<(std::ostream& ki, const MuveletEset& e)
     return ki << e.x << '/' << e.y << ' ' << e.jel << ' ' << e.u << '/' << e.v;
 }
 
+// A CTest-friendly name for an operator case: "1/-2 + 1/3" becomes
+// "1_m2_plus_1_3" (letters, digits and underscores only).
+std::string resz(int32_t a)
+{
+    return a < 0 ? "m" + std::to_string(-static_cast<int64_t>(a)) : std::to_string(a);
+}
+
+std::string jelNev(char jel)
+{
+    switch (jel) {
+    case '+': return "plus";
+    case '-': return "minus";
+    case '*': return "times";
+    default: return "per";
+    }
+}
+
+template <class Eset>
+std::string esetNev(const ::testing::TestParamInfo<Eset>& info)
+{
+    const Eset& e = info.param;
+    return resz(e.x) + '_' + resz(e.y) + '_' + jelNev(e.jel) + '_' + resz(e.u) + '_' + resz(e.v);
+}
+
 class RacMuvelet : public ::testing::TestWithParam<MuveletEset> {};
 
 TEST_P(RacMuvelet, GivesTheReducedRawResult)
@@ -153,7 +177,8 @@ INSTANTIATE_TEST_SUITE_P(
         MuveletEset{1, 65536, '+', 1, 65536, 1, 32768},
         MuveletEset{kMin, kMin, '+', kMin, kMin, 2, 1},  // raw numerator 2^63, beyond int64_t
         MuveletEset{kMin, 1, '+', 0, 1, kMin, 1},
-        MuveletEset{kMax, 1, '+', kMin, 1, -1, 1}));
+        MuveletEset{kMax, 1, '+', kMin, 1, -1, 1}),
+    esetNev<MuveletEset>);
 
 INSTANTIATE_TEST_SUITE_P(
     Kivonas, RacMuvelet,
@@ -167,7 +192,8 @@ INSTANTIATE_TEST_SUITE_P(
         MuveletEset{-kMax, 1, '-', 1, 1, kMin, 1},
         MuveletEset{kMax, 1, '-', kMax, 1, 0, 1},
         MuveletEset{kMin, 1, '-', kMin, 1, 0, 1},
-        MuveletEset{-1, kMin, '-', 1, kMin, 1, 1 << 30}));  // 2^32/2^62
+        MuveletEset{-1, kMin, '-', 1, kMin, 1, 1 << 30}),  // 2^32/2^62
+    esetNev<MuveletEset>);
 
 INSTANTIATE_TEST_SUITE_P(
     Szorzas, RacMuvelet,
@@ -178,7 +204,8 @@ INSTANTIATE_TEST_SUITE_P(
         MuveletEset{kMin, 1, '*', 1, 1, kMin, 1},
         MuveletEset{1, -1, '*', kMin, 1, kMin, -1},
         MuveletEset{kMin, kMax, '*', kMax, kMin, -1, -1},
-        MuveletEset{kMin, kMin, '*', kMin, kMin, 1, 1}));
+        MuveletEset{kMin, kMin, '*', kMin, kMin, 1, 1}),
+    esetNev<MuveletEset>);
 
 INSTANTIATE_TEST_SUITE_P(
     Osztas, RacMuvelet,
@@ -187,7 +214,8 @@ INSTANTIATE_TEST_SUITE_P(
         MuveletEset{1, 2, '/', -3, 4, 2, -3},
         MuveletEset{0, 3, '/', 1, 2, 0, 3},
         MuveletEset{kMin, 1, '/', -1, 1, kMin, -1},
-        MuveletEset{kMin, kMax, '/', kMin, kMax, -1, -1}));
+        MuveletEset{kMin, kMax, '/', kMin, kMax, -1, -1}),
+    esetNev<MuveletEset>);
 
 struct TulcsordulasEset {
     int32_t x, y;
@@ -229,7 +257,8 @@ INSTANTIATE_TEST_SUITE_P(
         TulcsordulasEset{kMin, 1, '/', 1, -1, Rac::Tulcsordulas},
         TulcsordulasEset{1, kMax, '/', 2, 1, Rac::Tulcsordulas},
         TulcsordulasEset{1, 2, '/', 0, 5, Rac::NullaNevezo},
-        TulcsordulasEset{0, 1, '/', 0, 1, Rac::NullaNevezo}));
+        TulcsordulasEset{0, 1, '/', 0, 1, Rac::NullaNevezo}),
+    esetNev<TulcsordulasEset>);
 
 // ---------------------------------------------------------------- lnko
 
@@ -311,6 +340,10 @@ TEST(Lnko, AgreesWithRepeatedSubtraction)
 
 // ---------------------------------------------------------------- randomized exactness
 
+// The oracle computes in __int128, which 32-bit targets and MSVC lack; there
+// the test is skipped.
+#if defined(__SIZEOF_INT128__)
+
 __extension__ typedef __int128 Nagy;  // wide enough for every raw numerator and denominator
 
 Nagy nagyAbs(Nagy a) { return a < 0 ? -a : a; }
@@ -356,10 +389,15 @@ int32_t huzNemNulla(std::mt19937_64& gen)
     return a;
 }
 
+#endif  // __SIZEOF_INT128__
+
 class RacVeletlen : public ::testing::TestWithParam<char> {};
 
 TEST_P(RacVeletlen, MatchesTheExactRationalResult)
 {
+#if !defined(__SIZEOF_INT128__)
+    GTEST_SKIP() << "this compiler has no 128-bit integer type (__int128) for the exact oracle";
+#else
     const char jel = GetParam();
     std::mt19937_64 gen(0x5eed0000u + static_cast<unsigned char>(jel));
     int dobas = 0;
@@ -407,6 +445,7 @@ TEST_P(RacVeletlen, MatchesTheExactRationalResult)
     // The draw must reach both the overflow path and exact results from wide raw values.
     EXPECT_GT(dobas, 1000);
     EXPECT_GT(szeles, 1000);
+#endif
 }
 
 INSTANTIATE_TEST_SUITE_P(Muveletek, RacVeletlen, ::testing::Values('+', '-', '*', '/'),
