@@ -84,8 +84,6 @@ TEST(RacOsszehasonlitas, OrdersByValueWhateverTheForm)
 }
 
 #if defined(__SIZEOF_INT128__)
-__extension__ typedef __int128 Nagy;
-
 // The sign of x/y - u/v, from exact 128-bit cross products.
 int elojel(const Rac& a, const Rac& b)
 {

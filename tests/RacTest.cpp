@@ -1,4 +1,4 @@
-#include "Rac.h"
+#include "TesztSegito.h"
 
 #include <gtest/gtest.h>
 
@@ -13,67 +13,10 @@
 
 namespace {
 
+using namespace teszt;
 using std::int32_t;
 using std::int64_t;
 using std::uint64_t;
-using Par = std::pair<int32_t, int32_t>;
-
-constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
-constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
-
-// Sends std::cout into a string for its lifetime and restores the old buffer.
-class CoutFogo {
-public:
-    CoutFogo() : regi(std::cout.rdbuf(puffer.rdbuf())) {}
-    ~CoutFogo() { std::cout.rdbuf(regi); }
-    CoutFogo(const CoutFogo&) = delete;
-    CoutFogo& operator=(const CoutFogo&) = delete;
-
-    std::string Szoveg() const { return puffer.str(); }
-
-private:
-    std::ostringstream puffer;
-    std::streambuf* regi;
-};
-
-std::string kiirva(const Rac& r)
-{
-    const CoutFogo fogo;
-    r.Kiir();
-    return fogo.Szoveg();
-}
-
-// The stored numerator and denominator, read through a derived class.
-Par reszek(const Rac& r)
-{
-    struct Nezo : Rac {
-        explicit Nezo(const Rac& a) : Rac(a) {}
-        Par Reszek() const { return {szamlalo, nevezo}; }
-    };
-    return Nezo(r).Reszek();
-}
-
-// The Kivetel that f throws, if any.
-template <class F>
-std::optional<Rac::Kivetel> dobott(F f)
-{
-    try {
-        f();
-    } catch (Rac::Kivetel k) {
-        return k;
-    }
-    return std::nullopt;
-}
-
-Rac szamol(const Rac& x, char jel, const Rac& u)
-{
-    switch (jel) {
-    case '+': return x + u;
-    case '-': return x - u;
-    case '*': return x * u;
-    default: return x / u;
-    }
-}
 
 static_assert(Rac::NullaNevezo == 0 && Rac::Tulcsordulas == 1, "callers may rely on the values");
 
@@ -344,8 +287,6 @@ TEST(Lnko, AgreesWithRepeatedSubtraction)
 // the test is skipped.
 #if defined(__SIZEOF_INT128__)
 
-__extension__ typedef __int128 Nagy;  // wide enough for every raw numerator and denominator
-
 Nagy nagyAbs(Nagy a) { return a < 0 ? -a : a; }
 
 Nagy nagyLnko(Nagy a, Nagy b)
@@ -361,33 +302,6 @@ Nagy nagyLnko(Nagy a, Nagy b)
 }
 
 bool fer32(Nagy a) { return a >= kMin && a <= kMax; }
-
-// Mixes the value shapes where faults hide: anything, small, near the ends
-// of the range, and powers of two.
-int32_t huz(std::mt19937_64& gen)
-{
-    const auto kozott = [&gen](int32_t also, int32_t felso) {
-        return std::uniform_int_distribution<int32_t>(also, felso)(gen);
-    };
-    switch (gen() % 4) {
-    case 0: return kozott(kMin, kMax);
-    case 1: return kozott(-20, 20);
-    case 2: return gen() % 2 ? kozott(kMin, kMin + 3) : kozott(kMax - 3, kMax);
-    default: {
-        const int32_t hatvany = int32_t{1} << kozott(0, 30);
-        return gen() % 2 ? hatvany : -hatvany;
-    }
-    }
-}
-
-int32_t huzNemNulla(std::mt19937_64& gen)
-{
-    int32_t a = 0;
-    while (a == 0) {
-        a = huz(gen);
-    }
-    return a;
-}
 
 #endif  // __SIZEOF_INT128__
 

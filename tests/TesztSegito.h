@@ -107,6 +107,12 @@ inline Rac huzRac(std::mt19937_64& gen)
     return Rac(p, huzNemNulla(gen));
 }
 
+#if defined(__SIZEOF_INT128__)
+// Wide enough for every raw numerator and denominator; the exact oracles use
+// it, and skip where a compiler has no such type.
+__extension__ typedef __int128 Nagy;
+#endif
+
 }  // namespace teszt
 
 #endif
