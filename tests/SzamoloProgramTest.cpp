@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstddef>
 #include <cstring>
+#include <ostream>
 #include <string>
 
 // The built racszamolo, run through the shell as a user runs it.
@@ -29,6 +30,12 @@ TEST_P(Program, WritesResultsMessagesAndStatus)
     EXPECT_EQ(k.ki, e.ki);
     EXPECT_EQ(k.hiba, e.hiba);
     EXPECT_EQ(k.kilepes, e.kilepes);
+}
+
+// CTest shows the case by its name, not its bytes.
+void PrintTo(const Eset& e, std::ostream* ki)
+{
+    *ki << e.nev;
 }
 
 std::string esetNev(const ::testing::TestParamInfo<Eset>& i)

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include <random>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -45,6 +46,12 @@ struct Eset {
     std::string_view sor;
     const char* vart;
 };
+
+// CTest shows the case by its name, not its bytes.
+void PrintTo(const Eset& e, std::ostream* ki)
+{
+    *ki << e.nev;
+}
 
 std::string esetNev(const ::testing::TestParamInfo<Eset>& i)
 {
