@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -106,6 +107,45 @@ private:
     char puffer[1 << 16];
 };
 
+// The input as it comes. Where the stream has a descriptor, each call is one
+// read(2), which returns what is there, so a line typed at a terminal is
+// answered at once; a stream without one (in memory) is read through stdio.
+// Nothing must have been read from the stream through stdio before.
+class Bemenet {
+public:
+    explicit Bemenet(std::FILE* b) : be(b), fd(fileno(b)) {}
+
+    // Up to n bytes into p; 0 at the end of the input or on an error.
+    std::size_t Olvas(char* p, std::size_t n)
+    {
+        if (fd < 0) {
+            const std::size_t db = std::fread(p, 1, n, be);
+            if (db == 0 && std::ferror(be)) {
+                hiba = errno;
+            }
+            return db;
+        }
+        for (;;) {
+            const ssize_t db = ::read(fd, p, n);
+            if (db >= 0) {
+                return static_cast<std::size_t>(db);
+            }
+            if (errno != EINTR) {
+                hiba = errno;
+                return 0;
+            }
+        }
+    }
+
+    // The errno of a failed read, or 0.
+    int Hiba() const noexcept { return hiba; }
+
+private:
+    std::FILE* be;
+    int fd;
+    int hiba = 0;
+};
+
 // Writes the outcome of one expression; false if it failed. `sor` 0: no line number.
 bool kiir(const Eredmeny& e, std::uint64_t sor, Kimenet& kimenet)
 {
@@ -160,10 +200,11 @@ int szamolo(int argc, const char* const* argv, std::FILE* be, std::FILE* ki, std
         return kimenet.Lezar() && mind ? 0 : 1;
     }
 
+    Bemenet bemenet(be);
     std::vector<char> puffer(std::size_t{1} << 16);
     std::uint64_t sor = 0;
     std::size_t db = 0;
-    while (kimenet.Jo() && (db = std::fread(puffer.data(), 1, puffer.size(), be)) > 0) {
+    while (kimenet.Jo() && (db = bemenet.Olvas(puffer.data(), puffer.size())) > 0) {
         const char* p = puffer.data();
         const char* const veg = p + db;
         while (p != veg) {
@@ -176,13 +217,13 @@ int szamolo(int argc, const char* const* argv, std::FILE* be, std::FILE* ki, std
             mind = kiir(elemzo.Zar(), ++sor, kimenet) && mind;
             p = uj + 1;
         }
+        kimenet.Lezar();  // the answers to what has come so far, before waiting for more
     }
     if (!kimenet.Jo()) {
         return 1;
     }
-    if (std::ferror(be)) {
-        const int ok = errno;
-        kimenet.Uzenet(std::string("read error: ") + std::strerror(ok));
+    if (bemenet.Hiba() != 0) {
+        kimenet.Uzenet(std::string("read error: ") + std::strerror(bemenet.Hiba()));
         kimenet.Lezar();
         return 1;
     }

@@ -7,13 +7,14 @@
 //
 // With no expression in the arguments it reads `be` to its end, one
 // expression a line (lines numbered from 1, the last may lack its newline),
-// in fixed-size blocks, so neither a long line nor many lines make it store
-// more. Otherwise the arguments, joined by single spaces, are one expression.
+// in blocks of at most 64 KiB as they arrive, so neither a long line nor many
+// lines make it store more, and a line typed at a terminal is answered at
+// once. Otherwise the arguments, joined by single spaces, are one expression.
 // Only argv[1] can be an option: -h/--help prints the usage to `ki`; "--" ends
 // the options; any other "-" or "--" followed by a letter is unknown.
 //
-// Each result goes to `ki` as "(n/d)\n", buffered and written in large
-// blocks; each failed expression gives one line "racszamolo: ..." on
+// Each result goes to `ki` as "(n/d)\n", buffered and written once per block
+// read; each failed expression gives one line "racszamolo: ..." on
 // `hibaKi`. Pending results are written out before every message, so the two
 // keep their order when both streams reach the same file.
 //
