@@ -32,7 +32,8 @@ constexpr std::string_view kHasznalat =
 // "(n/d)\n" at most: two int32_t of 11 characters each and four more.
 constexpr std::size_t kSorHossz = 11 + 11 + 4;
 
-// The results, collected and written to the output stream in large blocks.
+// The results, collected and written to the output stream a block at a time;
+// a failed write is reported once, and from then on nothing is written.
 class Kimenet {
 public:
     Kimenet(std::FILE* k, std::FILE* h) : ki(k), hibaKi(h) {}
@@ -65,7 +66,7 @@ public:
     // One message line on the error stream, after everything written so far.
     void Uzenet(const std::string& s)
     {
-        if (!Kiurit() || !Lezar()) {
+        if (!Lezar()) {
             return;
         }
         const std::string sor = "racszamolo: " + s + "\n";
