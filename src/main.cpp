@@ -1,6 +1,11 @@
 #include "Rac.h"
 
+#include <cerrno>
+#include <cstring>
+#include <iostream>
+
 // Prints the sum and the difference of 1/3 and 3/6, reduced: (5/6) and (-1/6).
+// Output that cannot be written is an error: a message and exit status 1.
 int main()
 {
     const Rac a(1, 3);
@@ -9,5 +14,10 @@ int main()
     c = a + b;
     c.Kiir();
     (a - b).Kiir();
+    if (!std::cout.flush()) {
+        const int hiba = errno;
+        std::cerr << "rac: write error: " << std::strerror(hiba) << '\n';
+        return 1;
+    }
     return 0;
 }

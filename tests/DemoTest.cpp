@@ -1,4 +1,9 @@
+#include "Futtato.h"
+
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <cstdio>
 #include <ostream>
@@ -62,5 +67,34 @@ INSTANTIATE_TEST_SUITE_P(Inditasok, Demo,
                          [](const ::testing::TestParamInfo<Inditas>& eset) {
                              return std::string(eset.param.nev);
                          });
+
+// Output that cannot be written is reported, not passed off as success.
+struct IrasHiba {
+    const char* nev;
+    const char* iranyitas;
+    int hibakod;
+};
+
+class DemoIras : public ::testing::TestWithParam<IrasHiba> {};
+
+TEST_P(DemoIras, ReportsTheFailedWriteAndExitsOne)
+{
+    const Kimenetek k = lefuttat(RAC_PROGRAM, "", GetParam().iranyitas);
+    EXPECT_EQ(k.hiba, std::string("rac: write error: ") + std::strerror(GetParam().hibakod) + "\n");
+    EXPECT_EQ(k.kilepes, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hibak, DemoIras,
+                         ::testing::Values(IrasHiba{"DevFull", " >/dev/full", ENOSPC},
+                                           IrasHiba{"StdoutClosed", " >&-", EBADF}),
+                         [](const ::testing::TestParamInfo<IrasHiba>& i) { return i.param.nev; });
+
+TEST(DemoHibaKimenet, NormalRunWritesNothingToStandardError)
+{
+    const Kimenetek k = lefuttat(RAC_PROGRAM, "");
+    EXPECT_EQ(k.ki, "(5/6)\n(-1/6)\n");
+    EXPECT_EQ(k.hiba, "");
+    EXPECT_EQ(k.kilepes, 0);
+}
 
 }  // namespace

@@ -1,0 +1,54 @@
+#ifndef RAC_TESTS_FUTTATO_H
+#define RAC_TESTS_FUTTATO_H
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+// Runs a built program through the shell with its standard input from a file
+// and its standard output and error captured in files.
+
+struct Kimenetek {
+    std::string ki;     // standard output
+    std::string hiba;   // standard error
+    int kilepes;        // exit status, or -1 if the program did not exit normally
+};
+
+inline std::string fajlSzoveg(const std::string& ut)
+{
+    std::ifstream f(ut, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}
+
+// Runs `program` with `bemenet` on standard input. `farok` (arguments and
+// redirections, quoted for the shell) comes after the default redirections,
+// so its own replace them: ">/dev/full", ">&-", "2>&1", "<&-".
+inline Kimenetek lefuttat(const std::string& program, const std::string& bemenet, const std::string& farok = "")
+{
+    static int sorszam = 0;
+    const std::string alap = ::testing::TempDir() + "futtato_" + std::to_string(::getpid()) + "_" +
+                             std::to_string(++sorszam);
+    const std::string be = alap + ".in";
+    const std::string ki = alap + ".out";
+    const std::string hiba = alap + ".err";
+    std::ofstream(be, std::ios::binary) << bemenet;
+    const std::string parancs = "'" + program + "' <'" + be + "' >'" + ki + "' 2>'" + hiba + "'" + farok;
+    const int allapot = std::system(parancs.c_str());
+    Kimenetek k{fajlSzoveg(ki), fajlSzoveg(hiba), -1};
+    if (allapot != -1 && WIFEXITED(allapot)) {
+        k.kilepes = WEXITSTATUS(allapot);
+    }
+    std::remove(be.c_str());
+    std::remove(ki.c_str());
+    std::remove(hiba.c_str());
+    return k;
+}
+
+#endif

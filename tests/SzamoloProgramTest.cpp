@@ -1,0 +1,156 @@
+#include "Futtato.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstddef>
+#include <cstring>
+#include <ostream>
+#include <string>
+
+// The built racszamolo, run through the shell as a user runs it.
+
+namespace {
+
+struct Eset {
+    const char* nev;
+    std::string farok;       // arguments and redirections, shell-quoted
+    std::string bemenet;     // standard input
+    std::string ki;          // expected standard output
+    std::string hiba;        // expected standard error
+    int kilepes;
+};
+
+class Program : public ::testing::TestWithParam<Eset> {};
+
+TEST_P(Program, WritesResultsMessagesAndStatus)
+{
+    const Eset& e = GetParam();
+    const Kimenetek k = lefuttat(RACSZAMOLO_PROGRAM, e.bemenet, e.farok);
+    EXPECT_EQ(k.ki, e.ki);
+    EXPECT_EQ(k.hiba, e.hiba);
+    EXPECT_EQ(k.kilepes, e.kilepes);
+}
+
+// CTest shows the case by its name, not its bytes.
+void PrintTo(const Eset& e, std::ostream* ki)
+{
+    *ki << e.nev;
+}
+
+std::string esetNev(const ::testing::TestParamInfo<Eset>& i)
+{
+    return i.param.nev;
+}
+
+INSTANTIATE_TEST_SUITE_P(Bemenet, Program, ::testing::Values(
+    Eset{"AllEvaluated", "", "1/3 + 3/6\r\n1/3 - 1/3\r\n6/4\n1/-2\n", "(5/6)\n(0/9)\n(3/2)\n(1/-2)\n", "", 0},
+    Eset{"BlankAndCommentLinesPrintNothing", "", "\n  \t\n# note\n7 # seven\n\n", "(7/1)\n", "", 0},
+    Eset{"FailedLinesAreNumbered", "", "1\n1/0\n\n# c\n2 +\n(1\n3\n",
+         "(1/1)\n(3/1)\n",
+         "racszamolo: line 2: division by zero\n"
+         "racszamolo: line 5, column 4: unexpected end of line\n"
+         "racszamolo: line 6, column 3: unexpected end of line\n",
+         1},
+    Eset{"LastLineWithoutNewline", "", "1\n2", "(1/1)\n(2/1)\n", "", 0},
+    Eset{"FailingLastLineWithoutNewline", "", "1\n2 +", "(1/1)\n", "racszamolo: line 2, column 4: unexpected end of line\n", 1},
+    Eset{"EmptyInput", "", "", "", "", 0},
+    Eset{"AnyBytes", "", std::string("1+\0\n\xff\n\x01", 7), "",
+         "racszamolo: line 1, column 3: unexpected '\\x00'\n"
+         "racszamolo: line 2, column 1: unexpected '\\xff'\n"
+         "racszamolo: line 3, column 1: unexpected '\\x01'\n",
+         1},
+    Eset{"SameFileKeepsOrder", " 2>&1", "1\nx\n2\n1/0\n3\n",
+         "(1/1)\nracszamolo: line 2, column 1: unexpected 'x'\n(2/1)\nracszamolo: line 4: division by zero\n(3/1)\n",
+         "", 1},
+    Eset{"DoubleDashAloneReadsInput", " --", "1+1\n", "(2/1)\n", "", 0},
+    Eset{"DeepNestingAndLongLines", "",
+         std::string(1000000, '(') + "\n" + std::string(10000, '(') + "1" + std::string(10000, ')') + "\n" +
+             std::string(5000000, ' ') + "1+2\n",
+         "(1/1)\n(3/1)\n", "racszamolo: line 1, column 100001: too deeply nested\n", 1},
+    Eset{"ReadErrorIsReported", " <&-", "", "", std::string("racszamolo: read error: ") + std::strerror(EBADF) + "\n",
+         1}),
+    esetNev);
+
+INSTANTIATE_TEST_SUITE_P(Argumentumok, Program, ::testing::Values(
+    Eset{"JoinedBySpaces", " 1/3 + 3/6", "", "(5/6)\n", "", 0},
+    Eset{"OneArgument", " '1/3 + 3/6'", "", "(5/6)\n", "", 0},
+    Eset{"InputIsNotRead", " 7", "1\n", "(7/1)\n", "", 0},
+    Eset{"NegativeLiteral", " -1/2", "", "(-1/2)\n", "", 0},
+    Eset{"AfterDoubleDash", " -- -1/2", "", "(-1/2)\n", "", 0},
+    Eset{"DoubleDashThenDigit", " --5", "", "(5/1)\n", "", 0},
+    Eset{"OptionOnlyFirst", " 1 -h", "", "", "racszamolo: column 4: unexpected 'h'\n", 1},
+    Eset{"BlankExpression", " ''", "", "", "", 0},
+    Eset{"SingleDash", " -", "", "", "racszamolo: column 2: unexpected end of line\n", 1},
+    Eset{"ColumnAcrossArguments", " 1 + '2 +'", "", "", "racszamolo: column 8: unexpected end of line\n", 1},
+    Eset{"NumberDoesNotFit", " 2147483647 -2147483648", "", "",
+         "racszamolo: column 13: number does not fit in 32 bits\n", 1},
+    Eset{"NewlineIsNotWhiteSpace", " '1\n+ 2'", "", "", "racszamolo: column 2: unexpected '\\x0a'\n", 1},
+    Eset{"DivisionByZero", " 1/0", "", "", "racszamolo: division by zero\n", 1},
+    Eset{"ResultDoesNotFit", " '-(-2147483648)'", "", "", "racszamolo: result does not fit in 32 bits\n", 1},
+    Eset{"TooDeep", " " + std::string(100001, '+') + "1", "", "", "racszamolo: column 100001: too deeply nested\n",
+         1}),
+    esetNev);
+
+const char* const kTipp = "Try 'racszamolo --help' for more information.\n";
+
+INSTANTIATE_TEST_SUITE_P(Kapcsolok, Program, ::testing::Values(
+    Eset{"UnknownShort", " -x", "", "", std::string("racszamolo: unknown option '-x'\n") + kTipp, 2},
+    Eset{"UnknownLong", " --foo 1", "", "", std::string("racszamolo: unknown option '--foo'\n") + kTipp, 2},
+    Eset{"UnknownSingleDashWord", " -help", "", "", std::string("racszamolo: unknown option '-help'\n") + kTipp, 2},
+    Eset{"HelpLongerThanH", " -hx", "", "", std::string("racszamolo: unknown option '-hx'\n") + kTipp, 2}),
+    esetNev);
+
+TEST(Sugo, PrintsUsageToStandardOutput)
+{
+    for (const char* kapcsolo : {" --help", " -h", " --help 1/0"}) {
+        SCOPED_TRACE(kapcsolo);
+        const Kimenetek k = lefuttat(RACSZAMOLO_PROGRAM, "1/0\n", kapcsolo);
+        EXPECT_EQ(k.ki.rfind("Usage: racszamolo ", 0), 0u) << k.ki;
+        EXPECT_NE(k.ki.find("--help"), std::string::npos);
+        EXPECT_EQ(k.hiba, "");
+        EXPECT_EQ(k.kilepes, 0);
+    }
+}
+
+// Output that cannot be written: one message, status 1, and the work stops.
+TEST(IrasHiba, IsReportedOnceWithStatusOne)
+{
+    const std::string sokSor = [] {
+        std::string s;
+        for (int i = 0; i < 100000; ++i) {
+            s += "-12/34 + 56/78\nx\n";
+        }
+        return s;
+    }();
+    struct {
+        const char* farok;
+        std::string bemenet;
+        int hibakod;
+    } const esetek[] = {
+        {" >/dev/full", "1\n", ENOSPC},
+        {" >&-", "1\n", EBADF},
+        {" >/dev/full", sokSor, ENOSPC},
+        {" >&-", sokSor, EBADF},
+        {" 1/3 >/dev/full", "", ENOSPC},
+        {" 1/3 >&-", "", EBADF},
+        {" --help >/dev/full", "", ENOSPC},
+        {" --help >&-", "", EBADF},
+    };
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(e.farok);
+        const Kimenetek k = lefuttat(RACSZAMOLO_PROGRAM, e.bemenet, e.farok);
+        EXPECT_EQ(k.hiba, std::string("racszamolo: write error: ") + std::strerror(e.hibakod) + "\n");
+        EXPECT_EQ(k.kilepes, 1);
+    }
+}
+
+// Nothing to write is no write error.
+TEST(IrasHiba, NoOutputNoError)
+{
+    const Kimenetek k = lefuttat(RACSZAMOLO_PROGRAM, "\n# only a comment\n", " >&-");
+    EXPECT_EQ(k.hiba, "");
+    EXPECT_EQ(k.kilepes, 0);
+}
+
+}  // namespace

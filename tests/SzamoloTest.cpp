@@ -1,0 +1,428 @@
+#include "Elemzo.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+namespace {
+
+using std::int32_t;
+
+// What a line prints: "(n/d)", "" for nothing, or the message for line 1.
+std::string szoveg(const Eredmeny& e)
+{
+    if (e.fajta == Eredmeny::Ertek) {
+        return "(" + std::to_string(e.ertek.Szamlalo()) + "/" + std::to_string(e.ertek.Nevezo()) + ")";
+    }
+    return uzenet(e, 1);
+}
+
+// The line fed whole.
+std::string egeszben(std::string_view sor)
+{
+    Elemzo e;
+    e.Resz(sor);
+    return szoveg(e.Zar());
+}
+
+// The line fed in pieces of `lepes` bytes, so every state meets a boundary.
+std::string darabokban(std::string_view sor, std::size_t lepes)
+{
+    Elemzo e;
+    for (std::size_t i = 0; i < sor.size(); i += lepes) {
+        e.Resz(sor.substr(i, lepes));
+    }
+    return szoveg(e.Zar());
+}
+
+struct Eset {
+    const char* nev;
+    std::string_view sor;
+    const char* vart;
+};
+
+// CTest shows the case by its name, not its bytes.
+void PrintTo(const Eset& e, std::ostream* ki)
+{
+    *ki << e.nev;
+}
+
+std::string esetNev(const ::testing::TestParamInfo<Eset>& i)
+{
+    return i.param.nev;
+}
+
+class Sor : public ::testing::TestWithParam<Eset> {};
+
+TEST_P(Sor, GivesItsResultOrMessageHoweverItIsFed)
+{
+    const Eset& e = GetParam();
+    EXPECT_EQ(egeszben(e.sor), e.vart);
+    EXPECT_EQ(darabokban(e.sor, 1), e.vart);
+    EXPECT_EQ(darabokban(e.sor, 2), e.vart);
+}
+
+// ------------------------------------------------------------------ results
+
+INSTANTIATE_TEST_SUITE_P(Eredmenyek, Sor, ::testing::Values(
+    Eset{"Literal", "7", "(7/1)"},
+    Eset{"Sum", "1/3 + 3/6", "(5/6)"},
+    Eset{"NoSpaces", "1/3+3/6", "(5/6)"},
+    Eset{"ZeroKeepsRawDenominator", "1/3 - 1/3", "(0/9)"},
+    Eset{"Reduced", "6/4", "(3/2)"},
+    Eset{"NegativeDenominatorKept", "1/-2", "(1/-2)"},
+    Eset{"ProductBeforeSum", "2+3*4", "(14/1)"},
+    Eset{"QuotientBeforeDifference", "10-6/2", "(7/1)"},
+    Eset{"DifferenceGroupsLeft", "1-2-3", "(-4/1)"},
+    Eset{"QuotientGroupsLeft", "8/2/2", "(2/1)"},
+    Eset{"MixedRanks", "2*3+4*5-6/3", "(24/1)"},
+    Eset{"Parentheses", "(1+2)*(3-5)", "(-6/1)"},
+    Eset{"ParenthesesOnTheRight", "8/(2/2)", "(8/1)"},
+    Eset{"NestedParentheses", "((((1))))", "(1/1)"},
+    Eset{"UnaryMinusIsNegation", "-(3/6)", "(-1/2)"},
+    Eset{"NegationKeepsDenominatorSign", "-(1/-2)", "(-1/-2)"},
+    Eset{"UnaryPlusKeepsTheValue", "+(1/-2)", "(1/-2)"},
+    Eset{"UnaryPlusKeepsAZero", "+(1/3 - 1/3)", "(0/9)"},
+    Eset{"NegatedZero", "-(1/3 - 1/3)", "(0/9)"},
+    Eset{"UnaryChain", "--1", "(1/1)"},
+    Eset{"SignChain", "-+-+1", "(1/1)"},
+    Eset{"UnaryBindsTightest", "-2*3", "(-6/1)"},
+    Eset{"UnaryAfterOperator", "2*-3", "(-6/1)"},
+    Eset{"UnaryOnParentheses", "2 - -(1+1)", "(4/1)"},
+    Eset{"BinaryMinusBeforeNegativeLiteral", "1--1", "(2/1)"},
+    Eset{"SmallestLiteral", "-2147483648", "(-2147483648/1)"},
+    Eset{"LargestLiteral", "2147483647", "(2147483647/1)"},
+    Eset{"LeadingZeros", "0000000000002147483647", "(2147483647/1)"},
+    Eset{"NegativeLiteralMinusOne", "-2147483648 - -1", "(-2147483647/1)"},
+    Eset{"AllSeparators", " \t1\v+\f2\r", "(3/1)"},
+    Eset{"TrailingComment", "1+2 # three", "(3/1)"},
+    Eset{"CommentRightAfterOperand", "(1)#", "(1/1)"},
+    Eset{"Blank", "", ""},
+    Eset{"OnlySpaces", " \t \r", ""},
+    Eset{"OnlyComment", "  # note (", ""}),
+    esetNev);
+
+// ----------------------------------------------------------------- messages
+
+INSTANTIATE_TEST_SUITE_P(Hibak, Sor, ::testing::Values(
+    Eset{"UnexpectedByte", "1 + a", "line 1, column 5: unexpected 'a'"},
+    Eset{"UnexpectedNul", std::string_view("1+\0", 3), "line 1, column 3: unexpected '\\x00'"},
+    Eset{"UnexpectedHighByte", "\xff", "line 1, column 1: unexpected '\\xff'"},
+    Eset{"UnexpectedDel", "\x7f", "line 1, column 1: unexpected '\\x7f'"},
+    Eset{"UnexpectedNewlineByte", "1\n", "line 1, column 2: unexpected '\\x0a'"},
+    Eset{"UnexpectedQuote", "'", "line 1, column 1: unexpected '''"},
+    Eset{"UnexpectedTilde", "1~", "line 1, column 2: unexpected '~'"},
+    Eset{"OperatorFirst", "*2", "line 1, column 1: unexpected '*'"},
+    Eset{"TwoOperators", "1 * / 2", "line 1, column 5: unexpected '/'"},
+    Eset{"EmptyParentheses", "()", "line 1, column 2: unexpected ')'"},
+    Eset{"UnmatchedClose", "1+2)", "line 1, column 4: unexpected ')'"},
+    Eset{"OperandAfterOperand", "1 99999999999", "line 1, column 3: unexpected '9'"},
+    Eset{"ParenthesisAfterOperand", "2(3)", "line 1, column 2: unexpected '('"},
+    Eset{"EndAfterOperator", "1 +", "line 1, column 4: unexpected end of line"},
+    Eset{"EndAfterSign", "-", "line 1, column 2: unexpected end of line"},
+    Eset{"EndCountsTheCarriageReturn", "1 +\r", "line 1, column 5: unexpected end of line"},
+    Eset{"EndWithOpenParenthesis", "(1+2", "line 1, column 5: unexpected end of line"},
+    Eset{"EndAtComment", "(1+2 # x", "line 1, column 6: unexpected end of line"},
+    Eset{"EndAtCommentAfterSign", "-# x", "line 1, column 2: unexpected end of line"},
+    Eset{"NumberTooLarge", "1 + 2147483648", "line 1, column 5: number does not fit in 32 bits"},
+    Eset{"NegativeNumberTooLarge", "1 + -2147483649", "line 1, column 5: number does not fit in 32 bits"},
+    Eset{"NumberAfterSpacedSign", "- 2147483648", "line 1, column 3: number does not fit in 32 bits"},
+    Eset{"NumberAfterBinaryMinus", "2147483647 -2147483648", "line 1, column 13: number does not fit in 32 bits"},
+    Eset{"HugeNumber", "99999999999999999999999999", "line 1, column 1: number does not fit in 32 bits"},
+    Eset{"NumberAtEndOfLine", "(4294967296", "line 1, column 2: number does not fit in 32 bits"},
+    Eset{"LeftmostSyntaxErrorWins", "1 + ) + a", "line 1, column 5: unexpected ')'"},
+    Eset{"NumberBeforeUnexpected", "99999999999 a", "line 1, column 1: number does not fit in 32 bits"},
+    Eset{"DivisionByZero", "1/0", "line 1: division by zero"},
+    Eset{"DivisionByComputedZero", "1/(2-2)", "line 1: division by zero"},
+    Eset{"DivisionOfZeroIsFine", "0/5", "(0/5)"},
+    Eset{"NegationOverflows", "-(-2147483648)", "line 1: result does not fit in 32 bits"},
+    Eset{"SumOverflows", "2147483647 + 1", "line 1: result does not fit in 32 bits"},
+    Eset{"SyntaxErrorAfterDivisionByZero", "1/0 + )", "line 1, column 7: unexpected ')'"},
+    Eset{"SyntaxErrorBeforeDivisionByZero", "a + 1/0", "line 1, column 1: unexpected 'a'"},
+    Eset{"EndAfterDivisionByZero", "1/0 +", "line 1, column 6: unexpected end of line"},
+    Eset{"BigNumberAfterOverflow", "2147483647*2 + 4294967296", "line 1, column 16: number does not fit in 32 bits"},
+    Eset{"DivisionByZeroFirst", "1/0 + 2147483647*2", "line 1: division by zero"},
+    Eset{"OverflowFirst", "2147483647*2 + 1/0", "line 1: result does not fit in 32 bits"},
+    Eset{"InnerDivisionByZeroFirst", "1/(1/0) * (2147483647+1)", "line 1: division by zero"},
+    Eset{"LeftBeforeRight", "(2147483647+1) / (1-1)", "line 1: result does not fit in 32 bits"},
+    Eset{"ProductBeforeLaterDivision", "1 - 2147483647*2/0", "line 1: result does not fit in 32 bits"}),
+    esetNev);
+
+TEST(Uzenet, LeavesTheLineOutForArguments)
+{
+    Eredmeny e;
+    e.fajta = Eredmeny::Varatlan;
+    e.oszlop = 12;
+    e.bajt = 'x';
+    EXPECT_EQ(uzenet(e, 0), "column 12: unexpected 'x'");
+    EXPECT_EQ(uzenet(e, 18446744073709551615u), "line 18446744073709551615, column 12: unexpected 'x'");
+    e.fajta = Eredmeny::VaratlanVeg;
+    EXPECT_EQ(uzenet(e, 0), "column 12: unexpected end of line");
+    e.fajta = Eredmeny::NagySzam;
+    EXPECT_EQ(uzenet(e, 0), "column 12: number does not fit in 32 bits");
+    e.fajta = Eredmeny::TulMely;
+    EXPECT_EQ(uzenet(e, 0), "column 12: too deeply nested");
+    e.fajta = Eredmeny::NullaOsztas;
+    EXPECT_EQ(uzenet(e, 0), "division by zero");
+    e.fajta = Eredmeny::Tulcsordulas;
+    EXPECT_EQ(uzenet(e, 0), "result does not fit in 32 bits");
+}
+
+// One parser, many lines: nothing of a line, failed or not, reaches the next.
+TEST(Elemzo, StartsEachLineAfresh)
+{
+    Elemzo e;
+    const char* const sorok[][2] = {
+        {"(((1 + ", "line 1, column 8: unexpected end of line"},
+        {"2", "(2/1)"},
+        {"1/0 * (", "line 1, column 8: unexpected end of line"},
+        {"3 # (", "(3/1)"},
+        {"-", "line 1, column 2: unexpected end of line"},
+        {"4 )", "line 1, column 3: unexpected ')'"},
+        {"5", "(5/1)"},
+        {"99999999999", "line 1, column 1: number does not fit in 32 bits"},
+        {"", ""},
+        {"1/0", "line 1: division by zero"},
+        {"6", "(6/1)"},
+    };
+    for (const auto& s : sorok) {
+        SCOPED_TRACE(s[0]);
+        EXPECT_FALSE(e.Kezdett());
+        e.Resz(s[0]);
+        EXPECT_EQ(szoveg(e.Zar()), s[1]);
+    }
+}
+
+// ------------------------------------------------------- nesting and length
+
+std::string ismetel(std::string_view s, std::size_t n)
+{
+    std::string v;
+    v.reserve(s.size() * n);
+    for (std::size_t i = 0; i < n; ++i) {
+        v += s;
+    }
+    return v;
+}
+
+constexpr std::size_t kHatar = Elemzo::kMelysegHatar;
+
+TEST(Melyseg, EvaluatesUpToTheLimit)
+{
+    static_assert(kHatar >= 10000, "at least 10,000 levels");
+    EXPECT_EQ(egeszben(ismetel("(", 10000) + "1" + ismetel(")", 10000)), "(1/1)");
+    EXPECT_EQ(egeszben(ismetel("(", kHatar) + "1" + ismetel(")", kHatar)), "(1/1)");
+    EXPECT_EQ(egeszben(ismetel("-", kHatar) + " 1"), "(1/1)");
+    EXPECT_EQ(egeszben(ismetel("-(", kHatar / 2) + "2" + ismetel(")", kHatar / 2)), "(2/1)");
+    EXPECT_EQ(egeszben(ismetel("1+(", kHatar) + "1" + ismetel(")", kHatar)),
+              "(" + std::to_string(kHatar + 1) + "/1)");
+    // The literal's own '-' is no nesting level.
+    EXPECT_EQ(egeszben(ismetel("-", kHatar) + "-1"), "(-1/1)");
+}
+
+TEST(Melyseg, ReportsTheFirstOpeningPastTheLimit)
+{
+    const std::string vart = "line 1, column " + std::to_string(kHatar + 1) + ": too deeply nested";
+    EXPECT_EQ(egeszben(ismetel("(", kHatar + 1) + "1" + ismetel(")", kHatar + 1)), vart);
+    EXPECT_EQ(egeszben(ismetel("-", kHatar + 1) + " 1"), vart);
+    EXPECT_EQ(egeszben(ismetel("+", kHatar) + "(1)"), vart);
+    EXPECT_EQ(egeszben(ismetel("(", 1000000)), vart);
+    EXPECT_EQ(egeszben(ismetel("-", 1000000)), vart);
+    EXPECT_EQ(darabokban(ismetel("-", 1000000), 4096), vart);
+    // Closed levels are free again.
+    EXPECT_EQ(egeszben(ismetel("(" + ismetel("(", kHatar - 1) + "1" + ismetel(")", kHatar) + "+", 3) + "1"),
+              "(4/1)");
+}
+
+TEST(HosszuSor, IsNeverStoredWhole)
+{
+    constexpr std::size_t n = 1 << 20;
+    EXPECT_EQ(egeszben("1" + ismetel(" + 1", n)), "(" + std::to_string(n + 1) + "/1)");
+    EXPECT_EQ(egeszben(ismetel("0", 5 * n) + "7"), "(7/1)");
+    EXPECT_EQ(egeszben("1 +" + ismetel(" ", 5 * n) + "a"),
+              "line 1, column " + std::to_string(5 * n + 4) + ": unexpected 'a'");
+    EXPECT_EQ(egeszben("2 " + ismetel("9", 5 * n)), "line 1, column 3: unexpected '9'");
+    EXPECT_EQ(egeszben("2 + " + ismetel("9", 5 * n)), "line 1, column 5: number does not fit in 32 bits");
+    EXPECT_EQ(darabokban("1" + ismetel("*1", n) + ismetel(" ", n), 65536), "(1/1)");
+}
+
+// --------------------------------------------- random expressions, exactly
+
+#if defined(__SIZEOF_INT128__)
+
+__extension__ typedef __int128 I128;  // __extension__: not ISO C++, and -Wpedantic knows it
+
+// Rac's rules in 128-bit arithmetic: raw parts, reduced by the gcd of the
+// magnitudes, a zero numerator keeping its raw denominator.
+struct Modell {
+    Eredmeny::Fajta fajta = Eredmeny::Ertek;
+    I128 n = 0;
+    I128 d = 1;
+};
+
+I128 abs128(I128 a)
+{
+    return a < 0 ? -a : a;
+}
+
+I128 lnko128(I128 a, I128 b)
+{
+    while (b != 0) {
+        const I128 m = a % b;
+        a = b;
+        b = m;
+    }
+    return a;
+}
+
+Modell egyszerusit(I128 n, I128 d)
+{
+    const I128 c = n == 0 ? 1 : lnko128(abs128(n), abs128(d));
+    Modell m{Eredmeny::Ertek, n / c, d / c};
+    const I128 also = std::numeric_limits<int32_t>::min();
+    const I128 felso = std::numeric_limits<int32_t>::max();
+    if (m.n < also || m.n > felso || m.d < also || m.d > felso) {
+        m.fajta = Eredmeny::Tulcsordulas;
+    }
+    return m;
+}
+
+Modell muvelet(const Modell& a, char jel, const Modell& b)
+{
+    if (a.fajta != Eredmeny::Ertek) {
+        return a;
+    }
+    if (b.fajta != Eredmeny::Ertek) {
+        return b;
+    }
+    switch (jel) {
+    case '+': return egyszerusit(a.n * b.d + b.n * a.d, a.d * b.d);
+    case '-': return egyszerusit(a.n * b.d - b.n * a.d, a.d * b.d);
+    case '*': return egyszerusit(a.n * b.n, a.d * b.d);
+    default:
+        if (b.n == 0) {
+            return {Eredmeny::NullaOsztas, 0, 1};
+        }
+        return egyszerusit(a.n * b.d, a.d * b.n);
+    }
+}
+
+struct Kifejezes {
+    std::string szoveg;
+    int rang;  // 1: + -, 2: * /, 3: unary, 4: literal or parenthesised
+    Modell ertek;
+};
+
+class Generator {
+public:
+    explicit Generator(unsigned mag) : gen(mag) {}
+
+    Kifejezes Uj(int melyseg)
+    {
+        const unsigned valasztas = melyseg == 0 ? 0 : gen() % 8;
+        if (valasztas <= 2) {
+            return Literal();
+        }
+        if (valasztas == 3) {
+            const char jel = gen() % 3 == 0 ? '+' : '-';
+            Kifejezes k = Uj(melyseg - 1);
+            if (k.rang < 3 || gen() % 6 == 0) {
+                k = Zarojel(k);
+            }
+            // A '-' right before a digit would be the literal's own sign.
+            const bool koz = (jel == '-' && k.szoveg[0] >= '0' && k.szoveg[0] <= '9') || gen() % 4 == 0;
+            Modell m = k.ertek;
+            if (jel == '-') {
+                m = muvelet(Modell{}, '-', m);  // 0/1 minus the value, as Rac negates
+            }
+            return {std::string(1, jel) + (koz ? " " : "") + k.szoveg, 3, m};
+        }
+        static const char jelek[] = "+-*/";
+        const char jel = jelek[gen() % 4];
+        const int r = jel == '+' || jel == '-' ? 1 : 2;
+        Kifejezes bal = Uj(melyseg - 1);
+        Kifejezes jobb = Uj(melyseg - 1);
+        if (bal.rang < r || gen() % 8 == 0) {
+            bal = Zarojel(bal);
+        }
+        if (jobb.rang <= r || gen() % 8 == 0) {
+            jobb = Zarojel(jobb);
+        }
+        return {bal.szoveg + Koz() + jel + Koz() + jobb.szoveg, r, muvelet(bal.ertek, jel, jobb.ertek)};
+    }
+
+private:
+    Kifejezes Literal()
+    {
+        int32_t v = 0;
+        switch (gen() % 7) {
+        case 0: v = std::uniform_int_distribution<int32_t>(-99999, 99999)(gen); break;
+        case 3: v = 0; break;
+        case 1: v = gen() % 2 ? std::numeric_limits<int32_t>::min() : std::numeric_limits<int32_t>::max(); break;
+        case 2: v = std::uniform_int_distribution<int32_t>(std::numeric_limits<int32_t>::min())(gen); break;
+        default: v = std::uniform_int_distribution<int32_t>(-9, 9)(gen); break;
+        }
+        return {std::to_string(v), 4, {Eredmeny::Ertek, v, 1}};
+    }
+
+    Kifejezes Zarojel(const Kifejezes& k) { return {"(" + Koz() + k.szoveg + Koz() + ")", 4, k.ertek}; }
+
+    std::string Koz()
+    {
+        switch (gen() % 6) {
+        case 0: return " ";
+        case 1: return "\t ";
+        default: return "";
+        }
+    }
+
+    std::mt19937 gen;
+};
+
+std::string vartSzoveg(const Modell& m)
+{
+    if (m.fajta == Eredmeny::NullaOsztas) {
+        return "line 1: division by zero";
+    }
+    if (m.fajta == Eredmeny::Tulcsordulas) {
+        return "line 1: result does not fit in 32 bits";
+    }
+    return "(" + std::to_string(static_cast<long long>(m.n)) + "/" + std::to_string(static_cast<long long>(m.d)) +
+           ")";
+}
+
+TEST(Veletlen, MatchesExact128BitArithmetic)
+{
+    Generator g(2024);
+    std::mt19937 darab(7);
+    int fajtak[Eredmeny::Tulcsordulas + 1] = {};
+    for (int i = 0; i < 20000; ++i) {
+        const Kifejezes k = g.Uj(1 + i % 6);
+        SCOPED_TRACE(k.szoveg);
+        const std::string vart = vartSzoveg(k.ertek);
+        ASSERT_EQ(egeszben(k.szoveg), vart);
+        ASSERT_EQ(darabokban(k.szoveg, 1 + darab() % 7), vart);
+        ++fajtak[k.ertek.fajta];
+    }
+    // Every outcome is well represented.
+    EXPECT_GT(fajtak[Eredmeny::Ertek], 10000);
+    EXPECT_GT(fajtak[Eredmeny::NullaOsztas], 500);
+    EXPECT_GT(fajtak[Eredmeny::Tulcsordulas], 2000);
+}
+
+#else
+
+TEST(Veletlen, MatchesExact128BitArithmetic)
+{
+    GTEST_SKIP() << "this compiler has no 128-bit integer type to check against";
+}
+
+#endif
+
+}  // namespace
