@@ -9,8 +9,12 @@
 #include <cstring>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 #include <vector>
+
+#if __has_include(<unistd.h>)
+#include <unistd.h>
+#define RACSZAMOLO_POSIX 1
+#endif
 
 namespace {
 
@@ -108,25 +112,24 @@ private:
     char puffer[1 << 16];
 };
 
-// The input as it comes. Where the stream has a descriptor, each call is one
-// read(2), which returns what is there, so a line typed at a terminal is
-// answered at once; a stream without one (in memory) is read through stdio.
+// The input as it comes. Where the stream has a POSIX descriptor, each call is
+// one read(2), which returns what is there, so a line typed at a terminal is
+// answered at once; otherwise (a stream in memory, or no POSIX) it is read
+// through stdio.
 // Nothing must have been read from the stream through stdio before.
 class Bemenet {
 public:
+#if defined(RACSZAMOLO_POSIX)
     explicit Bemenet(std::FILE* b) : be(b), fd(fileno(b)) {}
+#else
+    explicit Bemenet(std::FILE* b) : be(b) {}
+#endif
 
     // Up to n bytes into p; 0 at the end of the input or on an error.
     std::size_t Olvas(char* p, std::size_t n)
     {
-        if (fd < 0) {
-            const std::size_t db = std::fread(p, 1, n, be);
-            if (db == 0 && std::ferror(be)) {
-                hiba = errno;
-            }
-            return db;
-        }
-        for (;;) {
+#if defined(RACSZAMOLO_POSIX)
+        while (fd >= 0) {
             const ssize_t db = ::read(fd, p, n);
             if (db >= 0) {
                 return static_cast<std::size_t>(db);
@@ -136,6 +139,12 @@ public:
                 return 0;
             }
         }
+#endif
+        const std::size_t db = std::fread(p, 1, n, be);
+        if (db == 0 && std::ferror(be)) {
+            hiba = errno;
+        }
+        return db;
     }
 
     // The errno of a failed read, or 0.
@@ -143,7 +152,9 @@ public:
 
 private:
     std::FILE* be;
+#if defined(RACSZAMOLO_POSIX)
     int fd;
+#endif
     int hiba = 0;
 };
 
