@@ -2,21 +2,33 @@
 
 #include <benchmark/benchmark.h>
 
+#if defined(RAC_BENCH_BOOST)
+#include <boost/rational.hpp>
+#endif
+#if defined(RAC_BENCH_GMP)
+#include <gmp.h>
+#endif
+
 #include <cstddef>
 #include <cstdint>
 #include <iomanip>
+#include <istream>
 #include <limits>
 #include <map>
 #include <memory>
 #include <numeric>
 #include <ostream>
 #include <random>
+#include <sstream>
+#include <streambuf>
 #include <string>
 #include <utility>
 #include <vector>
 
 // Every benchmark cycles through operands made once, before timing, from a
-// fixed seed, so runs are comparable. One iteration is one operation.
+// fixed seed, so runs are comparable. One iteration is one operation. The
+// peers (boost::rational<int>, GMP's mpq_t) get the same small operands as
+// Rac; they keep values in lowest terms, so theirs are reduced before timing.
 
 namespace {
 
@@ -48,19 +60,22 @@ const std::vector<Par>& pozitivParok()
     return parok;
 }
 
-// Small operands: numerators in -1000 .. 1000 but not 0, so that every
-// quotient exists, and denominators in 1 .. 1000.
-std::vector<std::pair<Par, Par>> kisOperandusok()
+// Small operands as numerator, denominator pairs: numerators in -1000 .. 1000
+// but not 0, so that every quotient exists, and denominators in 1 .. 1000.
+const std::vector<std::pair<Par, Par>>& kisOperandusok()
 {
-    std::mt19937 gen(1000);
-    std::uniform_int_distribution<int32_t> abs(1, 1000);
-    const auto szamlalo = [&] { return gen() % 2 ? abs(gen) : -abs(gen); };
-    std::vector<std::pair<Par, Par>> v(kDarab);
-    for (auto& [x, u] : v) {
-        x = {szamlalo(), abs(gen)};
-        u = {szamlalo(), abs(gen)};
-    }
-    return v;
+    static const std::vector<std::pair<Par, Par>> operandusok = [] {
+        std::mt19937 gen(1000);
+        std::uniform_int_distribution<int32_t> abs(1, 1000);
+        const auto szamlalo = [&] { return gen() % 2 ? abs(gen) : -abs(gen); };
+        std::vector<std::pair<Par, Par>> v(kDarab);
+        for (auto& [x, u] : v) {
+            x = {szamlalo(), abs(gen)};
+            u = {szamlalo(), abs(gen)};
+        }
+        return v;
+    }();
+    return operandusok;
 }
 
 const std::vector<RacPar>& kisRacok()
@@ -99,6 +114,17 @@ int32_t szeles(std::mt19937_64& gen)
     return gen() % 2 ? a : -a;
 }
 
+RacPar szelesPar(std::mt19937_64& gen)
+{
+    int32_t y = 0;
+    int32_t v = 0;
+    while (y == 0 || v == 0) {
+        y = szeles(gen);
+        v = szeles(gen);
+    }
+    return {Rac(szeles(gen), y), Rac(szeles(gen), v)};
+}
+
 // Wide operand pairs for one operator, split by whether the result overflows.
 struct SzelesHalmaz {
     std::vector<RacPar> rendes;
@@ -111,13 +137,7 @@ SzelesHalmaz szelesRacok(Muvelet muvelet, unsigned mag)
     SzelesHalmaz k;
     std::mt19937_64 gen(mag);
     while (k.rendes.size() < kDarab || k.tulcsordulo.size() < kDarab) {
-        int32_t y = 0;
-        int32_t v = 0;
-        while (y == 0 || v == 0) {
-            y = szeles(gen);
-            v = szeles(gen);
-        }
-        const RacPar p{Rac(szeles(gen), y), Rac(szeles(gen), v)};
+        const RacPar p = szelesPar(gen);
         try {
             benchmark::DoNotOptimize(muvelet(p.x, p.u));
             if (k.rendes.size() < kDarab) {
@@ -130,6 +150,40 @@ SzelesHalmaz szelesRacok(Muvelet muvelet, unsigned mag)
         }
     }
     return k;
+}
+
+// Wide pairs whether or not any operator overflows on them, for the comparisons.
+const std::vector<RacPar>& szelesParok()
+{
+    static const std::vector<RacPar> parok = [] {
+        std::mt19937_64 gen(5);
+        std::vector<RacPar> v(kDarab);
+        for (RacPar& p : v) {
+            p = szelesPar(gen);
+        }
+        return v;
+    }();
+    return parok;
+}
+
+// Wide values whose negation fits (it overflows only for -2^31 over an odd
+// denominator, which random values almost never are).
+const std::vector<RacPar>& szelesNegalhatok()
+{
+    static const std::vector<RacPar> parok = [] {
+        std::mt19937_64 gen(6);
+        std::vector<RacPar> v;
+        while (v.size() < kDarab) {
+            const RacPar p = szelesPar(gen);
+            try {
+                benchmark::DoNotOptimize(-p.x);
+                v.push_back(p);
+            } catch (Rac::Kivetel) {
+            }
+        }
+        return v;
+    }();
+    return parok;
 }
 
 // One call of f per iteration, cycling through the prepared operands.
@@ -157,6 +211,7 @@ const auto kivon = [](const Rac& x, const Rac& u) { return x - u; };
 const auto szoroz = [](const Rac& x, const Rac& u) { return x * u; };
 const auto oszt = [](const Rac& x, const Rac& u) { return x / u; };
 
+// nev/small, nev/wide (the result fits) and nev/wide_overflow (it throws).
 template <class Muvelet>
 void regisztral(const std::string& nev, Muvelet muvelet, unsigned mag)
 {
@@ -180,6 +235,136 @@ void regisztral(const std::string& nev, Muvelet muvelet, unsigned mag)
     });
 }
 
+// A put area over a fixed array, rewound before each write, so that the
+// write benchmark times operator<< and not the growth of a string.
+class KisPuffer : public std::streambuf {
+public:
+    KisPuffer() { Vissza(); }
+    void Vissza() { setp(tar, tar + sizeof tar); }
+    std::ptrdiff_t Hossz() const { return pptr() - pbase(); }
+
+private:
+    char tar[64];
+};
+
+void irasKicsi(benchmark::State& st)
+{
+    KisPuffer puffer;
+    std::ostream ki(&puffer);
+    korbe(st, kisRacok(), [&](const RacPar& p) {
+        puffer.Vissza();
+        ki << p.x;
+        return puffer.Hossz();
+    });
+}
+
+// Reads the small values back from their text "(n/d) (n/d) ..." in one
+// reused istringstream, rewound after the last of them.
+void olvasasKicsi(benchmark::State& st)
+{
+    std::ostringstream szoveg;
+    for (const RacPar& p : kisRacok()) {
+        szoveg << p.x << ' ';
+    }
+    std::istringstream be(szoveg.str());
+    Rac r;
+    std::size_t i = 0;
+    for (auto _ : st) {
+        be >> r;
+        benchmark::DoNotOptimize(r);
+        if (++i == kDarab) {
+            be.seekg(0);
+            i = 0;
+        }
+    }
+    if (!be) {
+        st.SkipWithError("reading the small values failed");
+    }
+}
+
+#if defined(RAC_BENCH_BOOST)
+using BoostRac = boost::rational<int>;
+
+const std::vector<std::pair<BoostRac, BoostRac>>& boostKisParok()
+{
+    static const std::vector<std::pair<BoostRac, BoostRac>> parok = [] {
+        std::vector<std::pair<BoostRac, BoostRac>> v;
+        for (const auto& [x, u] : kisOperandusok()) {
+            v.emplace_back(BoostRac(x.a, x.b), BoostRac(u.a, u.b));
+        }
+        return v;
+    }();
+    return parok;
+}
+
+void regisztralBoost()
+{
+    using P = std::pair<BoostRac, BoostRac>;
+    benchmark::RegisterBenchmark("boost_add/small", [](benchmark::State& st) {
+        korbe(st, boostKisParok(), [](const P& p) { return p.first + p.second; });
+    });
+    benchmark::RegisterBenchmark("boost_less/small", [](benchmark::State& st) {
+        korbe(st, boostKisParok(), [](const P& p) { return p.first < p.second; });
+    });
+}
+#endif
+
+#if defined(RAC_BENCH_GMP)
+// Two mpq_t operands, initialised, set and put in lowest terms before timing.
+struct GmpPar {
+    GmpPar()
+    {
+        mpq_init(x);
+        mpq_init(u);
+    }
+    ~GmpPar()
+    {
+        mpq_clear(x);
+        mpq_clear(u);
+    }
+    GmpPar(const GmpPar&) = delete;
+    GmpPar& operator=(const GmpPar&) = delete;
+
+    mpq_t x;
+    mpq_t u;
+};
+
+const std::vector<GmpPar>& gmpKisParok()
+{
+    static const std::vector<GmpPar> parok = [] {
+        std::vector<GmpPar> v(kDarab);
+        for (std::size_t i = 0; i < kDarab; ++i) {
+            const auto& [x, u] = kisOperandusok()[i];
+            mpq_set_si(v[i].x, x.a, static_cast<unsigned long>(x.b));
+            mpq_set_si(v[i].u, u.a, static_cast<unsigned long>(u.b));
+            mpq_canonicalize(v[i].x);
+            mpq_canonicalize(v[i].u);
+        }
+        return v;
+    }();
+    return parok;
+}
+
+void gmpOsszeadKicsi(benchmark::State& st)
+{
+    mpq_t eredmeny;
+    mpq_init(eredmeny);
+    korbe(st, gmpKisParok(), [&](const GmpPar& p) {
+        mpq_add(eredmeny, p.x, p.u);
+        return mpq_sgn(eredmeny);
+    });
+    mpq_clear(eredmeny);
+}
+
+void regisztralGmp()
+{
+    benchmark::RegisterBenchmark("gmp_add/small", gmpOsszeadKicsi);
+    benchmark::RegisterBenchmark("gmp_less/small", [](benchmark::State& st) {
+        korbe(st, gmpKisParok(), [](const GmpPar& p) { return mpq_cmp(p.x, p.u) < 0; });
+    });
+}
+#endif
+
 void regisztralMind()
 {
     benchmark::RegisterBenchmark("lnko/random31", [](benchmark::State& st) {
@@ -197,10 +382,45 @@ void regisztralMind()
     benchmark::RegisterBenchmark("lnko/small_sum_raw", [](benchmark::State& st) {
         korbe(st, kisOsszegNyersParok(), [](const Par& p) { return lnko(p.a, p.b); });
     });
-    regisztral("operator+", osszead, 1);
-    regisztral("operator-", kivon, 2);
-    regisztral("operator*", szoroz, 3);
-    regisztral("operator/", oszt, 4);
+    regisztral("add", osszead, 1);
+    regisztral("sub", kivon, 2);
+    regisztral("mul", szoroz, 3);
+    regisztral("div", oszt, 4);
+
+    benchmark::RegisterBenchmark("neg/small", [](benchmark::State& st) {
+        korbe(st, kisRacok(), [](const RacPar& p) { return -p.x; });
+    });
+    benchmark::RegisterBenchmark("neg/wide", [](benchmark::State& st) {
+        korbe(st, szelesNegalhatok(), [](const RacPar& p) { return -p.x; });
+    });
+    benchmark::RegisterBenchmark("add_assign/small", [](benchmark::State& st) {
+        korbe(st, kisRacok(), [](const RacPar& p) {
+            Rac r = p.x;
+            r += p.u;
+            return r;
+        });
+    });
+    benchmark::RegisterBenchmark("less/small", [](benchmark::State& st) {
+        korbe(st, kisRacok(), [](const RacPar& p) { return p.x < p.u; });
+    });
+    benchmark::RegisterBenchmark("less/wide", [](benchmark::State& st) {
+        korbe(st, szelesParok(), [](const RacPar& p) { return p.x < p.u; });
+    });
+    benchmark::RegisterBenchmark("equal/small", [](benchmark::State& st) {
+        korbe(st, kisRacok(), [](const RacPar& p) { return p.x == p.u; });
+    });
+    benchmark::RegisterBenchmark("equal/wide", [](benchmark::State& st) {
+        korbe(st, szelesParok(), [](const RacPar& p) { return p.x == p.u; });
+    });
+    benchmark::RegisterBenchmark("write/small", irasKicsi);
+    benchmark::RegisterBenchmark("read/small", olvasasKicsi);
+
+#if defined(RAC_BENCH_BOOST)
+    regisztralBoost();
+#endif
+#if defined(RAC_BENCH_GMP)
+    regisztralGmp();
+#endif
 }
 
 // The console report, followed by the ratios the targets are stated in.
@@ -232,16 +452,22 @@ public:
         arany(ki, "lnko/random31", "std_gcd/random31");
         arany(ki, "lnko/fibonacci", "lnko/random31");
         arany(ki, "lnko/1_2147483647", "lnko/random31");
-        arany(ki, "operator+/small", "lnko/small_sum_raw");
+        arany(ki, "add/small", "lnko/small_sum_raw");
+        arany(ki, "add/small", "boost_add/small");
+        arany(ki, "add/small", "gmp_add/small");
+        arany(ki, "less/small", "boost_less/small");
+        arany(ki, "less/small", "gmp_less/small");
     }
 
 private:
+    // Prints nothing when either benchmark did not run (filtered out, or a
+    // peer that is not built in).
     void arany(std::ostream& ki, const std::string& szamlalo, const std::string& nevezo) const
     {
         const auto a = ido.find(szamlalo);
         const auto b = ido.find(nevezo);
         if (a != ido.end() && b != ido.end() && b->second > 0) {
-            ki << "  " << std::left << std::setw(20) << szamlalo << " / " << std::setw(20) << nevezo
+            ki << "  " << std::left << std::setw(18) << szamlalo << " / " << std::setw(18) << nevezo
                << std::right << std::setw(8) << a->second / b->second << '\n';
         }
     }
