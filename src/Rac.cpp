@@ -126,7 +126,18 @@ int32_t resz(Egesz a)
 // 0/d with its raw denominator.
 std::pair<int32_t, int32_t> egyszerusit(Egesz n, Egesz d)
 {
-    const uint64_t c = (n.abs == 0 || d.abs == 0) ? 1 : binarisLnko(n.abs, d.abs);
+    if (n.abs == 0 || d.abs == 0) {
+        return {resz(n), resz(d)};
+    }
+    constexpr uint64_t hatar = uint64_t{1} << 31;
+    if (n.abs <= hatar && d.abs <= hatar) {
+        // The usual case, small operands: 32-bit gcd and division are cheaper.
+        const auto na = static_cast<uint32_t>(n.abs);
+        const auto da = static_cast<uint32_t>(d.abs);
+        const uint32_t c = binarisLnko(na, da);
+        return {resz({n.negativ, na / c}), resz({d.negativ, da / c})};
+    }
+    const uint64_t c = binarisLnko(n.abs, d.abs);
     return {resz({n.negativ, n.abs / c}), resz({d.negativ, d.abs / c})};
 }
 
