@@ -3,14 +3,12 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
-#include <exception>
 #include <ios>
 #include <iostream>
 #include <istream>
 #include <limits>
 #include <ostream>
 #include <streambuf>
-#include <string>
 #include <string_view>
 #include <tuple>
 #include <type_traits>

@@ -3,9 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <cstring>
-
 #include <cstdio>
+#include <cstring>
 #include <ostream>
 #include <string>
 #include <sys/wait.h>
