@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <ios>
 #include <iostream>
@@ -25,6 +26,7 @@
 namespace {
 
 using std::int32_t;
+using std::int64_t;
 using std::uint32_t;
 using std::uint64_t;
 
@@ -331,11 +333,38 @@ bool Rac::operator<(Rac a) const noexcept
     return x * v < u * y;
 }
 
-// Both parts are exact in a double, and IEEE division rounds the exact
-// quotient correctly. The zero test keeps 0/-3 from giving -0.0.
+// The quotient is formed in integers and rounded once, by the final
+// conversion: a floating-point division would be rounded twice where it is
+// carried out in extended precision (x87). Zero gives +0.0 whatever the sign
+// of the denominator.
 Rac::operator double() const noexcept
 {
-    return szamlalo == 0 ? 0.0 : static_cast<double>(szamlalo) / static_cast<double>(nevezo);
+    if (szamlalo == 0) {
+        return 0.0;
+    }
+    if (nevezo == 0) {  // only a derived class can store one
+        return (szamlalo < 0 ? -1 : 1) * std::numeric_limits<double>::infinity();
+    }
+    uint64_t a = abszolut(szamlalo);  // 1 .. 2^31
+    uint64_t b = abszolut(nevezo);
+    // Scale to b <= a < 2b, so that a/b is in [1, 2) times 2^kitevo; a stays
+    // below 2^32.
+    int kitevo = 0;
+    for (; a < b; a <<= 1) {
+        --kitevo;
+    }
+    for (; a >= 2 * b; b <<= 1) {
+        ++kitevo;
+    }
+    // floor(a/b * 2^62) in two steps of 31 bits, each exact in 64 bits.
+    const uint64_t t = a << 31;
+    const uint64_t r = (t % b) << 31;
+    uint64_t m = (t / b) << 31 | r / b;
+    // A remainder is a sticky bit far below the 53 bits kept, so the single
+    // rounding of m to double is the rounding of the exact quotient.
+    m |= static_cast<uint64_t>(r % b != 0);
+    const double ertek = std::ldexp(static_cast<double>(static_cast<int64_t>(m)), kitevo - 62);
+    return (szamlalo < 0) != (nevezo < 0) ? -ertek : ertek;
 }
 
 std::ostream& operator<<(std::ostream& ki, const Rac& r)

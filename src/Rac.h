@@ -47,7 +47,7 @@ public:
     std::int32_t Nevezo() const noexcept { return nevezo; }
 
     // Writes "(n/d)\n" to std::cout, ignoring and keeping its format settings;
-    // does not flush.
+    // flushes only where the caller has set unitbuf.
     void Kiir() const;
 
     Rac operator+(Rac a) const;

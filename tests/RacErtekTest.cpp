@@ -309,4 +309,44 @@ TEST(RacDouble, GivesTheNearestDouble)
     }
 }
 
+
+#if defined(__SIZEOF_INT128__)
+// True when d is the double nearest to p/q, ties to even: with d = M * 2^E
+// (53-bit M), 2|p*2^-E - M*q| <= |q|, checked exactly.
+bool legkozelebbi(int32_t p, int32_t q, double d)
+{
+    int e = 0;
+    const double f = std::frexp(d, &e);
+    const auto m = static_cast<std::int64_t>(std::ldexp(f, 53));
+    const int kitevo = 53 - e;  // d = m / 2^kitevo; |p/q| >= 2^-31, so 0 < kitevo < 90
+    Nagy szamlalo = Nagy{p};
+    Nagy nevezo = Nagy{q};
+    if (nevezo < 0) {
+        szamlalo = -szamlalo;
+        nevezo = -nevezo;
+    }
+    const Nagy hiba = (szamlalo << kitevo) - Nagy{m} * nevezo;
+    const Nagy ketszeres = 2 * (hiba < 0 ? -hiba : hiba);
+    return ketszeres < nevezo || (ketszeres == nevezo && m % 2 == 0);
+}
+#endif
+
+TEST(RacDouble, IsCorrectlyRoundedForEveryPair)
+{
+#if defined(__SIZEOF_INT128__)
+    std::mt19937_64 gen(0xd0b1e);
+    for (int i = 0; i < 300000; ++i) {
+        const int32_t p = huz(gen);
+        const int32_t q = huzNemNulla(gen);
+        if (p == 0) {
+            continue;
+        }
+        const double d = static_cast<double>(Rac(p, q));
+        ASSERT_TRUE(legkozelebbi(p, q, d)) << p << '/' << q << " gave " << d;
+    }
+#else
+    GTEST_SKIP() << "this compiler has no 128-bit integer for the exact oracle";
+#endif
+}
+
 }  // namespace

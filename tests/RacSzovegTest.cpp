@@ -8,10 +8,12 @@
 #include <iomanip>
 #include <ios>
 #include <iostream>
+#include <iterator>
 #include <locale>
 #include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
