@@ -325,7 +325,7 @@ bool legkozelebbi(int32_t p, int32_t q, double d)
         szamlalo = -szamlalo;
         nevezo = -nevezo;
     }
-    const Nagy hiba = (szamlalo << kitevo) - Nagy{m} * nevezo;
+    const Nagy hiba = szamlalo * (Nagy{1} << kitevo) - Nagy{m} * nevezo;
     const Nagy ketszeres = 2 * (hiba < 0 ? -hiba : hiba);
     return ketszeres < nevezo || (ketszeres == nevezo && m % 2 == 0);
 }
