@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <iostream>
+#include <string>
 
 // Prints the sum and the difference of 1/3 and 3/6, reduced: (5/6) and (-1/6).
 // Output that cannot be written is an error: a message and exit status 1.
@@ -16,7 +17,8 @@ int main()
     (a - b).Kiir();
     if (!std::cout.flush()) {
         const int hiba = errno;
-        std::cerr << "rac: write error: " << std::strerror(hiba) << '\n';
+        // One piece, so that the line is not split among other writers.
+        std::cerr << std::string("rac: write error: ") + std::strerror(hiba) + "\n";
         return 1;
     }
     return 0;

@@ -119,8 +119,9 @@ void Elemzo::SzamVege()
         SzintaxisHiba(Eredmeny::NagySzam, jelOszlop);
         return;
     }
-    // -(n - 1) - 1 reaches -2^31 without forming +2^31.
-    const std::int32_t n = negativ ? -static_cast<std::int32_t>(szam - 1) - 1 : static_cast<std::int32_t>(szam);
+    // -(n - 1) - 1 reaches -2^31 without forming +2^31; "-0" is plain 0.
+    const std::int32_t n =
+        negativ && szam != 0 ? -static_cast<std::int32_t>(szam - 1) - 1 : static_cast<std::int32_t>(szam);
     ertekek.push_back(ertekHiba == Eredmeny::Semmi ? Rac(n, 1) : Rac());
     allapot = Allapot::Operator;
     OperandusKesz();

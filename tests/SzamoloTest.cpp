@@ -96,6 +96,7 @@ INSTANTIATE_TEST_SUITE_P(Eredmenyek, Sor, ::testing::Values(
     Eset{"UnaryAfterOperator", "2*-3", "(-6/1)"},
     Eset{"UnaryOnParentheses", "2 - -(1+1)", "(4/1)"},
     Eset{"BinaryMinusBeforeNegativeLiteral", "1--1", "(2/1)"},
+    Eset{"NegativeZeroLiteral", "-0/5", "(0/5)"},
     Eset{"SmallestLiteral", "-2147483648", "(-2147483648/1)"},
     Eset{"LargestLiteral", "2147483647", "(2147483647/1)"},
     Eset{"LeadingZeros", "0000000000002147483647", "(2147483647/1)"},
