@@ -141,20 +141,6 @@ std::pair<int32_t, int32_t> egyszerusit(Egesz n, Egesz d)
     return {resz({n.negativ, n.abs / c}), resz({d.negativ, d.abs / c})};
 }
 
-// "(n/d)" in plain decimal, written from p on, whatever any stream's
-// settings; returns the end. Room needed: kSzovegHossz.
-constexpr std::size_t kSzovegHossz = 1 + 11 + 1 + 11 + 1;
-
-char* szovegbe(char* p, int32_t n, int32_t d) noexcept
-{
-    *p++ = '(';
-    p = std::to_chars(p, p + 11, n).ptr;
-    *p++ = '/';
-    p = std::to_chars(p, p + 11, d).ptr;
-    *p++ = ')';
-    return p;
-}
-
 // Reads one value's text straight from a stream buffer, one byte of lookahead
 // at a time, so nothing past the value is consumed.
 class Olvaso {
@@ -227,9 +213,19 @@ Rac::Rac(int32_t p, int32_t q)
 void Rac::Kiir() const
 {
     char puffer[kSzovegHossz + 1];
-    char* veg = szovegbe(puffer, szamlalo, nevezo);
+    char* veg = Szovegbe(puffer);
     *veg++ = '\n';
     std::cout.write(puffer, veg - puffer);  // unformatted: no width, flags or locale
+}
+
+char* Rac::Szovegbe(char* p) const noexcept
+{
+    *p++ = '(';
+    p = std::to_chars(p, p + 11, szamlalo).ptr;
+    *p++ = '/';
+    p = std::to_chars(p, p + 11, nevezo).ptr;
+    *p++ = ')';
+    return p;
 }
 
 Rac Rac::operator+(Rac a) const
@@ -369,8 +365,8 @@ Rac::operator double() const noexcept
 
 std::ostream& operator<<(std::ostream& ki, const Rac& r)
 {
-    char puffer[kSzovegHossz];
-    const char* veg = szovegbe(puffer, r.Szamlalo(), r.Nevezo());
+    char puffer[Rac::kSzovegHossz];
+    const char* veg = r.Szovegbe(puffer);
     // A string's formatted output applies width, fill and adjustment to the
     // whole text and resets the width, and nothing else.
     return ki << std::string_view(puffer, static_cast<std::size_t>(veg - puffer));

@@ -50,6 +50,11 @@ public:
     // flushes only where the caller has set unitbuf.
     void Kiir() const;
 
+    // The text "(n/d)" in plain decimal, written from p on; returns its end.
+    // It takes at most kSzovegHossz bytes: two parts of up to 11 characters.
+    static constexpr std::size_t kSzovegHossz = 1 + 11 + 1 + 11 + 1;
+    char* Szovegbe(char* p) const noexcept;
+
     Rac operator+(Rac a) const;
     Rac operator-(Rac a) const;  // this value minus a
     Rac operator*(Rac a) const;

@@ -99,6 +99,15 @@ void Elemzo::SzintaxisHiba(Eredmeny::Fajta f, std::uint64_t oszlop, unsigned cha
     allapot = Allapot::Hibas;
 }
 
+// '#' at `oszlop`: the rest of the line is a comment, after which the line
+// ends as it stood before it.
+void Elemzo::Megjegyzes(std::uint64_t oszlop)
+{
+    megjegyzesElott = allapot;
+    jelOszlop = oszlop;
+    allapot = Allapot::Megjegyzes;
+}
+
 // Pushes '(' or a unary sign; false (and the error) past the nesting limit.
 bool Elemzo::Nyit(unsigned char jel, std::uint64_t oszlop)
 {
@@ -224,9 +233,7 @@ void Elemzo::Resz(const char* eleje, const char* vege)
                 continue;
             }
             if (c == '#') {
-                megjegyzesElott = allapot;
-                jelOszlop = oszlop(p);
-                allapot = Allapot::Megjegyzes;
+                Megjegyzes(oszlop(p));
                 continue;
             }
             ures = false;
@@ -279,9 +286,7 @@ void Elemzo::Resz(const char* eleje, const char* vege)
                     continue;
                 }
             } else if (c == '#') {
-                megjegyzesElott = allapot;
-                jelOszlop = oszlop(p);
-                allapot = Allapot::Megjegyzes;
+                Megjegyzes(oszlop(p));
                 continue;
             } else {
                 SzintaxisHiba(Eredmeny::Varatlan, oszlop(p), c);

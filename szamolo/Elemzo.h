@@ -93,6 +93,7 @@ private:
 
     void Kezd();
     void SzintaxisHiba(Eredmeny::Fajta f, std::uint64_t oszlop, unsigned char bajt = 0);
+    void Megjegyzes(std::uint64_t oszlop);
     bool Nyit(unsigned char jel, std::uint64_t oszlop);
     void SzamVege();
     void OperandusKesz();

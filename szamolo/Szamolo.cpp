@@ -3,7 +3,6 @@
 #include "Elemzo.h"
 
 #include <cerrno>
-#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -33,8 +32,8 @@ constexpr std::string_view kHasznalat =
     "Exit status: 0 if every expression was evaluated, 1 if one failed or the\n"
     "output could not be written, 2 for a usage error.\n";
 
-// "(n/d)\n" at most: two int32_t of 11 characters each and four more.
-constexpr std::size_t kSorHossz = 11 + 11 + 4;
+// A result's line, "(n/d)\n", at most.
+constexpr std::size_t kSorHossz = Rac::kSzovegHossz + 1;
 
 // The results, collected and written to the output stream a block at a time;
 // a failed write is reported once, and from then on nothing is written.
@@ -50,12 +49,7 @@ public:
         if (hely + kSorHossz > sizeof puffer && !Kiurit()) {
             return;
         }
-        char* p = puffer + hely;
-        *p++ = '(';
-        p = std::to_chars(p, p + 11, r.Szamlalo()).ptr;
-        *p++ = '/';
-        p = std::to_chars(p, p + 11, r.Nevezo()).ptr;
-        *p++ = ')';
+        char* p = r.Szovegbe(puffer + hely);
         *p++ = '\n';
         hely = static_cast<std::size_t>(p - puffer);
     }
@@ -70,12 +64,9 @@ public:
     // One message line on the error stream, after everything written so far.
     void Uzenet(const std::string& s)
     {
-        if (!Lezar()) {
-            return;
+        if (Lezar()) {
+            HibaSor(s);
         }
-        const std::string sor = "racszamolo: " + s + "\n";
-        std::fwrite(sor.data(), 1, sor.size(), hibaKi);
-        std::fflush(hibaKi);
     }
 
     // Writes out the buffer and flushes the stream; false on failure.
@@ -101,8 +92,15 @@ private:
     {
         const int ok = errno;
         jo = false;
-        const std::string sor = std::string("racszamolo: write error: ") + std::strerror(ok) + "\n";
+        HibaSor(std::string("write error: ") + std::strerror(ok));
+    }
+
+    // "racszamolo: s" as one line on the error stream, in one piece.
+    void HibaSor(const std::string& s)
+    {
+        const std::string sor = "racszamolo: " + s + "\n";
         std::fwrite(sor.data(), 1, sor.size(), hibaKi);
+        std::fflush(hibaKi);
     }
 
     std::FILE* ki;

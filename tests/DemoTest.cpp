@@ -3,43 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <ostream>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
 
-struct Futas {
-    std::string kimenet;
-    int kilepes;  // exit status, or -1 if the program did not exit normally
-};
-
-// Runs the demo program through the shell with the given arguments and redirections.
-Futas futtat(const std::string& farok)
-{
-    const std::string parancs = std::string("'") + RAC_PROGRAM + "'" + farok;
-    FILE* cso = popen(parancs.c_str(), "r");
-    if (cso == nullptr) {
-        return {"", -1};
-    }
-    Futas f{"", -1};
-    char puffer[256];
-    std::size_t db = 0;
-    while ((db = std::fread(puffer, 1, sizeof puffer, cso)) > 0) {
-        f.kimenet.append(puffer, db);
-    }
-    const int allapot = pclose(cso);
-    if (allapot != -1 && WIFEXITED(allapot)) {
-        f.kilepes = WEXITSTATUS(allapot);
-    }
-    return f;
-}
-
 struct Inditas {
     const char* nev;   // the CTest name of the case
-    const char* farok; // arguments and redirections for the shell
+    const char* farok; // arguments and redirections for the shell, after the default ones
 };
 
 // Shown in failure messages.
@@ -52,9 +24,9 @@ class Demo : public ::testing::TestWithParam<Inditas> {};
 
 TEST_P(Demo, PrintsSumAndDifferenceAndExitsZero)
 {
-    const Futas f = futtat(GetParam().farok);
-    EXPECT_EQ(f.kimenet, "(5/6)\n(-1/6)\n");
-    EXPECT_EQ(f.kilepes, 0);
+    const Kimenetek k = lefuttat(RAC_PROGRAM, "", GetParam().farok);
+    EXPECT_EQ(k.ki, "(5/6)\n(-1/6)\n");
+    EXPECT_EQ(k.kilepes, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Inditasok, Demo,
