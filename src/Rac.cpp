@@ -8,6 +8,7 @@
 #include <iostream>
 #include <istream>
 #include <limits>
+#include <optional>
 #include <ostream>
 #include <streambuf>
 #include <string_view>
@@ -107,18 +108,11 @@ constexpr Egesz osszeg(Egesz a, Egesz b) noexcept
 // The int32_t holding a, or Tulcsordulas when there is none.
 int32_t resz(Egesz a)
 {
-    constexpr uint64_t legnagyobb = std::numeric_limits<int32_t>::max();
-    if (!a.negativ || a.abs == 0) {
-        if (a.abs > legnagyobb) {
-            throw Rac::Tulcsordulas;
-        }
-        return static_cast<int32_t>(a.abs);
-    }
-    if (a.abs > legnagyobb + 1) {
+    const std::optional<int32_t> r = int32Alak(a.negativ, a.abs);
+    if (!r) {
         throw Rac::Tulcsordulas;
     }
-    // -(|a| - 1) - 1 reaches -2^31 without ever forming +2^31.
-    return -static_cast<int32_t>(a.abs - 1) - 1;
+    return *r;
 }
 
 // Reduces the raw fraction n/d by the gcd of the magnitudes. The divisor is
@@ -164,21 +158,18 @@ public:
     bool Egesz(int32_t& ki)
     {
         const bool negativ = Jel('-');
-        const uint64_t hatar = negativ ? uint64_t{1} << 31 : (uint64_t{1} << 31) - 1;
-        uint64_t ertek = 0;
-        bool fer = true;
-        int jegyek = 0;
+        Szamjegyek jegyek;
+        int db = 0;
         for (int c = Kovetkezo(); c >= '0' && c <= '9'; c = Kovetkezo()) {
-            ertek = ertek * 10 + static_cast<uint64_t>(c - '0');
-            fer = fer && ertek <= hatar;
-            ertek = std::min(ertek, hatar + 1);  // keeps the product above in range
-            ++jegyek;
+            jegyek.Hozzaad(static_cast<unsigned>(c - '0'));
+            ++db;
             puffer.sbumpc();
         }
-        if (jegyek == 0 || !fer) {
+        const std::optional<int32_t> ertek = jegyek.Int32(negativ);
+        if (db == 0 || !ertek) {
             return false;
         }
-        ki = resz({negativ, ertek});
+        ki = *ertek;
         return true;
     }
 
@@ -273,6 +264,65 @@ int32_t lnko(int32_t a, int32_t b)
     // Both magnitudes fit in uint32_t, so the gcd does too; only 2^31 itself
     // (from two arguments of -2147483648) is left without an int32_t.
     return resz({false, binarisLnko(abszolut(a), abszolut(b))});
+}
+
+namespace {
+
+// x^m for m >= 2, or nothing once it passes 2^31, beyond which no part fits
+// with either sign. At most 31 passes for x >= 2.
+std::optional<uint64_t> magnitudoHatvany(uint32_t x, uint32_t m) noexcept
+{
+    if (x <= 1) {
+        return x;
+    }
+    uint64_t r = 1;
+    for (; m > 0; --m) {
+        r *= x;
+        if (r > uint64_t{1} << 31) {
+            return std::nullopt;
+        }
+    }
+    return r;
+}
+
+// a^m for m >= 1 as the left-to-right product gives it. With a = p/q and g the
+// gcd of |p| and |q|, the k-th product is (p/g)^k / (q/g)^k with the raw signs
+// of p^k and q^k: the partial products grow, so the product throws exactly
+// when the last one has no 32-bit form. A zero numerator is reduced by 1 at
+// each step, leaving 0 / q^m.
+Rac pozitivHatvany(Rac a, uint32_t m)
+{
+    if (m == 1) {
+        return a;
+    }
+    uint32_t p = abszolut(a.Szamlalo());
+    uint32_t q = abszolut(a.Nevezo());
+    if (p != 0) {
+        const uint32_t c = binarisLnko(p, q);
+        p /= c;
+        q /= c;
+    }
+    const std::optional<uint64_t> n = magnitudoHatvany(p, m);
+    const std::optional<uint64_t> d = magnitudoHatvany(q, m);
+    if (!n || !d) {
+        throw Rac::Tulcsordulas;
+    }
+    const bool paratlan = (m & 1u) != 0;
+    return Rac(resz({paratlan && a.Szamlalo() < 0, *n}), resz({paratlan && a.Nevezo() < 0, *d}));
+}
+
+}  // namespace
+
+Rac hatvany(Rac a, int32_t n)
+{
+    if (n == 0) {
+        return Rac(1, 1);
+    }
+    if (n < 0) {
+        // -n in unsigned arithmetic, 2^31 included.
+        return Rac(1, 1) / pozitivHatvany(a, 0u - static_cast<uint32_t>(n));
+    }
+    return pozitivHatvany(a, static_cast<uint32_t>(n));
 }
 
 Rac Rac::operator-() const

@@ -1,15 +1,12 @@
 #include "Elemzo.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace {
 
 using std::uint64_t;
-
-// Literal magnitudes stop growing here: anything this large has no 32-bit
-// value anyway, and the next digit cannot overflow 64 bits.
-constexpr uint64_t kTelitett = uint64_t{1} << 32;
 
 constexpr bool szamjegy(unsigned char c) noexcept
 {
@@ -83,7 +80,7 @@ void Elemzo::Kezd()
     ertekHiba = Eredmeny::Semmi;
     alap = 0;
     jelOszlop = 0;
-    szam = 0;
+    szam = Szamjegyek();
     melyseg = 0;
     zarojelek = 0;
     hiba = Eredmeny();
@@ -123,15 +120,12 @@ bool Elemzo::Nyit(unsigned char jel, std::uint64_t oszlop)
 // The literal just read is an operand, if it has a 32-bit value.
 void Elemzo::SzamVege()
 {
-    const uint64_t hatar = negativ ? uint64_t{1} << 31 : (uint64_t{1} << 31) - 1;
-    if (szam > hatar) {
+    const std::optional<std::int32_t> n = szam.Int32(negativ);
+    if (!n) {
         SzintaxisHiba(Eredmeny::NagySzam, jelOszlop);
         return;
     }
-    // -(n - 1) - 1 reaches -2^31 without forming +2^31; "-0" is plain 0.
-    const std::int32_t n =
-        negativ && szam != 0 ? -static_cast<std::int32_t>(szam - 1) - 1 : static_cast<std::int32_t>(szam);
-    ertekek.push_back(ertekHiba == Eredmeny::Semmi ? Rac(n, 1) : Rac());
+    ertekek.push_back(ertekHiba == Eredmeny::Semmi ? Rac(*n, 1) : Rac());
     allapot = Allapot::Operator;
     OperandusKesz();
 }
@@ -223,7 +217,7 @@ void Elemzo::Resz(const char* eleje, const char* vege)
             if (szamjegy(c)) {
                 ures = false;
                 negativ = false;
-                szam = 0;
+                szam = Szamjegyek();
                 jelOszlop = oszlop(p);
                 allapot = Allapot::Szam;
                 continue;
@@ -254,7 +248,7 @@ void Elemzo::Resz(const char* eleje, const char* vege)
         case Allapot::Minusz:
             if (szamjegy(c)) {
                 negativ = true;
-                szam = 0;
+                szam = Szamjegyek();
                 allapot = Allapot::Szam;  // the literal starts at the '-' in jelOszlop
                 continue;
             }
@@ -264,9 +258,7 @@ void Elemzo::Resz(const char* eleje, const char* vege)
             continue;  // c is looked at again
         case Allapot::Szam:
             while (p != veg && szamjegy(*p)) {
-                if (szam < kTelitett) {
-                    szam = szam * 10 + static_cast<uint64_t>(*p - '0');
-                }
+                szam.Hozzaad(static_cast<unsigned>(*p - '0'));
                 ++p;
             }
             if (p != veg) {

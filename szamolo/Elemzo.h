@@ -108,7 +108,7 @@ private:
     Eredmeny::Fajta ertekHiba;      // first evaluation failure, or Semmi
     std::uint64_t alap;             // bytes of the line fed before this piece
     std::uint64_t jelOszlop;        // column of a pending '-' or literal start, or of '#'
-    std::uint64_t szam;             // magnitude of the literal, saturated above 2^32
+    Szamjegyek szam;                // magnitude of the literal being read
     std::size_t melyseg;            // open parentheses plus pending unary signs
     std::size_t zarojelek;          // open parentheses
     Eredmeny hiba;                  // the syntax error, in state Hibas
