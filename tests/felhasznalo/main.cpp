@@ -9,5 +9,5 @@ int main()
 {
     const std::string szoveg = felhasznaloSzoveg();
     std::cout << szoveg << '\n';
-    return szoveg == "(5/6) (-1/6) true true" ? 0 : 1;
+    return szoveg == "(5/6) (-1/6) true true (-7/3) 25" ? 0 : 1;
 }

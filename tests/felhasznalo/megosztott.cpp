@@ -1,5 +1,7 @@
 #include "Rac.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -13,5 +15,12 @@ std::string felhasznaloSzoveg()
     std::ostringstream ki;
     ki << a + b << ' ' << a - b << ' ' << std::boolalpha << (Rac(1, 2) == Rac(-2, -4)) << ' '
        << (std::hash<Rac>{}(Rac(1, 2)) == std::hash<Rac>{}(Rac(-2, -4)));
+
+    // std::max takes its arguments by reference, so this odr-uses
+    // kSzovegHossz: it links only where the constant is an inline variable,
+    // as it is from C++17 on.
+    std::string szoveg(std::max(Rac::kSzovegHossz, std::size_t{1}), '\0');
+    szoveg.resize(static_cast<std::size_t>(Rac(-7, 3).Szovegbe(&szoveg[0]) - szoveg.data()));
+    ki << ' ' << szoveg << ' ' << Rac::kSzovegHossz;
     return ki.str();
 }
