@@ -17,7 +17,7 @@
 //   kJegyek with rk = 0 ends the digits there, and the first with rk equal to
 //   an earlier rj shows digits j+1 .. k in parentheses, the period. When no
 //   k up to kJegyek does either, the first kJegyek digits and "..." follow.
-//   Examples: 0.25, 0.8(3), 3.(142857), 0.0103...(40 digits)...
+//   Examples: (1/4) is 0.25, (5/-6) is -0.8(3), (22/7) is 3.(142857).
 
 // The most digits after the point.
 constexpr int kJegyek = 40;
