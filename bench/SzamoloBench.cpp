@@ -1,5 +1,7 @@
 #include "Elemzo.h"
+#include "Lepesnaplo.h"
 #include "Szamolo.h"
+#include "Tizedes.h"
 
 #include <benchmark/benchmark.h>
 
@@ -9,10 +11,13 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <vector>
 
 // The calculator on input held in memory: the evaluator alone, fed line by
 // line as the program feeds it, and the whole driver reading the same bytes
-// through a memory stream and writing to the null device. One item is one line.
+// through a memory stream and writing to the null device, without options and
+// with -d and -s. One item is one line; for the decimal expansion and the step
+// lines alone, one item is one value or one operation.
 
 namespace {
 
@@ -73,7 +78,7 @@ void elemzon(benchmark::State& st, const std::string& bemenet)
     mennyiseg(st, bemenet);
 }
 
-void programon(benchmark::State& st, std::string bemenet)
+void programon(benchmark::State& st, std::string bemenet, const char* opcio = nullptr)
 {
     std::FILE* semmi = std::fopen("/dev/null", "w");
     std::FILE* hiba = std::fopen("/dev/null", "w");
@@ -81,10 +86,11 @@ void programon(benchmark::State& st, std::string bemenet)
         st.SkipWithError("cannot open the null device");
         return;
     }
-    const char* const argv[] = {"racszamolo", nullptr};
+    const char* const argv[] = {"racszamolo", opcio, nullptr};
+    const int argc = opcio == nullptr ? 1 : 2;
     for (auto _ : st) {
         std::FILE* be = fmemopen(bemenet.data(), bemenet.size(), "r");
-        benchmark::DoNotOptimize(szamolo(1, argv, be, semmi, hiba));
+        benchmark::DoNotOptimize(szamolo(argc, argv, be, semmi, hiba));
         std::fclose(be);
     }
     std::fclose(semmi);
@@ -112,11 +118,90 @@ void programVegyes(benchmark::State& st)
     programon(st, vegyes());
 }
 
+void programTipikusTizedes(benchmark::State& st)
+{
+    programon(st, tipikus(), "-d");
+}
+
+void programVegyesTizedes(benchmark::State& st)
+{
+    programon(st, vegyes(), "-d");
+}
+
+void programTipikusLepesek(benchmark::State& st)
+{
+    programon(st, tipikus(), "-s");
+}
+
+// Values whose expansions end early, repeat soon, repeat late or run to 40
+// digits, with parts of every size.
+std::vector<Rac> tizedesErtekek()
+{
+    std::vector<Rac> v;
+    std::mt19937 gen(12);
+    for (int i = 0; i < 4096; ++i) {
+        const auto n = static_cast<std::int32_t>(gen() % 2000001) - 1000000;
+        switch (i % 4) {
+        case 0: v.emplace_back(n, 1 << (i % 20)); break;                                  // ends
+        case 1: v.emplace_back(n, 3 * (1 + i % 7)); break;                                // repeats soon
+        case 2: v.emplace_back(n, 97 * (1 + i % 5)); break;                               // past 40 digits
+        default: v.emplace_back(static_cast<std::int32_t>(gen()), static_cast<std::int32_t>(gen() | 1)); break;
+        }
+    }
+    return v;
+}
+
+void tizedesKifejtes(benchmark::State& st)
+{
+    const std::vector<Rac> ertekek = tizedesErtekek();
+    char puffer[kTizedesHossz];
+    for (auto _ : st) {
+        for (const Rac& r : ertekek) {
+            benchmark::DoNotOptimize(tizedesbe(r, puffer));
+            benchmark::ClobberMemory();
+        }
+    }
+    st.SetItemsProcessed(st.iterations() * static_cast<std::int64_t>(ertekek.size()));
+}
+
+// The operations of "-12/34 + 56/78" and of wide operands, each into the
+// step log, which is cleared once per line of three.
+void lepesSorok(benchmark::State& st)
+{
+    std::vector<Lepes> lepesek;
+    std::mt19937 gen(12);
+    const char jelek[] = {'+', '-', '*', '/', 'm', '^'};
+    for (int i = 0; i < 4096; ++i) {
+        Lepes l;
+        l.jel = static_cast<unsigned char>(jelek[i % 6]);
+        l.bal = i % 2 ? Rac(-12, 34) : Rac(static_cast<std::int32_t>(gen()), static_cast<std::int32_t>(gen() | 1));
+        l.jobb = l.jel == '^' ? Rac(3, 1) : Rac(static_cast<std::int32_t>(gen() % 1000) + 1, 78);
+        l.ertek = Rac(-1, 3);
+        lepesek.push_back(l);
+    }
+    Lepesnaplo naplo;
+    for (auto _ : st) {
+        for (std::size_t i = 0; i < lepesek.size(); ++i) {
+            naplo.Lepett(lepesek[i]);
+            if (i % 3 == 2) {
+                benchmark::DoNotOptimize(naplo.Szoveg().data());
+                naplo.Torol();
+            }
+        }
+    }
+    st.SetItemsProcessed(st.iterations() * static_cast<std::int64_t>(lepesek.size()));
+}
+
 }  // namespace
 
 BENCHMARK(elemzoTipikus)->Name("Elemzo/typical_lines")->Unit(benchmark::kMillisecond);
 BENCHMARK(elemzoVegyes)->Name("Elemzo/mixed_lines")->Unit(benchmark::kMillisecond);
 BENCHMARK(programTipikus)->Name("szamolo/typical_lines")->Unit(benchmark::kMillisecond);
 BENCHMARK(programVegyes)->Name("szamolo/mixed_lines")->Unit(benchmark::kMillisecond);
+BENCHMARK(programTipikusTizedes)->Name("szamolo/typical_lines_decimal")->Unit(benchmark::kMillisecond);
+BENCHMARK(programVegyesTizedes)->Name("szamolo/mixed_lines_decimal")->Unit(benchmark::kMillisecond);
+BENCHMARK(programTipikusLepesek)->Name("szamolo/typical_lines_steps")->Unit(benchmark::kMillisecond);
+BENCHMARK(tizedesKifejtes)->Name("Tizedes/expansion");
+BENCHMARK(lepesSorok)->Name("Lepesnaplo/step_lines");
 
 BENCHMARK_MAIN();

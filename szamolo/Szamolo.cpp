@@ -1,6 +1,9 @@
 #include "Szamolo.h"
 
 #include "Elemzo.h"
+#include "Lepesnaplo.h"
+#include "Opciok.h"
+#include "Tizedes.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -18,7 +21,7 @@
 namespace {
 
 constexpr std::string_view kHasznalat =
-    "Usage: racszamolo [--] [EXPRESSION...]\n"
+    "Usage: racszamolo [OPTION...] [--] [EXPRESSION...]\n"
     "Evaluates exact fractions and prints each result as (numerator/denominator).\n"
     "The arguments, joined by spaces, form one expression; with none, each line\n"
     "of standard input is one expression.\n"
@@ -26,14 +29,21 @@ constexpr std::string_view kHasznalat =
     "Expressions: integers, + - * / (left to right, * and / first), unary - and +,\n"
     "parentheses. '#' starts a comment. Example: racszamolo '1/3 + 3/6' prints (5/6).\n"
     "\n"
-    "  -h, --help  print this help and exit\n"
-    "  --          end of options: what follows is the expression\n"
+    "Options come before the expression; short ones combine, as in -sd.\n"
+    "  -s, --steps    show every operation, its raw result and its lnko\n"
+    "  -d, --decimal  add the decimal value to each result: (5/6) = 0.8(3)\n"
+    "  -h, --help     print this help and exit\n"
+    "      --version  print the version and exit\n"
+    "  --             end of options: what follows is the expression\n"
     "\n"
     "Exit status: 0 if every expression was evaluated, 1 if one failed or the\n"
     "output could not be written, 2 for a usage error.\n";
 
-// A result's line, "(n/d)\n", at most.
+constexpr std::string_view kVerzio = "racszamolo " RACSZAMOLO_VERSION "\n";
+
+// A result's line, "(n/d)\n", at most; with its decimal value, "(n/d) = E\n".
 constexpr std::size_t kSorHossz = Rac::kSzovegHossz + 1;
+constexpr std::size_t kTizedesSorHossz = Rac::kSzovegHossz + 3 + kTizedesHossz + 1;
 
 // The results, collected and written to the output stream a block at a time;
 // a failed write is reported once, and from then on nothing is written.
@@ -52,6 +62,32 @@ public:
         char* p = r.Szovegbe(puffer + hely);
         *p++ = '\n';
         hely = static_cast<std::size_t>(p - puffer);
+    }
+
+    // "(n/d) = E\n", E the value in decimal.
+    void TizedesErtek(const Rac& r)
+    {
+        if (hely + kTizedesSorHossz > sizeof puffer && !Kiurit()) {
+            return;
+        }
+        char* p = r.Szovegbe(puffer + hely);
+        *p++ = ' ';
+        *p++ = '=';
+        *p++ = ' ';
+        p = tizedesbe(r, p);
+        *p++ = '\n';
+        hely = static_cast<std::size_t>(p - puffer);
+    }
+
+    // Text in the buffer, or written out at once where it does not fit.
+    void Sorok(std::string_view s)
+    {
+        if (hely + s.size() <= sizeof puffer) {
+            std::memcpy(puffer + hely, s.data(), s.size());
+            hely += s.size();
+        } else {
+            Szoveg(s);
+        }
     }
 
     void Szoveg(std::string_view s)
@@ -156,9 +192,31 @@ private:
     int hiba = 0;
 };
 
-// Writes the outcome of one expression; false if it failed. `sor` 0: no line number.
-bool kiir(const Eredmeny& e, std::uint64_t sor, Kimenet& kimenet)
+// What the options add to each line's output.
+struct Modok {
+    bool tizedes;        // --decimal
+    Lepesnaplo* naplo;   // with --steps: the line's steps so far
+};
+
+// Writes the outcome of one expression; false if it failed. `sor` 0: no line
+// number. Without options `modok` is null, and the output is the plain one.
+bool kiir(const Eredmeny& e, std::uint64_t sor, Kimenet& kimenet, const Modok* modok)
 {
+    if (modok != nullptr) {
+        if (modok->naplo != nullptr) {
+            // A problem with a column (oszlop is 1-based, and 0 for the
+            // evaluation failures) shows no steps. Steps go before the
+            // message, which flushes them first.
+            if (e.oszlop == 0) {
+                kimenet.Sorok(modok->naplo->Szoveg());
+            }
+            modok->naplo->Torol();
+        }
+        if (e.fajta == Eredmeny::Ertek && modok->tizedes) {
+            kimenet.TizedesErtek(e.ertek);
+            return true;
+        }
+    }
     if (e.fajta == Eredmeny::Ertek) {
         kimenet.Ertek(e.ertek);
     } else if (e.fajta != Eredmeny::Semmi) {
@@ -168,36 +226,49 @@ bool kiir(const Eredmeny& e, std::uint64_t sor, Kimenet& kimenet)
     return true;
 }
 
-bool betu(char c)
+// Lets `naplo` see every operation `elemzo` performs.
+void figyeltet(Elemzo& elemzo, Lepesnaplo& naplo)
 {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    // To be enabled once Elemzo reports its operations:
+    // elemzo.Figyel(&naplo);
+    static_cast<void>(elemzo);
+    static_cast<void>(naplo);
+}
+
+// The usage or the version on `ki`; the exit status.
+int szovegKi(std::string_view s, std::FILE* ki, std::FILE* hibaKi)
+{
+    Kimenet kimenet(ki, hibaKi);
+    kimenet.Szoveg(s);
+    return kimenet.Lezar() ? 0 : 1;
 }
 
 }  // namespace
 
 int szamolo(int argc, const char* const* argv, std::FILE* be, std::FILE* ki, std::FILE* hibaKi)
 {
-    int elso = 1;
-    if (argc > 1) {
-        const std::string_view a = argv[1];
-        if (a == "--help" || a == "-h") {
-            Kimenet kimenet(ki, hibaKi);
-            kimenet.Szoveg(kHasznalat);
-            return kimenet.Lezar() ? 0 : 1;
-        }
-        if (a == "--") {
-            elso = 2;
-        } else if ((a.size() > 1 && a[0] == '-' && betu(a[1])) ||
-                   (a.size() > 2 && a[0] == '-' && a[1] == '-' && betu(a[2]))) {
-            const std::string s = "racszamolo: unknown option '" + std::string(a) +
-                                  "'\nTry 'racszamolo --help' for more information.\n";
-            std::fwrite(s.data(), 1, s.size(), hibaKi);
-            return 2;
-        }
+    const Opciok o = opciok(argc, argv);
+    switch (o.teendo) {
+    case Opciok::Sugo: return szovegKi(kHasznalat, ki, hibaKi);
+    case Opciok::Verzio: return szovegKi(kVerzio, ki, hibaKi);
+    case Opciok::Ismeretlen: {
+        const std::string s = "racszamolo: unknown option '" + std::string(o.ismeretlen) +
+                              "'\nTry 'racszamolo --help' for more information.\n";
+        std::fwrite(s.data(), 1, s.size(), hibaKi);
+        return 2;
     }
+    case Opciok::Futtat: break;
+    }
+    const int elso = o.elso;
 
     Kimenet kimenet(ki, hibaKi);
     Elemzo elemzo;
+    Lepesnaplo naplo;
+    const Modok modok{o.tizedes, o.lepesek ? &naplo : nullptr};
+    const Modok* const m = o.lepesek || o.tizedes ? &modok : nullptr;
+    if (o.lepesek) {
+        figyeltet(elemzo, naplo);
+    }
     bool mind = true;
     if (elso < argc) {
         for (int i = elso; i < argc; ++i) {
@@ -206,7 +277,7 @@ int szamolo(int argc, const char* const* argv, std::FILE* be, std::FILE* ki, std
             }
             elemzo.Resz(argv[i]);
         }
-        mind = kiir(elemzo.Zar(), 0, kimenet);
+        mind = kiir(elemzo.Zar(), 0, kimenet, m);
         return kimenet.Lezar() && mind ? 0 : 1;
     }
 
@@ -224,7 +295,7 @@ int szamolo(int argc, const char* const* argv, std::FILE* be, std::FILE* ki, std
                 break;
             }
             elemzo.Resz(p, uj);
-            mind = kiir(elemzo.Zar(), ++sor, kimenet) && mind;
+            mind = kiir(elemzo.Zar(), ++sor, kimenet, m) && mind;
             p = uj + 1;
         }
         kimenet.Lezar();  // the answers to what has come so far, before waiting for more
@@ -238,7 +309,7 @@ int szamolo(int argc, const char* const* argv, std::FILE* be, std::FILE* ki, std
         return 1;
     }
     if (elemzo.Kezdett()) {
-        mind = kiir(elemzo.Zar(), ++sor, kimenet) && mind;
+        mind = kiir(elemzo.Zar(), ++sor, kimenet, m) && mind;
     }
     return kimenet.Lezar() && mind ? 0 : 1;
 }

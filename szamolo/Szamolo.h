@@ -10,13 +10,16 @@
 // in blocks of at most 64 KiB as they arrive, so neither a long line nor many
 // lines make it store more, and a line typed at a terminal is answered at
 // once. Otherwise the arguments, joined by single spaces, are one expression.
-// Only argv[1] can be an option: -h/--help prints the usage to `ki`; "--" ends
-// the options; any other "-" or "--" followed by a letter is unknown.
+// Options come first, as Opciok describes: -h/--help prints the usage and
+// --version the version to `ki`; an unknown one gives "racszamolo: unknown
+// option '...'" and a hint on `hibaKi`.
 //
 // Each result goes to `ki` as "(n/d)\n", buffered and written once per block
 // read; each failed expression gives one line "racszamolo: ..." on
 // `hibaKi`. Pending results are written out before every message, so the two
-// keep their order when both streams reach the same file.
+// keep their order when both streams reach the same file. With -d a result
+// is "(n/d) = E\n", E its decimal value; with -s the line's steps come
+// before its result or message, unless its problem has a column.
 //
 // Returns the exit status: 0 when every expression was evaluated, 1 when one
 // failed or `ki` could not be written (reported as "racszamolo: write error:

@@ -97,13 +97,13 @@ const char* const kTipp = "Try 'racszamolo --help' for more information.\n";
 INSTANTIATE_TEST_SUITE_P(Kapcsolok, Program, ::testing::Values(
     Eset{"UnknownShort", " -x", "", "", std::string("racszamolo: unknown option '-x'\n") + kTipp, 2},
     Eset{"UnknownLong", " --foo 1", "", "", std::string("racszamolo: unknown option '--foo'\n") + kTipp, 2},
-    Eset{"UnknownSingleDashWord", " -help", "", "", std::string("racszamolo: unknown option '-help'\n") + kTipp, 2},
-    Eset{"HelpLongerThanH", " -hx", "", "", std::string("racszamolo: unknown option '-hx'\n") + kTipp, 2}),
+    Eset{"UnknownSingleDashWord", " -Help", "", "", std::string("racszamolo: unknown option '-Help'\n") + kTipp, 2},
+    Eset{"UnknownBeforeH", " -xh", "", "", std::string("racszamolo: unknown option '-xh'\n") + kTipp, 2}),
     esetNev);
 
 TEST(Sugo, PrintsUsageToStandardOutput)
 {
-    for (const char* kapcsolo : {" --help", " -h", " --help 1/0"}) {
+    for (const char* kapcsolo : {" --help", " -h", " --help 1/0", " -hx", " -help", " -h -x"}) {
         SCOPED_TRACE(kapcsolo);
         const Kimenetek k = lefuttat(RACSZAMOLO_PROGRAM, "1/0\n", kapcsolo);
         EXPECT_EQ(k.ki.rfind("Usage: racszamolo ", 0), 0u) << k.ki;

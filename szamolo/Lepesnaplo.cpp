@@ -1,0 +1,172 @@
+#include "Lepesnaplo.h"
+
+#include <charconv>
+#include <cstdint>
+#include <cstring>
+#include <numeric>
+
+namespace {
+
+using std::int32_t;
+using std::int64_t;
+using std::uint32_t;
+using std::uint64_t;
+
+// An exact integer as sign and magnitude: a raw numerator can be 2^63,
+// one past int64_t.
+struct Egesz {
+    bool negativ;
+    uint64_t abs;
+};
+
+constexpr uint64_t abszolut(int32_t a) noexcept
+{
+    return a < 0 ? 0u - static_cast<uint64_t>(a) : static_cast<uint64_t>(a);
+}
+
+constexpr Egesz szorzat(int32_t a, int32_t b) noexcept
+{
+    return {(a < 0) != (b < 0), abszolut(a) * abszolut(b)};
+}
+
+// a + b or a - b, for magnitudes of at most 2^62 each.
+constexpr Egesz osszeg(Egesz a, Egesz b, bool kivonas) noexcept
+{
+    b.negativ = b.negativ != kivonas;
+    if (a.negativ == b.negativ) {
+        return {a.negativ, a.abs + b.abs};
+    }
+    if (a.abs >= b.abs) {
+        return {a.negativ, a.abs - b.abs};
+    }
+    return {b.negativ, b.abs - a.abs};
+}
+
+char* ir(char* p, const char* s) noexcept
+{
+    const std::size_t n = std::strlen(s);
+    std::memcpy(p, s, n);
+    return p + n;
+}
+
+char* szam(char* p, int64_t a) noexcept
+{
+    return std::to_chars(p, p + 20, a).ptr;
+}
+
+char* szam(char* p, Egesz a) noexcept
+{
+    if (a.negativ && a.abs != 0) {
+        *p++ = '-';
+    }
+    return std::to_chars(p, p + 20, a.abs).ptr;
+}
+
+// "x*y"
+char* szorzatSzoveg(char* p, int32_t x, int32_t y) noexcept
+{
+    p = szam(p, x);
+    *p++ = '*';
+    return szam(p, y);
+}
+
+// "  (a/b)^k ...": one line for the whole power.
+char* hatvanySor(const Lepes& l, char* p) noexcept
+{
+    p = l.bal.Szovegbe(p);
+    *p++ = '^';
+    if (l.kimenet == Lepes::NemEgesz) {
+        p = l.jobb.Szovegbe(p);
+        return ir(p, ": exponent is not an integer");
+    }
+    // The exponent's denominator divides its numerator; -2^31/-1 is 2^31.
+    p = szam(p, int64_t{l.jobb.Szamlalo()} / l.jobb.Nevezo());
+    switch (l.kimenet) {
+    case Lepes::Kesz: return l.ertek.Szovegbe(ir(p, " = "));
+    case Lepes::NullaOsztas: return ir(p, ": division by zero");
+    default: return ir(p, ": does not fit in 32 bits");
+    }
+}
+
+}  // namespace
+
+char* lepesSorba(const Lepes& l, char* p) noexcept
+{
+    p = ir(p, "  ");
+    if (l.jel == '^') {
+        return hatvanySor(l, p);
+    }
+    const int32_t a = l.bal.Szamlalo();
+    const int32_t b = l.bal.Nevezo();
+    const int32_t c = l.jobb.Szamlalo();
+    const int32_t d = l.jobb.Nevezo();
+    if (l.jel == 'm') {
+        *p++ = '-';
+        p = l.bal.Szovegbe(p);
+    } else {
+        p = l.bal.Szovegbe(p);
+        const char muvelet[] = {' ', static_cast<char>(l.jel), ' ', '\0'};
+        p = l.jobb.Szovegbe(ir(p, muvelet));
+    }
+    if (l.kimenet == Lepes::NullaOsztas) {
+        return ir(p, ": division by zero");
+    }
+
+    // The raw fraction, written as formed and then as its value.
+    Egesz n{};
+    Egesz m{};
+    p = ir(p, " = (");
+    switch (l.jel) {
+    case '+':
+    case '-':
+        p = szorzatSzoveg(p, a, d);
+        p = ir(p, l.jel == '+' ? " + " : " - ");
+        p = szorzatSzoveg(p, c, b);
+        p = ir(p, ")/(");
+        p = szorzatSzoveg(p, b, d);
+        n = osszeg(szorzat(a, d), szorzat(c, b), l.jel == '-');
+        m = szorzat(b, d);
+        break;
+    case '*':
+        p = ir(szorzatSzoveg(p, a, c), ")/(");
+        p = szorzatSzoveg(p, b, d);
+        n = szorzat(a, c);
+        m = szorzat(b, d);
+        break;
+    case '/':
+        p = ir(szorzatSzoveg(p, a, d), ")/(");
+        p = szorzatSzoveg(p, b, c);
+        n = szorzat(a, d);
+        m = szorzat(b, c);
+        break;
+    default:  // 'm': 0/1 minus the operand
+        p = ir(p, "0*");
+        p = szam(p, b);
+        p = ir(p, " - ");
+        p = szorzatSzoveg(p, a, 1);
+        p = ir(p, ")/(1*");
+        p = szam(p, b);
+        n = {a > 0, abszolut(a)};
+        m = {b < 0, abszolut(b)};
+        break;
+    }
+    p = ir(p, ") = ");
+    p = szam(p, n);
+    *p++ = '/';
+    p = szam(p, m);
+    p = ir(p, ", lnko ");
+    p = szam(p, Egesz{false, n.abs == 0 ? 1 : std::gcd(n.abs, m.abs)});
+    p = ir(p, ": ");
+    if (l.kimenet == Lepes::Kesz) {
+        return l.ertek.Szovegbe(p);
+    }
+    return ir(p, "does not fit in 32 bits");
+}
+
+void Lepesnaplo::Lepett(const Lepes& lepes)
+{
+    char sor[kLepesHossz];
+    char* const veg = lepesSorba(lepes, sor);
+    *veg = '\n';
+    szoveg.append(sor, static_cast<std::size_t>(veg + 1 - sor));
+}

@@ -1,0 +1,90 @@
+#include "Tizedes.h"
+
+#include <charconv>
+#include <cstdint>
+#include <cstring>
+#include <numeric>
+
+namespace {
+
+using std::uint32_t;
+using std::uint64_t;
+
+constexpr uint32_t abszolut(std::int32_t a) noexcept
+{
+    return a < 0 ? 0u - static_cast<uint32_t>(a) : static_cast<uint32_t>(a);
+}
+
+// The remainders of the long division of n by d are n * 10^k mod d. With
+// d / gcd(n, d) = 2^a * 5^b * m and m prime to 10, they never repeat before
+// index max(a, b), the preperiod, and from there they repeat with a period,
+// so the first repeated remainder is the one at the preperiod (0 when m is
+// 1). The preperiod is at most 31, since d < 2^32.
+int elotag(uint32_t n, uint32_t d) noexcept
+{
+    d /= std::gcd(n, d);
+    int ketto = 0;
+    for (; d % 2 == 0; d /= 2) {
+        ++ketto;
+    }
+    int ot = 0;
+    for (; d % 5 == 0; d /= 5) {
+        ++ot;
+    }
+    return ketto > ot ? ketto : ot;
+}
+
+}  // namespace
+
+char* tizedesbe(const Rac& r, char* p) noexcept
+{
+    const std::int32_t sz = r.Szamlalo();
+    const std::int32_t nv = r.Nevezo();
+    const uint32_t n = abszolut(sz);
+    const uint32_t d = abszolut(nv);
+    if (sz != 0 && (sz < 0) != (nv < 0)) {
+        *p++ = '-';
+    }
+    p = std::to_chars(p, p + 10, n / d).ptr;
+    uint64_t maradek = n % d;  // below 2^31, so ten times it fits
+    if (maradek == 0) {
+        return p;
+    }
+    *p++ = '.';
+
+    // Digits 1 .. j go from p on; the rest leave one byte free after them,
+    // where '(' goes if a period closes.
+    const int j = elotag(n, d);
+    uint64_t ismetlodo = 0;  // the remainder rj, once reached
+    char* jegy = p;
+    for (int k = 1; k <= kJegyek; ++k) {
+        if (k == j + 1) {
+            ismetlodo = maradek;
+            ++jegy;
+        }
+        maradek *= 10;
+        *jegy++ = static_cast<char>('0' + maradek / d);
+        maradek %= d;
+        if (maradek == 0) {
+            return jegy;  // only when k is j, so the free byte was never made
+        }
+        if (k > j && maradek == ismetlodo) {
+            p[j] = '(';
+            *jegy++ = ')';
+            return jegy;
+        }
+    }
+    if (j < kJegyek) {
+        // No period closed: close up the free byte.
+        std::memmove(p + j, p + j + 1, static_cast<std::size_t>(kJegyek - j));
+        --jegy;
+    }
+    std::memcpy(jegy, "...", 3);
+    return jegy + 3;
+}
+
+std::string tizedes(const Rac& r)
+{
+    char puffer[kTizedesHossz];
+    return std::string(puffer, tizedesbe(r, puffer));
+}

@@ -1,0 +1,189 @@
+#include "Lepesnaplo.h"
+
+#include "TesztSegito.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <numeric>
+#include <random>
+#include <string>
+
+namespace {
+
+using teszt::kMax;
+using teszt::kMin;
+
+// The operation as the evaluator performs it, its outcome from Rac itself.
+Lepes lepes(unsigned char jel, Rac bal, Rac jobb = Rac())
+{
+    Lepes l;
+    l.jel = jel;
+    l.bal = bal;
+    l.jobb = jobb;
+    try {
+        if (jel == 'm') {
+            l.ertek = -bal;
+        } else if (jel != '^') {
+            l.ertek = teszt::szamol(bal, static_cast<char>(jel), jobb);
+        } else if (std::int64_t{jobb.Szamlalo()} % jobb.Nevezo() != 0) {
+            l.kimenet = Lepes::NemEgesz;
+        } else {
+            const std::int64_t k = std::int64_t{jobb.Szamlalo()} / jobb.Nevezo();
+            if (k > kMax) {
+                throw Rac::Tulcsordulas;
+            }
+            l.ertek = hatvany(bal, static_cast<std::int32_t>(k));
+        }
+    } catch (Rac::Kivetel k) {
+        l.kimenet = k == Rac::NullaNevezo ? Lepes::NullaOsztas : Lepes::Tulcsordulas;
+    }
+    return l;
+}
+
+std::string sor(const Lepes& l)
+{
+    char puffer[kLepesHossz];
+    char* const veg = lepesSorba(l, puffer);
+    EXPECT_LT(static_cast<std::size_t>(veg - puffer), kLepesHossz);
+    return std::string(puffer, static_cast<std::size_t>(veg - puffer));
+}
+
+struct Eset {
+    Lepes l;
+    const char* vart;
+};
+
+TEST(Lepesnaplo, Lines)
+{
+    const Rac legkisebb(kMin, 1);
+    const Rac ketszeres(kMin, kMin);
+    const Eset esetek[] = {
+        // racszamolo -s 1/3 + 3/6
+        {lepes('/', Rac(1, 1), Rac(3, 1)), "  (1/1) / (3/1) = (1*1)/(1*3) = 1/3, lnko 1: (1/3)"},
+        {lepes('/', Rac(3, 1), Rac(6, 1)), "  (3/1) / (6/1) = (3*1)/(1*6) = 3/6, lnko 3: (1/2)"},
+        {lepes('+', Rac(1, 3), Rac(1, 2)), "  (1/3) + (1/2) = (1*2 + 1*3)/(3*2) = 5/6, lnko 1: (5/6)"},
+        // + and -: signs, a zero that keeps its denominator, the widest raw parts
+        {lepes('+', Rac(-1, 2), Rac(1, -3)), "  (-1/2) + (1/-3) = (-1*-3 + 1*2)/(2*-3) = 5/-6, lnko 1: (5/-6)"},
+        {lepes('+', Rac(-2, 4), Rac(2, 4)), "  (-2/4) + (2/4) = (-2*4 + 2*4)/(4*4) = 0/16, lnko 1: (0/16)"},
+        {lepes('-', Rac(1, 3), Rac(1, 3)), "  (1/3) - (1/3) = (1*3 - 1*3)/(3*3) = 0/9, lnko 1: (0/9)"},
+        {lepes('-', Rac(1, 2), Rac(1, -2)), "  (1/2) - (1/-2) = (1*-2 - 1*2)/(2*-2) = -4/-4, lnko 4: (-1/-1)"},
+        {lepes('-', Rac(-5, -6), Rac(-1, 6)), "  (-5/-6) - (-1/6) = (-5*6 - -1*-6)/(-6*6) = -36/-36, lnko 36: (-1/-1)"},
+        {lepes('+', ketszeres, ketszeres),
+         "  (-2147483648/-2147483648) + (-2147483648/-2147483648) = "
+         "(-2147483648*-2147483648 + -2147483648*-2147483648)/(-2147483648*-2147483648) = "
+         "9223372036854775808/4611686018427387904, lnko 4611686018427387904: (2/1)"},
+        {lepes('-', Rac(kMin, kMax), Rac(kMax, kMin)),
+         "  (-2147483648/2147483647) - (2147483647/-2147483648) = "
+         "(-2147483648*-2147483648 - 2147483647*2147483647)/(2147483647*-2147483648) = "
+         "4294967295/-4611686016279904256, lnko 1: does not fit in 32 bits"},
+        {lepes('+', Rac(kMax, 1), Rac(1, 1)),
+         "  (2147483647/1) + (1/1) = (2147483647*1 + 1*1)/(1*1) = 2147483648/1, lnko 1: does not fit in 32 bits"},
+        {lepes('-', Rac(kMin, 1), Rac(kMax, 1)),
+         "  (-2147483648/1) - (2147483647/1) = (-2147483648*1 - 2147483647*1)/(1*1) = -4294967295/1, lnko 1: "
+         "does not fit in 32 bits"},
+        // *
+        {lepes('*', Rac(1, 1), Rac(-2, 1)), "  (1/1) * (-2/1) = (1*-2)/(1*1) = -2/1, lnko 1: (-2/1)"},
+        {lepes('*', Rac(-3, 4), Rac(-4, 3)), "  (-3/4) * (-4/3) = (-3*-4)/(4*3) = 12/12, lnko 12: (1/1)"},
+        {lepes('*', Rac(0, 5), Rac(3, -7)), "  (0/5) * (3/-7) = (0*3)/(5*-7) = 0/-35, lnko 1: (0/-35)"},
+        {lepes('*', Rac(65536, 1), Rac(32768, 1)),
+         "  (65536/1) * (32768/1) = (65536*32768)/(1*1) = 2147483648/1, lnko 1: does not fit in 32 bits"},
+        // /
+        {lepes('/', Rac(1, -2), Rac(3, 4)), "  (1/-2) / (3/4) = (1*4)/(-2*3) = 4/-6, lnko 2: (2/-3)"},
+        {lepes('/', legkisebb, legkisebb),
+         "  (-2147483648/1) / (-2147483648/1) = (-2147483648*1)/(1*-2147483648) = "
+         "-2147483648/-2147483648, lnko 2147483648: (-1/-1)"},
+        {lepes('/', Rac(1, 2), Rac(0, 5)), "  (1/2) / (0/5): division by zero"},
+        {lepes('/', Rac(kMax, 1), Rac(1, 2)),
+         "  (2147483647/1) / (1/2) = (2147483647*2)/(1*1) = 4294967294/1, lnko 1: does not fit in 32 bits"},
+        // unary -
+        {lepes('m', Rac(1, 3)), "  -(1/3) = (0*3 - 1*1)/(1*3) = -1/3, lnko 1: (-1/3)"},
+        {lepes('m', Rac(-2, -4)), "  -(-2/-4) = (0*-4 - -2*1)/(1*-4) = 2/-4, lnko 2: (1/-2)"},
+        {lepes('m', Rac(0, 7)), "  -(0/7) = (0*7 - 0*1)/(1*7) = 0/7, lnko 1: (0/7)"},
+        {lepes('m', ketszeres),
+         "  -(-2147483648/-2147483648) = (0*-2147483648 - -2147483648*1)/(1*-2147483648) = "
+         "2147483648/-2147483648, lnko 2147483648: (1/-1)"},
+        {lepes('m', legkisebb),
+         "  -(-2147483648/1) = (0*1 - -2147483648*1)/(1*1) = 2147483648/1, lnko 1: does not fit in 32 bits"},
+        // ^: one line, the exponent as an integer
+        {lepes('^', Rac(2, 3), Rac(-2, 1)), "  (2/3)^-2 = (9/4)"},
+        {lepes('^', Rac(5, 7), Rac(6, 3)), "  (5/7)^2 = (25/49)"},
+        {lepes('^', Rac(3, 4), Rac(0, 5)), "  (3/4)^0 = (1/1)"},
+        {lepes('^', Rac(-2, 1), Rac(31, 1)), "  (-2/1)^31 = (-2147483648/1)"},
+        {lepes('^', Rac(1, 1), legkisebb), "  (1/1)^-2147483648 = (1/1)"},
+        {lepes('^', Rac(2, 1), Rac(31, 1)), "  (2/1)^31: does not fit in 32 bits"},
+        {lepes('^', Rac(1, 1), Rac(kMin, -1)), "  (1/1)^2147483648: does not fit in 32 bits"},
+        {lepes('^', Rac(0, 9), Rac(-9, 1)), "  (0/9)^-9: division by zero"},
+        {lepes('^', Rac(2, 1), Rac(1, 2)), "  (2/1)^(1/2): exponent is not an integer"},
+        {lepes('^', Rac(2, 1), Rac(-3, -2)), "  (2/1)^(-3/-2): exponent is not an integer"},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.vart);
+        EXPECT_EQ(sor(e.l), e.vart);
+    }
+}
+
+#if defined(__SIZEOF_INT128__)
+// The raw parts and the divisor against 128-bit arithmetic, for operands of
+// every shape.
+TEST(Lepesnaplo, RawPartsAreExact)
+{
+    using teszt::Nagy;
+    const auto szoveg = [](Nagy x) {
+        const bool negativ = x < 0;
+        Nagy abs = negativ ? -x : x;
+        std::string s;
+        do {
+            s.insert(s.begin(), static_cast<char>('0' + static_cast<int>(abs % 10)));
+            abs /= 10;
+        } while (abs != 0);
+        return negativ ? "-" + s : s;
+    };
+    std::mt19937_64 gen(13);
+    const char jelek[] = {'+', '-', '*', '/', 'm'};
+    for (int i = 0; i < 100000; ++i) {
+        const unsigned char jel = static_cast<unsigned char>(jelek[i % 5]);
+        const Rac x = teszt::huzRac(gen);
+        const Rac u = teszt::huzRac(gen);
+        const Nagy a = x.Szamlalo(), b = x.Nevezo(), c = u.Szamlalo(), d = u.Nevezo();
+        Nagy n = 0;
+        Nagy m = 0;
+        switch (jel) {
+        case '+': n = a * d + c * b; m = b * d; break;
+        case '-': n = a * d - c * b; m = b * d; break;
+        case '*': n = a * c; m = b * d; break;
+        case '/': n = a * d; m = b * c; break;
+        default: n = -a; m = b; break;
+        }
+        const Lepes l = lepes(jel, x, u);
+        const std::string s = sor(l);
+        if (l.kimenet == Lepes::NullaOsztas) {
+            ASSERT_EQ(c, 0);
+            continue;
+        }
+        const auto absn = static_cast<std::uint64_t>(n < 0 ? -n : n);
+        const auto absm = static_cast<std::uint64_t>(m < 0 ? -m : m);
+        const std::uint64_t g = n == 0 ? 1 : std::gcd(absn, absm);
+        const std::string vart = ") = " + szoveg(n) + "/" + szoveg(m) + ", lnko " + std::to_string(g) + ": ";
+        ASSERT_NE(s.find(vart), std::string::npos) << s << "\nwanted " << vart;
+    }
+}
+#endif
+
+TEST(Lepesnaplo, CollectsLinesUntilCleared)
+{
+    Lepesnaplo naplo;
+    EXPECT_EQ(naplo.Szoveg(), "");
+    Figyelo& figyelo = naplo;
+    figyelo.Lepett(lepes('*', Rac(1, 2), Rac(2, 3)));
+    figyelo.Lepett(lepes('m', Rac(1, 3)));
+    EXPECT_EQ(naplo.Szoveg(),
+              "  (1/2) * (2/3) = (1*2)/(2*3) = 2/6, lnko 2: (1/3)\n"
+              "  -(1/3) = (0*3 - 1*1)/(1*3) = -1/3, lnko 1: (-1/3)\n");
+    naplo.Torol();
+    EXPECT_EQ(naplo.Szoveg(), "");
+    figyelo.Lepett(lepes('/', Rac(1, 2), Rac(0, 1)));
+    EXPECT_EQ(naplo.Szoveg(), "  (1/2) / (0/1): division by zero\n");
+}
+
+}  // namespace

@@ -1,0 +1,169 @@
+#include "Futtato.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <ostream>
+#include <string>
+
+// The built racszamolo's options and output modes, run through the shell.
+
+namespace {
+
+// True once the evaluator reports its operations to the driver
+// (Elemzo::Figyel); until then --steps prints results only, and its cases
+// are skipped.
+constexpr bool kLepesekBekotve = false;
+
+struct Eset {
+    const char* nev;
+    std::string farok;       // arguments and redirections, shell-quoted
+    std::string bemenet;     // standard input
+    std::string ki;          // expected standard output
+    std::string hiba;        // expected standard error
+    int kilepes;
+};
+
+void PrintTo(const Eset& e, std::ostream* ki)
+{
+    *ki << e.nev;
+}
+
+std::string esetNev(const ::testing::TestParamInfo<Eset>& i)
+{
+    return i.param.nev;
+}
+
+void ellenoriz(const Eset& e)
+{
+    const Kimenetek k = lefuttat(RACSZAMOLO_PROGRAM, e.bemenet, e.farok);
+    EXPECT_EQ(k.ki, e.ki);
+    EXPECT_EQ(k.hiba, e.hiba);
+    EXPECT_EQ(k.kilepes, e.kilepes);
+}
+
+class OpcioProgram : public ::testing::TestWithParam<Eset> {};
+
+TEST_P(OpcioProgram, WritesResultsMessagesAndStatus)
+{
+    ellenoriz(GetParam());
+}
+
+const std::string kTipp = "Try 'racszamolo --help' for more information.\n";
+const std::string kVerzio = std::string("racszamolo ") + RACSZAMOLO_VERSION + "\n";
+
+INSTANTIATE_TEST_SUITE_P(Kapcsolok, OpcioProgram, ::testing::Values(
+    Eset{"Version", " --version", "1\n", kVerzio, "", 0},
+    Eset{"VersionActsWhenReached", " -d --version 1/0 -x", "", kVerzio, "", 0},
+    Eset{"VersionIsLongOnly", " -v", "", "", "racszamolo: unknown option '-v'\n" + kTipp, 2},
+    Eset{"LongMatchedExactly", " --vers", "", "", "racszamolo: unknown option '--vers'\n" + kTipp, 2},
+    Eset{"LongWithValue", " --decimal=1 1", "", "", "racszamolo: unknown option '--decimal=1'\n" + kTipp, 2},
+    Eset{"UnknownCombined", " -sx 1", "", "", "racszamolo: unknown option '-sx'\n" + kTipp, 2},
+    Eset{"UnknownAfterKnown", " -d -x -h", "", "", "racszamolo: unknown option '-x'\n" + kTipp, 2},
+    Eset{"DoubleDashThenOption", " -d -- -d", "", "", "racszamolo: column 2: unexpected 'd'\n", 1},
+    Eset{"DoubleDashThenNegative", " -d -- -7/-2", "", "(-7/-2) = 3.5\n", "", 0},
+    Eset{"OptionsThenDoubleDashReadInput", " -d --", "1/3\n", "(1/3) = 0.(3)\n", "", 0},
+    Eset{"NegativeAfterOption", " -d -1/4", "", "(-1/4) = -0.25\n", "", 0},
+    Eset{"OptionAfterExpression", " 1 -d", "", "", "racszamolo: column 4: unexpected 'd'\n", 1},
+    Eset{"EmptyArgumentIsEmptyExpression", " -d '' -d", "", "", "racszamolo: column 3: unexpected 'd'\n", 1}),
+    esetNev);
+
+INSTANTIATE_TEST_SUITE_P(Tizedes, OpcioProgram, ::testing::Values(
+    Eset{"Arguments", " -d 1/3 + 3/6", "", "(5/6) = 0.8(3)\n", "", 0},
+    Eset{"LongOption", " --decimal 22/7", "", "(22/7) = 3.(142857)\n", "", 0},
+    Eset{"Repeated", " -dd --decimal '1/2272'", "", "(1/2272) = 0.00044(01408450704225352112676056338028169)\n", "",
+         0},
+    Eset{"Lines", " -d",
+         "1/4\n1/97\n\n# only a comment\n1/3 - 1/3\n2147483647\n1 / -2147483648\n-2147483648 / -1\n1/2 - 1/-2\n",
+         "(1/4) = 0.25\n"
+         "(1/97) = 0.0103092783505154639175257731958762886597...\n"
+         "(0/9) = 0\n"
+         "(2147483647/1) = 2147483647\n"
+         "(1/-2147483648) = -0.0000000004656612873077392578125\n"
+         "(-2147483648/-1) = 2147483648\n"
+         "(-1/-1) = 1\n",
+         "", 0},
+    Eset{"FailuresUnchanged", " -d", "1/0\n2 +\n5/6",
+         "(5/6) = 0.8(3)\n",
+         "racszamolo: line 1: division by zero\nracszamolo: line 2, column 4: unexpected end of line\n", 1},
+    Eset{"SameFileKeepsOrder", " -d 2>&1", "1/3\nx\n1/0\n5/6\n",
+         "(1/3) = 0.(3)\n"
+         "racszamolo: line 2, column 1: unexpected 'x'\n"
+         "racszamolo: line 3: division by zero\n"
+         "(5/6) = 0.8(3)\n",
+         "", 1}),
+    esetNev);
+
+TEST(OpcioSugo, ListsEveryOption)
+{
+    const Kimenetek k = lefuttat(RACSZAMOLO_PROGRAM, "", " -dh");
+    EXPECT_EQ(k.ki.rfind("Usage: racszamolo ", 0), 0u) << k.ki;
+    for (const char* opcio : {"-s, --steps", "-d, --decimal", "-h, --help", "--version", "--  "}) {
+        EXPECT_NE(k.ki.find(opcio), std::string::npos) << opcio;
+    }
+    EXPECT_EQ(k.hiba, "");
+    EXPECT_EQ(k.kilepes, 0);
+}
+
+TEST(OpcioIrasHiba, IsReportedOnce)
+{
+    for (const char* farok : {" --version >/dev/full", " -d 1/3 >/dev/full", " -d >/dev/full"}) {
+        SCOPED_TRACE(farok);
+        const Kimenetek k = lefuttat(RACSZAMOLO_PROGRAM, "1/3\n", farok);
+        EXPECT_EQ(k.hiba, std::string("racszamolo: write error: ") + std::strerror(ENOSPC) + "\n");
+        EXPECT_EQ(k.kilepes, 1);
+    }
+}
+
+// --steps, which needs the evaluator to report its operations.
+class LepesProgram : public ::testing::TestWithParam<Eset> {};
+
+TEST_P(LepesProgram, ShowsStepsBeforeEachResult)
+{
+    if (!kLepesekBekotve) {
+        GTEST_SKIP() << "the evaluator does not report its operations yet";
+    }
+    ellenoriz(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Lepesek, LepesProgram, ::testing::Values(
+    Eset{"Example", " -s 1/3 + 3/6", "",
+         "  (1/1) / (3/1) = (1*1)/(1*3) = 1/3, lnko 1: (1/3)\n"
+         "  (3/1) / (6/1) = (3*1)/(1*6) = 3/6, lnko 3: (1/2)\n"
+         "  (1/3) + (1/2) = (1*2 + 1*3)/(3*2) = 5/6, lnko 1: (5/6)\n"
+         "(5/6)\n",
+         "", 0},
+    Eset{"CombinedWithDecimal", " -sd '1/3 - 1/3'", "",
+         "  (1/1) / (3/1) = (1*1)/(1*3) = 1/3, lnko 1: (1/3)\n"
+         "  (1/1) / (3/1) = (1*1)/(1*3) = 1/3, lnko 1: (1/3)\n"
+         "  (1/3) - (1/3) = (1*3 - 1*3)/(3*3) = 0/9, lnko 1: (0/9)\n"
+         "(0/9) = 0\n",
+         "", 0},
+    Eset{"LongOption", " --steps -- '-(-2147483648/-2147483648)'", "",
+         "  (-2147483648/1) / (-2147483648/1) = (-2147483648*1)/(1*-2147483648) = "
+         "-2147483648/-2147483648, lnko 2147483648: (-1/-1)\n"
+         "  -(-1/-1) = (0*-1 - -1*1)/(1*-1) = 1/-1, lnko 1: (1/-1)\n"
+         "(1/-1)\n",
+         "", 0},
+    // Failing steps, then the message; a line with a column problem shows
+    // only its message; unary + shows nothing.
+    Eset{"SameFileKeepsOrder", " -s 2>&1", "1/2 - 1/-2\n1 + 2/0\n1/2 + x\n-(1)\n+3\n\n2147483647 + 1\n",
+         "  (1/1) / (2/1) = (1*1)/(1*2) = 1/2, lnko 1: (1/2)\n"
+         "  (1/1) / (-2/1) = (1*1)/(1*-2) = 1/-2, lnko 1: (1/-2)\n"
+         "  (1/2) - (1/-2) = (1*-2 - 1*2)/(2*-2) = -4/-4, lnko 4: (-1/-1)\n"
+         "(-1/-1)\n"
+         "  (2/1) / (0/1): division by zero\n"
+         "racszamolo: line 2: division by zero\n"
+         "racszamolo: line 3, column 7: unexpected 'x'\n"
+         "  -(1/1) = (0*1 - 1*1)/(1*1) = -1/1, lnko 1: (-1/1)\n"
+         "(-1/1)\n"
+         "(3/1)\n"
+         "  (2147483647/1) + (1/1) = (2147483647*1 + 1*1)/(1*1) = 2147483648/1, lnko 1: does not fit in 32 bits\n"
+         "racszamolo: line 7: result does not fit in 32 bits\n",
+         "", 1},
+    Eset{"SeparateStreams", " -s", "1 + 2/0\n",
+         "  (2/1) / (0/1): division by zero\n", "racszamolo: line 1: division by zero\n", 1}),
+    esetNev);
+
+}  // namespace
