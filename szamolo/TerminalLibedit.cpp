@@ -98,6 +98,10 @@ bool Terminal::Olvas(const char* prompt, std::string& sor)
             if (db < 0) {
                 a.hiba = ok;
             }
+            // Ctrl-D leaves the cursor after the prompt: what follows starts
+            // on a line of its own.
+            std::fputc('\n', a.ki);
+            std::fflush(a.ki);
             return false;
         }
         std::size_t n = static_cast<std::size_t>(db);
