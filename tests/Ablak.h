@@ -6,6 +6,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <sys/stat.h>
@@ -50,13 +52,17 @@ public:
     const std::string& Mappa() const { return mappa; }
 
     // Starts `parancs` (a shell command line) in a new window, in place of
-    // the last one; it stays on the screen once the program has ended, so
-    // that its status can be read.
+    // the last one. The window stays once the program has ended, so that the
+    // screen can still be read; its shell keeps the exit status in a file
+    // (tmux, loaded, may lose it), and lives through Ctrl-C, which only the
+    // program is to see: the trap does not pass on to it.
     void Indit(const std::string& parancs)
     {
         tmux("kill-server >/dev/null 2>&1");
+        std::remove(kilepesFajl().c_str());
+        const std::string hej = "trap : INT; " + parancs + "; echo $? >" + idez(kilepesFajl());
         ASSERT_EQ(tmux("-f /dev/null start-server \\; set-option -wg remain-on-exit on \\; "
-                       "new-session -d -s proba -x 80 -y 24 " + idez(parancs)),
+                       "new-session -d -s proba -x 80 -y 24 " + idez(hej)),
                   0);
     }
 
@@ -100,19 +106,16 @@ public:
     }
 
     // Waits for the program to end and returns its exit status, or -1 if it
-    // was killed by a signal or had not ended by the limit. tmux may see the
-    // terminal close before it has the status, so the wait is for the status.
+    // had not ended by the limit. Ended, all it wrote is on the screen.
     int Kilepes() const
     {
         for (auto hatar = ora::now() + kHatar; ora::now() < hatar; std::this_thread::sleep_for(kLepes)) {
-            const std::string s = kimenet("display-message -p -t proba '#{pane_dead}:#{pane_dead_status}:#{pane_dead_signal}'");
-            if (s.rfind("1:", 0) == 0 && s.size() > 2 && s[2] != ':') {
-                return std::atoi(s.c_str() + 2);
-            }
-            if (s.rfind("1::", 0) == 0 && s.size() > 3 && s[3] != '\n') {
-                return -1;
+            const std::string s = fajl(kilepesFajl());
+            if (!s.empty() && s.back() == '\n' && kimenet("display-message -p -t proba '#{pane_dead}'") == "1\n") {
+                return std::atoi(s.c_str());
             }
         }
+        ADD_FAILURE() << "the program has not ended; screen:\n" << Kepernyo();
         return -1;
     }
 
@@ -120,6 +123,14 @@ private:
     using ora = std::chrono::steady_clock;
     static constexpr std::chrono::seconds kHatar{60};
     static constexpr std::chrono::milliseconds kLepes{20};
+
+    std::string kilepesFajl() const { return mappa + "/kilepes"; }
+
+    static std::string fajl(const std::string& ut)
+    {
+        std::ifstream f(ut, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    }
 
     // The running test's name, as a file name.
     static std::string tesztNev()

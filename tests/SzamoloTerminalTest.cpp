@@ -21,7 +21,7 @@ namespace {
 // redirections) after it, started in `ablak`.
 void indit(Ablak& ablak, const std::string& otthon, const std::string& farok = "")
 {
-    ablak.Indit("HOME=" + idez(otthon) + " exec " + idez(RACSZAMOLO_PROGRAM) + farok);
+    ablak.Indit("HOME=" + idez(otthon) + " " + idez(RACSZAMOLO_PROGRAM) + farok);
 }
 
 std::string tortenetFajl(const std::string& otthon)
@@ -41,6 +41,8 @@ std::string kep(const std::vector<std::string>& sorok)
 }
 
 // The screen as it should be: what has been seen, ending with the prompt.
+// Keys are typed only once the prompt shows: typed before, the terminal
+// itself would echo them.
 class Kepernyo {
 public:
     explicit Kepernyo(Ablak& a) : ablak(a) {}
@@ -66,9 +68,10 @@ public:
         ASSERT_NO_FATAL_FAILURE(Mutat(""));
     }
 
-    // `latszo` typed and Enter.
+    // `latszo` typed at the prompt, once it shows, and Enter.
     void Sor(const std::string& latszo, const std::string& valasz)
     {
+        ASSERT_NO_FATAL_FAILURE(Mutat(""));
         if (!latszo.empty()) {
             ablak.Ir(latszo);
         }
@@ -175,6 +178,7 @@ TEST(Terminal, HistoryAcrossRuns)
 
     indit(ablak, otthon);
     Kepernyo kepernyo(ablak);
+    ASSERT_NO_FATAL_FAILURE(kepernyo.Mutat(""));
     ablak.Nyom("Up Up");
     ASSERT_NO_FATAL_FAILURE(kepernyo.Enter("2 * 3", "(6/1)"));
     ablak.Nyom("Up Up Down");
@@ -229,7 +233,7 @@ TEST(Terminal, FileOnEitherSide)
 TEST(Terminal, PromptWithoutHome)
 {
     Ablak ablak;
-    ablak.Indit("unset HOME; exec " + idez(RACSZAMOLO_PROGRAM));
+    ablak.Indit("unset HOME; " + idez(RACSZAMOLO_PROGRAM));
     Kepernyo kepernyo(ablak);
     ASSERT_NO_FATAL_FAILURE(kepernyo.Sor("1/3 + 3/6", "(5/6)"));
     ablak.Ir("9 +");
