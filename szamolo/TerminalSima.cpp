@@ -8,6 +8,8 @@
 #include <cerrno>
 
 struct Terminal::Allapot {
+    Allapot(std::FILE* b, std::FILE* k) : be(b), ki(k) {}
+
     std::FILE* be;
     std::FILE* ki;
     int hiba = 0;
@@ -15,7 +17,7 @@ struct Terminal::Allapot {
 };
 
 Terminal::Terminal(std::FILE* be, std::FILE* ki, std::string)
-    : allapot(new Allapot{be, ki})
+    : allapot(std::make_unique<Allapot>(be, ki))
 {
 }
 

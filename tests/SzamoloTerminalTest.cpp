@@ -242,4 +242,28 @@ TEST(Terminal, PromptWithoutHome)
     EXPECT_EQ(kepernyo.Vege(), 0);
 }
 
+// The plain implementation at a terminal: the prompt, the terminal's own
+// editing, Ctrl-C dropping the line (the terminal shows ^C), Ctrl-D ending
+// the input.
+TEST(TerminalSima, AtATerminal)
+{
+    Ablak ablak;
+    ablak.Indit(idez(TERMINAL_SIMA_PROBA));
+    const auto var = [&ablak](const std::string& vart) { ASSERT_EQ(ablak.Var(vart), vart); };
+    ASSERT_NO_FATAL_FAILURE(var("$"));
+    ablak.Ir("1+23");
+    ablak.Nyom("BSpace Enter");
+    ASSERT_NO_FATAL_FAILURE(var("$ 1+2\n[1+2]\n$"));
+    ablak.Ir("9 +");
+    ASSERT_NO_FATAL_FAILURE(var("$ 1+2\n[1+2]\n$ 9 +"));
+    ablak.Nyom("C-c");
+    ASSERT_NO_FATAL_FAILURE(var("$ 1+2\n[1+2]\n$ 9 +^C\n$"));
+    ablak.Ir("3");
+    ablak.Nyom("Enter");
+    ASSERT_NO_FATAL_FAILURE(var("$ 1+2\n[1+2]\n$ 9 +^C\n$ 3\n[3]\n$"));
+    ablak.Nyom("C-d");
+    EXPECT_EQ(ablak.Kilepes(), 0);
+    EXPECT_EQ(ablak.Kepernyo(), "$ 1+2\n[1+2]\n$ 9 +^C\n$ 3\n[3]\n$");
+}
+
 }  // namespace
