@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -78,11 +78,15 @@ public:
         Enter(latszo, valasz);
     }
 
-    // Ctrl-C on the line that shows `latszo`: a new prompt below it.
+    // Ctrl-C on the line that shows `latszo`: a new prompt below it. Without
+    // libedit the terminal itself shows ^C.
     void Megszakit(const std::string& latszo)
     {
         ASSERT_NO_FATAL_FAILURE(Mutat(latszo));
         ablak.Nyom("C-c");
+        if (!RACSZAMOLO_LIBEDIT) {
+            sorok.back() += "^C";
+        }
         sorok.emplace_back();
         ASSERT_NO_FATAL_FAILURE(Mutat(""));
     }
