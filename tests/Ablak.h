@@ -51,17 +51,18 @@ public:
 
     const std::string& Mappa() const { return mappa; }
 
-    // Starts `parancs` (a shell command line) in a new window, in place of
-    // the last one. The window stays once the program has ended, so that the
-    // screen can still be read; its shell keeps the exit status in a file
-    // (tmux, loaded, may lose it), and lives through Ctrl-C, which only the
-    // program is to see: the trap does not pass on to it.
+    // Starts `parancs` (a command line for /bin/sh) in a new window, in
+    // place of the last one. The window stays once the program has ended, so
+    // that the screen can still be read. Its shell keeps the exit status in a
+    // file (tmux, loaded, may lose it) and lives through Ctrl-C, which only
+    // the program is to see: a trap is not passed on to what the shell runs.
     void Indit(const std::string& parancs)
     {
         tmux("kill-server >/dev/null 2>&1");
         std::remove(kilepesFajl().c_str());
         const std::string hej = "trap : INT; " + parancs + "; echo $? >" + idez(kilepesFajl());
-        ASSERT_EQ(tmux("-f /dev/null start-server \\; set-option -wg remain-on-exit on \\; "
+        ASSERT_EQ(tmux("-f /dev/null start-server \\; set-option -g default-shell /bin/sh \\; "
+                       "set-option -wg remain-on-exit on \\; "
                        "new-session -d -s proba -x 80 -y 24 " + idez(hej)),
                   0);
     }
