@@ -18,6 +18,12 @@
 #define RACSZAMOLO_POSIX 1
 #endif
 
+#if defined(RACSZAMOLO_TERMINAL)
+#include "Terminal.h"
+
+#include <cstdlib>
+#endif
+
 namespace {
 
 constexpr std::string_view kHasznalat =
@@ -226,6 +232,44 @@ bool kiir(const Eredmeny& e, std::uint64_t sor, Kimenet& kimenet, const Modok* m
     return true;
 }
 
+#if defined(RACSZAMOLO_TERMINAL)
+// The session at a terminal: each line read after the prompt is evaluated and
+// answered as the same line from a file would be, with the same line numbers,
+// then remembered. The history is kept in $HOME/.racszamolo_history (none
+// without HOME); a failure to write it is reported and changes nothing else.
+int parbeszed(std::FILE* be, std::FILE* ki, std::FILE* hibaKi, Kimenet& kimenet, Elemzo& elemzo,
+              const Modok* modok)
+{
+    const char* const otthon = std::getenv("HOME");
+    Terminal terminal(be, ki, otthon != nullptr && *otthon != '\0' ? std::string(otthon) + "/.racszamolo_history" : "");
+    bool mind = true;
+    std::uint64_t sor = 0;
+    std::string s;
+    while (kimenet.Jo() && terminal.Olvas("> ", s)) {
+        elemzo.Resz(s);
+        const Eredmeny e = elemzo.Zar();
+        terminal.Megjegyez(s);
+        // A line that ends the session stops the loop here, before it is answered.
+        mind = kiir(e, ++sor, kimenet, modok) && mind;
+        kimenet.Lezar();
+    }
+    if (const int hiba = terminal.Ment(); hiba != 0) {
+        const std::string uzenetSor = std::string("racszamolo: history: ") + std::strerror(hiba) + "\n";
+        std::fwrite(uzenetSor.data(), 1, uzenetSor.size(), hibaKi);
+        std::fflush(hibaKi);
+    }
+    if (!kimenet.Jo()) {
+        return 1;
+    }
+    if (terminal.Hiba() != 0) {
+        kimenet.Uzenet(std::string("read error: ") + std::strerror(terminal.Hiba()));
+        kimenet.Lezar();
+        return 1;
+    }
+    return kimenet.Lezar() && mind ? 0 : 1;
+}
+#endif
+
 // Lets `naplo` see every operation `elemzo` performs.
 void figyeltet(Elemzo& elemzo, Lepesnaplo& naplo)
 {
@@ -280,6 +324,12 @@ int szamolo(int argc, const char* const* argv, std::FILE* be, std::FILE* ki, std
         mind = kiir(elemzo.Zar(), 0, kimenet, m);
         return kimenet.Lezar() && mind ? 0 : 1;
     }
+
+#if defined(RACSZAMOLO_TERMINAL)
+    if (isatty(fileno(be)) == 1 && isatty(fileno(ki)) == 1) {
+        return parbeszed(be, ki, hibaKi, kimenet, elemzo, m);
+    }
+#endif
 
     Bemenet bemenet(be);
     std::vector<char> puffer(std::size_t{1} << 16);

@@ -9,7 +9,11 @@
 // expression a line (lines numbered from 1, the last may lack its newline),
 // in blocks of at most 64 KiB as they arrive, so neither a long line nor many
 // lines make it store more, and a line typed at a terminal is answered at
-// once. Otherwise the arguments, joined by single spaces, are one expression.
+// once. When `be` and `ki` are both terminals, the lines are read through
+// Terminal instead: after the prompt "> ", with line editing and a history
+// in $HOME/.racszamolo_history where the build has them (Terminal.h), and
+// answered as the same lines from a file would be. Otherwise the arguments,
+// joined by single spaces, are one expression.
 // Options come first, as Opciok describes: -h/--help prints the usage and
 // --version the version to `ki`; an unknown one gives "racszamolo: unknown
 // option '...'" and a hint on `hibaKi`.

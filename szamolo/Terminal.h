@@ -1,0 +1,49 @@
+#ifndef RACSZAMOLO_TERMINAL_H
+#define RACSZAMOLO_TERMINAL_H
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+// Terminal: the lines a person types at a terminal, read one at a time after
+// a prompt, and the history of the lines entered.
+//
+// Representation note:
+//   The build chooses the implementation behind this class: line editing and
+//   history with libedit (TerminalLibedit.cpp), or plain lines read from the
+//   stream with no history (TerminalSima.cpp). The state lives in `allapot`,
+//   which only the chosen implementation knows. While a Terminal lives, SIGINT
+//   does not end the program: it throws away the line being typed; the
+//   previous signal handling and the terminal's settings come back when it
+//   is destroyed.
+//   The history file (Tortenet.h) is read when the Terminal is made and
+//   written by Ment; the plain implementation keeps no history.
+class Terminal {
+public:
+    // Reads from `be` and writes the prompt and the editing to `ki`, both a
+    // terminal. `tortenetFajl`: the history file; empty for none.
+    Terminal(std::FILE* be, std::FILE* ki, std::string tortenetFajl);
+    ~Terminal();
+    Terminal(const Terminal&) = delete;
+    Terminal& operator=(const Terminal&) = delete;
+
+    // Shows `prompt` and reads one line into `sor`, without its end. Ctrl-C
+    // throws the line away and shows the prompt again. False at the end of
+    // the input (Ctrl-D on an empty line) or on a read error (see Hiba).
+    bool Olvas(const char* prompt, std::string& sor);
+
+    // The errno of the read that failed, or 0.
+    int Hiba() const noexcept;
+
+    // Adds `sor` to the history, unless it is blank.
+    void Megjegyez(const std::string& sor);
+
+    // Writes the history to its file: 0, or the errno of the failure.
+    int Ment();
+
+private:
+    struct Allapot;
+    std::unique_ptr<Allapot> allapot;
+};
+
+#endif

@@ -1,0 +1,171 @@
+#ifndef RAC_TESTS_ABLAK_H
+#define RAC_TESTS_ABLAK_H
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// A program at a real terminal: a tmux server of the test's own, with one
+// 80x24 window, driven as a person drives it: keys are typed, the screen is
+// read. Each test gets its own folder (the server's socket is in it, and so
+// can be a HOME), so tests can run in parallel.
+// Waits are for what should appear, up to a generous limit, never fixed sleeps.
+
+// `s` quoted for a POSIX shell.
+inline std::string idez(const std::string& s)
+{
+    std::string q = "'";
+    for (char c : s) {
+        q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    }
+    return q + "'";
+}
+
+class Ablak {
+public:
+    // Makes the test's folder, named after the test and the process.
+    Ablak()
+        : mappa(::testing::TempDir() + "ablak_" + tesztNev() + "_" + std::to_string(::getpid())),
+          socket(mappa + "/tmux")
+    {
+        std::system(("rm -rf " + idez(mappa)).c_str());
+        EXPECT_EQ(::mkdir(mappa.c_str(), 0700), 0) << mappa;
+    }
+
+    ~Ablak()
+    {
+        tmux("kill-server >/dev/null 2>&1");
+        std::system(("rm -rf " + idez(mappa)).c_str());
+    }
+
+    Ablak(const Ablak&) = delete;
+    Ablak& operator=(const Ablak&) = delete;
+
+    const std::string& Mappa() const { return mappa; }
+
+    // Starts `parancs` (a command line for /bin/sh) in a new window, in
+    // place of the last one. The window stays once the program has ended, so
+    // that the screen can still be read. Its shell keeps the exit status in a
+    // file (tmux, loaded, may lose it) and lives through Ctrl-C, which only
+    // the program is to see: a trap is not passed on to what the shell runs.
+    void Indit(const std::string& parancs)
+    {
+        tmux("kill-server >/dev/null 2>&1");
+        std::remove(kilepesFajl().c_str());
+        const std::string hej = "trap : INT; " + parancs + "; echo $? >" + idez(kilepesFajl());
+        ASSERT_EQ(tmux("-f /dev/null start-server \\; set-option -g default-shell /bin/sh \\; "
+                       "set-option -wg remain-on-exit on \\; "
+                       "new-session -d -s proba -x 80 -y 24 " + idez(hej)),
+                  0);
+    }
+
+    // Types `szoveg` as it is.
+    void Ir(const std::string& szoveg) { EXPECT_EQ(tmux("send-keys -t proba -l -- " + idez(szoveg)), 0); }
+
+    // Presses keys by tmux's names: "Left", "BSpace", "Up", "Enter", "C-c", ...
+    void Nyom(const std::string& nevek) { EXPECT_EQ(tmux("send-keys -t proba " + nevek), 0); }
+
+    // The window's lines, from the first one written (also those scrolled
+    // off the top), without the spaces at their ends, the blank lines at the
+    // bottom and tmux's note that the program has ended.
+    std::string Kepernyo() const
+    {
+        std::string s = kimenet("capture-pane -p -S - -t proba");
+        const auto vegeUres = [&s] {
+            while (!s.empty() && s.back() == '\n') {
+                s.pop_back();
+            }
+        };
+        vegeUres();
+        const std::size_t utolso = s.rfind('\n') + 1;  // 0 if there is one line
+        if (s.compare(utolso, 13, "Pane is dead ") == 0) {
+            s.erase(utolso);
+            vegeUres();
+        }
+        return s;
+    }
+
+    // Waits until the screen is `vart`, and returns the screen then, or the
+    // last one seen once the limit has passed.
+    std::string Var(const std::string& vart) const
+    {
+        std::string k;
+        for (auto hatar = ora::now() + kHatar; ora::now() < hatar; std::this_thread::sleep_for(kLepes)) {
+            if ((k = Kepernyo()) == vart) {
+                break;
+            }
+        }
+        return k;
+    }
+
+    // Waits for the program to end and returns its exit status, or -1 if it
+    // had not ended by the limit. Ended, all it wrote is on the screen.
+    int Kilepes() const
+    {
+        for (auto hatar = ora::now() + kHatar; ora::now() < hatar; std::this_thread::sleep_for(kLepes)) {
+            const std::string s = fajl(kilepesFajl());
+            if (!s.empty() && s.back() == '\n' && kimenet("display-message -p -t proba '#{pane_dead}'") == "1\n") {
+                return std::atoi(s.c_str());
+            }
+        }
+        ADD_FAILURE() << "the program has not ended; screen:\n" << Kepernyo();
+        return -1;
+    }
+
+private:
+    using ora = std::chrono::steady_clock;
+    static constexpr std::chrono::seconds kHatar{60};
+    static constexpr std::chrono::milliseconds kLepes{20};
+
+    std::string kilepesFajl() const { return mappa + "/kilepes"; }
+
+    static std::string fajl(const std::string& ut)
+    {
+        std::ifstream f(ut, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    }
+
+    // The running test's name, as a file name.
+    static std::string tesztNev()
+    {
+        std::string s = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        for (char& c : s) {
+            if (c == '/') {
+                c = '_';
+            }
+        }
+        return s;
+    }
+
+    int tmux(const std::string& parancs) const
+    {
+        return std::system(("env -u TMUX tmux -S " + idez(socket) + " " + parancs).c_str());
+    }
+
+    std::string kimenet(const std::string& parancs) const
+    {
+        std::string s;
+        if (std::FILE* f = ::popen(("env -u TMUX tmux -S " + idez(socket) + " " + parancs).c_str(), "r")) {
+            char puffer[4096];
+            std::size_t db;
+            while ((db = std::fread(puffer, 1, sizeof puffer, f)) > 0) {
+                s.append(puffer, db);
+            }
+            ::pclose(f);
+        }
+        return s;
+    }
+
+    std::string mappa;
+    std::string socket;
+};
+
+#endif
