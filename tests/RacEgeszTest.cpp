@@ -519,7 +519,9 @@ TEST(RacEgyszerusitett, GivesLowestTermsWithAPositiveDenominator)
         {{1, kMin}, {{}, Rac::Tulcsordulas}},
         {{kMax, kMin}, {{}, Rac::Tulcsordulas}},
     };
-    for (const auto& [be, vart] : esetek) {
+    for (const auto& eset : esetek) {
+        const Par be = eset.first;  // a structured binding cannot be captured in C++17
+        const Kimenet& vart = eset.second;
         SCOPED_TRACE(std::to_string(be.first) + "/" + std::to_string(be.second));
         EXPECT_EQ(kimenet([&] { return Rac(be.first, be.second).Egyszerusitett(); }), vart);
     }
@@ -611,7 +613,9 @@ TEST(RacAbszolut, NegatesOnlyNegativeValues)
         {{kMin, 1}, {{}, Rac::Tulcsordulas}},
         {{kMin, 3}, {{}, Rac::Tulcsordulas}},
     };
-    for (const auto& [be, vart] : esetek) {
+    for (const auto& eset : esetek) {
+        const Par be = eset.first;  // a structured binding cannot be captured in C++17
+        const Kimenet& vart = eset.second;
         SCOPED_TRACE(std::to_string(be.first) + "/" + std::to_string(be.second));
         EXPECT_EQ(kimenet([&] { return abszolut(Rac(be.first, be.second)); }), vart);
     }
