@@ -12,7 +12,6 @@
 #include <ostream>
 #include <streambuf>
 #include <string_view>
-#include <tuple>
 #include <type_traits>
 #include <utility>
 
@@ -219,13 +218,6 @@ char* Rac::Szovegbe(char* p) const noexcept
     return p;
 }
 
-Rac Rac::Eredmeny(std::pair<int32_t, int32_t> reszek) noexcept
-{
-    Rac sv;
-    std::tie(sv.szamlalo, sv.nevezo) = reszek;
-    return sv;
-}
-
 Rac Rac::operator+(Rac a) const
 {
     return Eredmeny(egyszerusit(osszeg(szorzat(szamlalo, a.nevezo), szorzat(a.szamlalo, nevezo)),
@@ -371,14 +363,21 @@ Rac Rac::operator--(int)
     return regi;
 }
 
-// The sign goes to the numerator and the gcd comes out of both magnitudes.
+// The sign goes to the numerator and the gcd comes out of both magnitudes,
+// which fit in 32 bits unsigned.
 Rac Rac::Egyszerusitett() const
 {
     if (szamlalo == 0) {
         return Rac();
     }
-    return Eredmeny(egyszerusit({(szamlalo < 0) != (nevezo < 0), magnitudo(szamlalo)},
-                                {false, magnitudo(nevezo)}));
+    uint32_t n = magnitudo(szamlalo);
+    uint32_t d = magnitudo(nevezo);
+    if (d != 0) {  // only a derived class can store a zero denominator
+        const uint32_t c = binarisLnko(n, d);
+        n /= c;
+        d /= c;
+    }
+    return Eredmeny({szukit({(szamlalo < 0) != (nevezo < 0), n}), szukit({false, d})});
 }
 
 // The quotient is formed in integers and rounded once, by the final

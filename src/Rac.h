@@ -13,12 +13,18 @@
 // Which argument types the constructors take.
 namespace rac_tipus {
 
-// An integer type other than bool and the character types: the types that
-// stand for a number. signed char and unsigned char are numbers here.
+// The character types. signed char and unsigned char are numbers here.
 template <class T>
-constexpr bool egesz = std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char> &&
-                       !std::is_same_v<T, wchar_t> && !std::is_same_v<T, char16_t> &&
-                       !std::is_same_v<T, char32_t>;
+constexpr bool karakter = std::is_same_v<T, char> || std::is_same_v<T, wchar_t> ||
+#if defined(__cpp_char8_t)
+                          std::is_same_v<T, char8_t> ||
+#endif
+                          std::is_same_v<T, char16_t> || std::is_same_v<T, char32_t>;
+
+// An integer type other than bool and the character types: the types that
+// stand for a number.
+template <class T>
+constexpr bool egesz = std::is_integral_v<T> && !std::is_same_v<T, bool> && !karakter<T>;
 
 // An integer type whose every value has a 32-bit signed form (its value bits,
 // the sign not counted, are at most 31): converted to Rac implicitly.
@@ -80,7 +86,7 @@ public:
 
     // n/1 for the wider integer types; throws Tulcsordulas if n does not fit.
     template <class T, std::enable_if_t<rac_tipus::szeles<T>, int> = 0>
-    constexpr explicit Rac(T n) : szamlalo(Szukit(n)), nevezo(1)
+    constexpr explicit Rac(T n) : szamlalo(Int32Kent(n)), nevezo(1)
     {
     }
 
@@ -180,7 +186,7 @@ protected:
 private:
     // n as an int32_t; Tulcsordulas when it has none.
     template <class T>
-    static constexpr std::int32_t Szukit(T n)
+    static constexpr std::int32_t Int32Kent(T n)
     {
         if constexpr (std::numeric_limits<T>::digits > 31) {
             if constexpr (std::is_signed_v<T>) {
@@ -201,11 +207,18 @@ private:
         if (q == 0) {
             throw NullaNevezo;
         }
-        return Rac(Szukit(p), Szukit(q));
+        return Rac(Int32Kent(p), Int32Kent(q));
     }
 
     // An operator's result from its reduced parts, stored as they are.
-    static Rac Eredmeny(std::pair<std::int32_t, std::int32_t> reszek) noexcept;
+    // Defined here, so that it is inlined in a position-independent build too.
+    static constexpr Rac Eredmeny(std::pair<std::int32_t, std::int32_t> reszek) noexcept
+    {
+        Rac sv;
+        sv.szamlalo = reszek.first;
+        sv.nevezo = reszek.second;
+        return sv;
+    }
 };
 
 // An integer of an implicitly converting type on the left: the same as Rac(n)
