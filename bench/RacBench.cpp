@@ -186,6 +186,65 @@ const std::vector<RacPar>& szelesNegalhatok()
     return parok;
 }
 
+// Bases for hatvany whose power at `kitevo` fits for Rac and for the peers,
+// which keep lowest terms with a positive denominator: magnitudes in
+// 1 .. legfeljebb, random signs, or for 31 the values that keep a magnitude of
+// at most 2 in lowest terms (-2/1 in a few forms, and +-1).
+const std::vector<Par>& hatvanyAlapParok(int kitevo)
+{
+    static std::map<int, std::vector<Par>> tar;
+    std::vector<Par>& v = tar[kitevo];
+    if (v.empty()) {
+        std::mt19937 gen(static_cast<unsigned>(kitevo));
+        if (kitevo == 31) {
+            const Par alapok[] = {{-2, 1}, {-4, 2}, {-6, 3}, {-1, 1}, {1, -1}, {5, 5}, {-7, -7}};
+            for (std::size_t i = 0; i < kDarab; ++i) {
+                v.push_back(alapok[gen() % (sizeof alapok / sizeof alapok[0])]);
+            }
+        } else {
+            const int32_t legfeljebb = kitevo <= 2 ? 1000 : 8;  // 1000^2 and 8^10 = 2^30 fit
+            std::uniform_int_distribution<int32_t> abs(1, legfeljebb);
+            for (std::size_t i = 0; i < kDarab; ++i) {
+                const int32_t p = abs(gen);
+                v.push_back({gen() % 2 ? p : -p, abs(gen)});
+            }
+        }
+    }
+    return v;
+}
+
+const std::vector<Rac>& hatvanyAlapok(int kitevo)
+{
+    static std::map<int, std::vector<Rac>> tar;
+    std::vector<Rac>& v = tar[kitevo];
+    if (v.empty()) {
+        for (const Par& p : hatvanyAlapParok(kitevo)) {
+            v.emplace_back(p.a, p.b);
+        }
+    }
+    return v;
+}
+
+// A small Rac and a small int: the Rac operands, and integers in -1000 .. 1000.
+struct RacEgesz {
+    Rac x;
+    int n;
+};
+
+const std::vector<RacEgesz>& kisRacEgeszek()
+{
+    static const std::vector<RacEgesz> v = [] {
+        std::mt19937 gen(77);
+        std::uniform_int_distribution<int> egesz(-1000, 1000);
+        std::vector<RacEgesz> w;
+        for (const RacPar& p : kisRacok()) {
+            w.push_back({p.x, egesz(gen)});
+        }
+        return w;
+    }();
+    return v;
+}
+
 // One call of f per iteration, cycling through the prepared operands.
 template <class T, class F>
 void korbe(benchmark::State& st, const std::vector<T>& elemek, F f)
@@ -297,6 +356,17 @@ const std::vector<std::pair<BoostRac, BoostRac>>& boostKisParok()
     return parok;
 }
 
+// Boost.Rational 1.74 has no power function: the peer is the product written
+// out, as a user of it would, on the same bases.
+BoostRac boostHatvany(const BoostRac& a, int kitevo)
+{
+    BoostRac p = a;
+    for (int i = 2; i <= kitevo; ++i) {
+        p *= a;
+    }
+    return p;
+}
+
 void regisztralBoost()
 {
     using P = std::pair<BoostRac, BoostRac>;
@@ -305,6 +375,33 @@ void regisztralBoost()
     });
     benchmark::RegisterBenchmark("boost_less/small", [](benchmark::State& st) {
         korbe(st, boostKisParok(), [](const P& p) { return p.first < p.second; });
+    });
+    for (const int kitevo : {2, 10, 31}) {
+        auto alapok = std::make_shared<std::vector<BoostRac>>();
+        for (const Par& p : hatvanyAlapParok(kitevo)) {
+            alapok->emplace_back(p.a, p.b);
+        }
+        benchmark::RegisterBenchmark(("boost_pow" + std::to_string(kitevo) + "/small").c_str(),
+                                     [alapok, kitevo](benchmark::State& st) {
+                                         korbe(st, *alapok, [kitevo](const BoostRac& a) {
+                                             return boostHatvany(a, kitevo);
+                                         });
+                                     });
+    }
+    auto racEgeszek = std::make_shared<std::vector<std::pair<BoostRac, int>>>();
+    for (const RacEgesz& p : kisRacEgeszek()) {
+        racEgeszek->emplace_back(BoostRac(p.x.Szamlalo(), p.x.Nevezo()), p.n);
+    }
+    benchmark::RegisterBenchmark("boost_add_int/small", [racEgeszek](benchmark::State& st) {
+        korbe(st, *racEgeszek, [](const std::pair<BoostRac, int>& p) { return p.first + p.second; });
+    });
+    // Boost keeps lowest terms at all times, so its counterpart of bringing a
+    // stored raw pair to that form is building from the raw pair.
+    benchmark::RegisterBenchmark("boost_normalize/small", [](benchmark::State& st) {
+        korbe(st, kisRacok(), [](const RacPar& p) { return BoostRac(p.x.Szamlalo(), p.x.Nevezo()); });
+    });
+    benchmark::RegisterBenchmark("boost_normalize/wide", [](benchmark::State& st) {
+        korbe(st, szelesParok(), [](const RacPar& p) { return BoostRac(p.x.Szamlalo(), p.x.Nevezo()); });
     });
 }
 #endif
@@ -412,6 +509,22 @@ void regisztralMind()
     benchmark::RegisterBenchmark("equal/wide", [](benchmark::State& st) {
         korbe(st, szelesParok(), [](const RacPar& p) { return p.x == p.u; });
     });
+    for (const int kitevo : {2, 10, 31}) {
+        benchmark::RegisterBenchmark(("pow" + std::to_string(kitevo) + "/small").c_str(),
+                                     [kitevo](benchmark::State& st) {
+                                         korbe(st, hatvanyAlapok(kitevo),
+                                               [kitevo](const Rac& a) { return hatvany(a, kitevo); });
+                                     });
+    }
+    benchmark::RegisterBenchmark("add_int/small", [](benchmark::State& st) {
+        korbe(st, kisRacEgeszek(), [](const RacEgesz& p) { return p.x + p.n; });
+    });
+    benchmark::RegisterBenchmark("normal_form/small", [](benchmark::State& st) {
+        korbe(st, kisRacok(), [](const RacPar& p) { return p.x.Egyszerusitett(); });
+    });
+    benchmark::RegisterBenchmark("normal_form/wide", [](benchmark::State& st) {
+        korbe(st, szelesParok(), [](const RacPar& p) { return p.x.Egyszerusitett(); });
+    });
     benchmark::RegisterBenchmark("write/small", irasKicsi);
     benchmark::RegisterBenchmark("read/small", olvasasKicsi);
 
@@ -457,6 +570,13 @@ public:
         arany(ki, "add/small", "gmp_add/small");
         arany(ki, "less/small", "boost_less/small");
         arany(ki, "less/small", "gmp_less/small");
+        arany(ki, "add_int/small", "add/small");
+        arany(ki, "add_int/small", "boost_add_int/small");
+        arany(ki, "pow2/small", "boost_pow2/small");
+        arany(ki, "pow10/small", "boost_pow10/small");
+        arany(ki, "pow31/small", "boost_pow31/small");
+        arany(ki, "normal_form/small", "boost_normalize/small");
+        arany(ki, "normal_form/wide", "boost_normalize/wide");
     }
 
 private:
@@ -467,7 +587,7 @@ private:
         const auto a = ido.find(szamlalo);
         const auto b = ido.find(nevezo);
         if (a != ido.end() && b != ido.end() && b->second > 0) {
-            ki << "  " << std::left << std::setw(18) << szamlalo << " / " << std::setw(18) << nevezo
+            ki << "  " << std::left << std::setw(21) << szamlalo << " / " << std::setw(21) << nevezo
                << std::right << std::setw(8) << a->second / b->second << '\n';
         }
     }

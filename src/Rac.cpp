@@ -12,7 +12,6 @@
 #include <ostream>
 #include <streambuf>
 #include <string_view>
-#include <tuple>
 #include <type_traits>
 #include <utility>
 
@@ -32,7 +31,7 @@ using std::uint32_t;
 using std::uint64_t;
 
 // |a|, computed in unsigned arithmetic: -2147483648 has no positive int32_t.
-constexpr uint32_t abszolut(int32_t a) noexcept
+constexpr uint32_t magnitudo(int32_t a) noexcept
 {
     return a < 0 ? 0u - static_cast<uint32_t>(a) : static_cast<uint32_t>(a);
 }
@@ -77,24 +76,24 @@ T binarisLnko(T a, T b) noexcept
 
 // An exact integer as sign and magnitude. Raw numerators need this much room:
 // -2^31/-2^31 + -2^31/-2^31 forms 2^63/2^62, and 2^63 is one past int64_t.
-struct Egesz {
+struct Elojeles {
     bool negativ;
     uint64_t abs;
 };
 
 // a * b; the magnitude is at most 2^62.
-constexpr Egesz szorzat(int32_t a, int32_t b) noexcept
+constexpr Elojeles szorzat(int32_t a, int32_t b) noexcept
 {
-    return {(a < 0) != (b < 0), uint64_t{abszolut(a)} * abszolut(b)};
+    return {(a < 0) != (b < 0), uint64_t{magnitudo(a)} * magnitudo(b)};
 }
 
-constexpr Egesz ellentett(Egesz a) noexcept
+constexpr Elojeles ellentett(Elojeles a) noexcept
 {
     return {!a.negativ, a.abs};
 }
 
 // a + b for magnitudes of at most 2^62 each, so the sum fits in 64 bits.
-constexpr Egesz osszeg(Egesz a, Egesz b) noexcept
+constexpr Elojeles osszeg(Elojeles a, Elojeles b) noexcept
 {
     if (a.negativ == b.negativ) {
         return {a.negativ, a.abs + b.abs};
@@ -106,7 +105,7 @@ constexpr Egesz osszeg(Egesz a, Egesz b) noexcept
 }
 
 // The int32_t holding a, or Tulcsordulas when there is none.
-int32_t resz(Egesz a)
+int32_t szukit(Elojeles a)
 {
     const std::optional<int32_t> r = int32Alak(a.negativ, a.abs);
     if (!r) {
@@ -118,10 +117,10 @@ int32_t resz(Egesz a)
 // Reduces the raw fraction n/d by the gcd of the magnitudes. The divisor is
 // positive, so both raw signs are kept; a zero part makes it 1, which leaves
 // 0/d with its raw denominator.
-std::pair<int32_t, int32_t> egyszerusit(Egesz n, Egesz d)
+std::pair<int32_t, int32_t> egyszerusit(Elojeles n, Elojeles d)
 {
     if (n.abs == 0 || d.abs == 0) {
-        return {resz(n), resz(d)};
+        return {szukit(n), szukit(d)};
     }
     constexpr uint64_t hatar = uint64_t{1} << 31;
     if (n.abs <= hatar && d.abs <= hatar) {
@@ -129,10 +128,10 @@ std::pair<int32_t, int32_t> egyszerusit(Egesz n, Egesz d)
         const auto na = static_cast<uint32_t>(n.abs);
         const auto da = static_cast<uint32_t>(d.abs);
         const uint32_t c = binarisLnko(na, da);
-        return {resz({n.negativ, na / c}), resz({d.negativ, da / c})};
+        return {szukit({n.negativ, na / c}), szukit({d.negativ, da / c})};
     }
     const uint64_t c = binarisLnko(n.abs, d.abs);
-    return {resz({n.negativ, n.abs / c}), resz({d.negativ, d.abs / c})};
+    return {szukit({n.negativ, n.abs / c}), szukit({d.negativ, d.abs / c})};
 }
 
 // Reads one value's text straight from a stream buffer, one byte of lookahead
@@ -221,28 +220,20 @@ char* Rac::Szovegbe(char* p) const noexcept
 
 Rac Rac::operator+(Rac a) const
 {
-    Rac sv;
-    std::tie(sv.szamlalo, sv.nevezo) = egyszerusit(
-        osszeg(szorzat(szamlalo, a.nevezo), szorzat(a.szamlalo, nevezo)),
-        szorzat(nevezo, a.nevezo));
-    return sv;
+    return Eredmeny(egyszerusit(osszeg(szorzat(szamlalo, a.nevezo), szorzat(a.szamlalo, nevezo)),
+                                szorzat(nevezo, a.nevezo)));
 }
 
 Rac Rac::operator-(Rac a) const
 {
-    Rac sv;
-    std::tie(sv.szamlalo, sv.nevezo) = egyszerusit(
-        osszeg(szorzat(szamlalo, a.nevezo), ellentett(szorzat(a.szamlalo, nevezo))),
-        szorzat(nevezo, a.nevezo));
-    return sv;
+    return Eredmeny(
+        egyszerusit(osszeg(szorzat(szamlalo, a.nevezo), ellentett(szorzat(a.szamlalo, nevezo))),
+                    szorzat(nevezo, a.nevezo)));
 }
 
 Rac Rac::operator*(Rac a) const
 {
-    Rac sv;
-    std::tie(sv.szamlalo, sv.nevezo) =
-        egyszerusit(szorzat(szamlalo, a.szamlalo), szorzat(nevezo, a.nevezo));
-    return sv;
+    return Eredmeny(egyszerusit(szorzat(szamlalo, a.szamlalo), szorzat(nevezo, a.nevezo)));
 }
 
 Rac Rac::operator/(Rac a) const
@@ -250,10 +241,7 @@ Rac Rac::operator/(Rac a) const
     if (a.szamlalo == 0) {
         throw NullaNevezo;
     }
-    Rac sv;
-    std::tie(sv.szamlalo, sv.nevezo) =
-        egyszerusit(szorzat(szamlalo, a.nevezo), szorzat(nevezo, a.szamlalo));
-    return sv;
+    return Eredmeny(egyszerusit(szorzat(szamlalo, a.nevezo), szorzat(nevezo, a.szamlalo)));
 }
 
 int32_t lnko(int32_t a, int32_t b)
@@ -263,7 +251,7 @@ int32_t lnko(int32_t a, int32_t b)
     }
     // Both magnitudes fit in uint32_t, so the gcd does too; only 2^31 itself
     // (from two arguments of -2147483648) is left without an int32_t.
-    return resz({false, binarisLnko(abszolut(a), abszolut(b))});
+    return szukit({false, binarisLnko(magnitudo(a), magnitudo(b))});
 }
 
 namespace {
@@ -295,8 +283,8 @@ Rac pozitivHatvany(Rac a, uint32_t m)
     if (m == 1) {
         return a;
     }
-    uint32_t p = abszolut(a.Szamlalo());
-    uint32_t q = abszolut(a.Nevezo());
+    uint32_t p = magnitudo(a.Szamlalo());
+    uint32_t q = magnitudo(a.Nevezo());
     if (p != 0) {
         const uint32_t c = binarisLnko(p, q);
         p /= c;
@@ -308,7 +296,7 @@ Rac pozitivHatvany(Rac a, uint32_t m)
         throw Rac::Tulcsordulas;
     }
     const bool paratlan = (m & 1u) != 0;
-    return Rac(resz({paratlan && a.Szamlalo() < 0, *n}), resz({paratlan && a.Nevezo() < 0, *d}));
+    return Rac(szukit({paratlan && a.Szamlalo() < 0, *n}), szukit({paratlan && a.Nevezo() < 0, *d}));
 }
 
 }  // namespace
@@ -327,10 +315,7 @@ Rac hatvany(Rac a, int32_t n)
 
 Rac Rac::operator-() const
 {
-    Rac sv;
-    std::tie(sv.szamlalo, sv.nevezo) =
-        egyszerusit(ellentett(szorzat(szamlalo, 1)), szorzat(nevezo, 1));
-    return sv;
+    return Eredmeny(egyszerusit(ellentett(szorzat(szamlalo, 1)), szorzat(nevezo, 1)));
 }
 
 // Each computes the whole result before it assigns, so a throw leaves *this alone.
@@ -354,29 +339,45 @@ Rac& Rac::operator/=(Rac a)
     return *this = *this / a;
 }
 
-// x/y == u/v exactly when x*v == u*y; each product has at most 62 bits of
-// magnitude, so int64_t holds it.
-bool Rac::operator==(Rac a) const noexcept
+Rac& Rac::operator++()
 {
-    return int64_t{szamlalo} * a.nevezo == int64_t{a.szamlalo} * nevezo;
+    return *this += Rac(1, 1);
 }
 
-// With both denominators made positive, x/y < u/v exactly when x*v < u*y.
-bool Rac::operator<(Rac a) const noexcept
+Rac& Rac::operator--()
 {
-    int64_t x = szamlalo;
-    int64_t y = nevezo;
-    int64_t u = a.szamlalo;
-    int64_t v = a.nevezo;
-    if (y < 0) {
-        x = -x;
-        y = -y;
+    return *this -= Rac(1, 1);
+}
+
+Rac Rac::operator++(int)
+{
+    const Rac regi = *this;
+    *this += Rac(1, 1);
+    return regi;
+}
+
+Rac Rac::operator--(int)
+{
+    const Rac regi = *this;
+    *this -= Rac(1, 1);
+    return regi;
+}
+
+// The sign goes to the numerator and the gcd comes out of both magnitudes,
+// which fit in 32 bits unsigned.
+Rac Rac::Egyszerusitett() const
+{
+    if (szamlalo == 0) {
+        return Rac();
     }
-    if (v < 0) {
-        u = -u;
-        v = -v;
+    uint32_t n = magnitudo(szamlalo);
+    uint32_t d = magnitudo(nevezo);
+    if (d != 0) {  // only a derived class can store a zero denominator
+        const uint32_t c = binarisLnko(n, d);
+        n /= c;
+        d /= c;
     }
-    return x * v < u * y;
+    return Eredmeny({szukit({(szamlalo < 0) != (nevezo < 0), n}), szukit({false, d})});
 }
 
 // The quotient is formed in integers and rounded once, by the final
@@ -391,8 +392,8 @@ Rac::operator double() const noexcept
     if (nevezo == 0) {  // only a derived class can store one
         return (szamlalo < 0 ? -1 : 1) * std::numeric_limits<double>::infinity();
     }
-    uint64_t a = abszolut(szamlalo);  // 1 .. 2^31
-    uint64_t b = abszolut(nevezo);
+    uint64_t a = magnitudo(szamlalo);  // 1 .. 2^31
+    uint64_t b = magnitudo(nevezo);
     // Scale to b <= a < 2b, so that a/b is in [1, 2) times 2^kitevo; a stays
     // below 2^32.
     int kitevo = 0;
@@ -467,8 +468,8 @@ std::istream& operator>>(std::istream& be, Rac& r)
 std::size_t std::hash<Rac>::operator()(const Rac& r) const noexcept
 {
     // Lowest terms: magnitudes and one sign; every zero is 0/1.
-    uint32_t n = abszolut(r.Szamlalo());
-    uint32_t d = abszolut(r.Nevezo());
+    uint32_t n = magnitudo(r.Szamlalo());
+    uint32_t d = magnitudo(r.Nevezo());
     bool negativ = (r.Szamlalo() < 0) != (r.Nevezo() < 0);
     if (n == 0) {
         d = 1;

@@ -5,7 +5,37 @@
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
+#include <limits>
 #include <optional>
+#include <type_traits>
+#include <utility>
+
+// Which argument types the constructors take.
+namespace rac_tipus {
+
+// The character types. signed char and unsigned char are numbers here.
+template <class T>
+constexpr bool karakter = std::is_same_v<T, char> || std::is_same_v<T, wchar_t> ||
+#if defined(__cpp_char8_t)
+                          std::is_same_v<T, char8_t> ||
+#endif
+                          std::is_same_v<T, char16_t> || std::is_same_v<T, char32_t>;
+
+// An integer type other than bool and the character types: the types that
+// stand for a number.
+template <class T>
+constexpr bool egesz = std::is_integral_v<T> && !std::is_same_v<T, bool> && !karakter<T>;
+
+// An integer type whose every value has a 32-bit signed form (its value bits,
+// the sign not counted, are at most 31): converted to Rac implicitly.
+template <class T>
+constexpr bool szuk = egesz<T> && std::numeric_limits<T>::digits <= 31;
+
+// Any other integer type (unsigned, long, long long, ...): only explicitly.
+template <class T>
+constexpr bool szeles = egesz<T> && !szuk<T>;
+
+}  // namespace rac_tipus
 
 // Rac: an exact fraction of two 32-bit signed integers.
 //
@@ -28,6 +58,14 @@
 //
 //   Comparison, hashing and conversion look at the value, not the form:
 //   1/2, 2/4 and -1/-2 are equal and hash alike; every zero is equal.
+//   Egyszerusitett() gives the one form of a value: lowest terms, positive
+//   denominator, 0/1 for every zero.
+//
+//   An integer n is n/1. Types whose every value fits in 32 bits (int, short,
+//   signed and unsigned char, unsigned short) convert implicitly, so they mix
+//   with Rac in arithmetic and comparison; wider ones (unsigned, long, ...)
+//   only explicitly, and a value with no 32-bit form throws Tulcsordulas.
+//   bool, the character types and floating point are refused at compile time.
 //
 //   Text form: "(n/d)" in plain decimal, whatever the stream's settings.
 //   `>>` reads "(n/d)", "n/d" or "n" (n/1) and stores the parts as written.
@@ -38,14 +76,44 @@ public:
         Tulcsordulas = 1  // a reduced result does not fit in 32 bits
     };
 
-    Rac() : szamlalo(0), nevezo(1) {}
+    constexpr Rac() noexcept : szamlalo(0), nevezo(1) {}
+
+    // n/1, implicitly for the integer types that always fit.
+    template <class T, std::enable_if_t<rac_tipus::szuk<T>, int> = 0>
+    constexpr Rac(T n) noexcept : szamlalo(n), nevezo(1)
+    {
+    }
+
+    // n/1 for the wider integer types; throws Tulcsordulas if n does not fit.
+    template <class T, std::enable_if_t<rac_tipus::szeles<T>, int> = 0>
+    constexpr explicit Rac(T n) : szamlalo(Int32Kent(n)), nevezo(1)
+    {
+    }
 
     // Stores p/q unchanged; throws NullaNevezo if q is 0.
     Rac(std::int32_t p, std::int32_t q);
 
+    // The same for any two integer types: NullaNevezo if q is 0, and then
+    // Tulcsordulas if either part has no 32-bit form.
+    template <class P, class Q, std::enable_if_t<rac_tipus::egesz<P> && rac_tipus::egesz<Q>, int> = 0>
+    Rac(P p, Q q) : Rac(Ellenorzott(p, q))
+    {
+    }
+
+    // Any other pair (bool, characters, floating point, ...) is refused
+    // rather than converted to Rac(int32_t, int32_t). A single such argument
+    // matches no constructor at all.
+    template <class P, class Q, std::enable_if_t<!(rac_tipus::egesz<P> && rac_tipus::egesz<Q>), int> = 0>
+    Rac(P, Q) = delete;
+
     // The stored parts.
-    std::int32_t Szamlalo() const noexcept { return szamlalo; }
-    std::int32_t Nevezo() const noexcept { return nevezo; }
+    constexpr std::int32_t Szamlalo() const noexcept { return szamlalo; }
+    constexpr std::int32_t Nevezo() const noexcept { return nevezo; }
+
+    // The value in lowest terms with a positive denominator; 0/1 for every
+    // zero. Throws Tulcsordulas where that form has no 32-bit parts
+    // (-2147483648/-1, 1/-2147483648).
+    Rac Egyszerusitett() const;
 
     // Writes "(n/d)\n" to std::cout, ignoring and keeping its format settings;
     // flushes only where the caller has set unitbuf.
@@ -64,19 +132,49 @@ public:
     Rac operator-() const;  // Rac() - *this
     Rac operator+() const { return *this; }
 
+    // Add or subtract 1/1 with + and -; prefix returns the new value, postfix
+    // the old one. On a throw the value is unchanged.
+    Rac& operator++();
+    Rac& operator--();
+    Rac operator++(int);
+    Rac operator--(int);
+
     // a op= b leaves in a what a op b returns; on a throw, a is unchanged.
     Rac& operator+=(Rac a);
     Rac& operator-=(Rac a);
     Rac& operator*=(Rac a);
     Rac& operator/=(Rac a);
 
-    // Comparison by value.
-    bool operator==(Rac a) const noexcept;
-    bool operator!=(Rac a) const noexcept { return !(*this == a); }
-    bool operator<(Rac a) const noexcept;
-    bool operator>(Rac a) const noexcept { return a < *this; }
-    bool operator<=(Rac a) const noexcept { return !(a < *this); }
-    bool operator>=(Rac a) const noexcept { return !(*this < a); }
+    // Comparison by value. x/y == u/v exactly when x*v == u*y; each product
+    // has at most 62 bits of magnitude, so int64_t holds it.
+    constexpr bool operator==(Rac a) const noexcept
+    {
+        return std::int64_t{szamlalo} * a.nevezo == std::int64_t{a.szamlalo} * nevezo;
+    }
+    constexpr bool operator!=(Rac a) const noexcept { return !(*this == a); }
+    // With both denominators made positive, x/y < u/v exactly when x*v < u*y.
+    constexpr bool operator<(Rac a) const noexcept
+    {
+        std::int64_t x = szamlalo;
+        std::int64_t y = nevezo;
+        std::int64_t u = a.szamlalo;
+        std::int64_t v = a.nevezo;
+        if (y < 0) {
+            x = -x;
+            y = -y;
+        }
+        if (v < 0) {
+            u = -u;
+            v = -v;
+        }
+        return x * v < u * y;
+    }
+    constexpr bool operator>(Rac a) const noexcept { return a < *this; }
+    constexpr bool operator<=(Rac a) const noexcept { return !(a < *this); }
+    constexpr bool operator>=(Rac a) const noexcept { return !(*this < a); }
+
+    // True when the numerator is not 0.
+    constexpr explicit operator bool() const noexcept { return szamlalo != 0; }
 
     // The double nearest to the value; +0.0 for every zero.
     explicit operator double() const noexcept;
@@ -84,7 +182,97 @@ public:
 protected:
     std::int32_t szamlalo;
     std::int32_t nevezo;
+
+private:
+    // n as an int32_t; Tulcsordulas when it has none.
+    template <class T>
+    static constexpr std::int32_t Int32Kent(T n)
+    {
+        if constexpr (std::numeric_limits<T>::digits > 31) {
+            if constexpr (std::is_signed_v<T>) {
+                if (n < std::numeric_limits<std::int32_t>::min() || n > std::numeric_limits<std::int32_t>::max()) {
+                    throw Tulcsordulas;
+                }
+            } else if (n > static_cast<std::uint32_t>(std::numeric_limits<std::int32_t>::max())) {
+                throw Tulcsordulas;
+            }
+        }
+        return static_cast<std::int32_t>(n);
+    }
+
+    // p/q through Rac(int32_t, int32_t) after the checks, the zero first.
+    template <class P, class Q>
+    static Rac Ellenorzott(P p, Q q)
+    {
+        if (q == 0) {
+            throw NullaNevezo;
+        }
+        return Rac(Int32Kent(p), Int32Kent(q));
+    }
+
+    // An operator's result from its reduced parts, stored as they are.
+    // Defined here, so that it is inlined in a position-independent build too.
+    static constexpr Rac Eredmeny(std::pair<std::int32_t, std::int32_t> reszek) noexcept
+    {
+        Rac sv;
+        sv.szamlalo = reszek.first;
+        sv.nevezo = reszek.second;
+        return sv;
+    }
 };
+
+// An integer of an implicitly converting type on the left: the same as Rac(n)
+// on the left. (With n on the right the members serve.)
+template <class T, std::enable_if_t<rac_tipus::szuk<T>, int> = 0>
+Rac operator+(T n, Rac r)
+{
+    return Rac(n) + r;
+}
+template <class T, std::enable_if_t<rac_tipus::szuk<T>, int> = 0>
+Rac operator-(T n, Rac r)
+{
+    return Rac(n) - r;
+}
+template <class T, std::enable_if_t<rac_tipus::szuk<T>, int> = 0>
+Rac operator*(T n, Rac r)
+{
+    return Rac(n) * r;
+}
+template <class T, std::enable_if_t<rac_tipus::szuk<T>, int> = 0>
+Rac operator/(T n, Rac r)
+{
+    return Rac(n) / r;
+}
+template <class T, std::enable_if_t<rac_tipus::szuk<T>, int> = 0>
+constexpr bool operator==(T n, Rac r) noexcept
+{
+    return Rac(n) == r;
+}
+template <class T, std::enable_if_t<rac_tipus::szuk<T>, int> = 0>
+constexpr bool operator!=(T n, Rac r) noexcept
+{
+    return Rac(n) != r;
+}
+template <class T, std::enable_if_t<rac_tipus::szuk<T>, int> = 0>
+constexpr bool operator<(T n, Rac r) noexcept
+{
+    return Rac(n) < r;
+}
+template <class T, std::enable_if_t<rac_tipus::szuk<T>, int> = 0>
+constexpr bool operator<=(T n, Rac r) noexcept
+{
+    return Rac(n) <= r;
+}
+template <class T, std::enable_if_t<rac_tipus::szuk<T>, int> = 0>
+constexpr bool operator>(T n, Rac r) noexcept
+{
+    return Rac(n) > r;
+}
+template <class T, std::enable_if_t<rac_tipus::szuk<T>, int> = 0>
+constexpr bool operator>=(T n, Rac r) noexcept
+{
+    return Rac(n) >= r;
+}
 
 // Writes "(n/d)" without a newline. Only the width, fill and adjustment apply,
 // to the whole text at once; the width is then reset to 0.
@@ -104,6 +292,13 @@ std::int32_t lnko(std::int32_t a, std::int32_t b);
 // ((a*a)*a)... gives with Rac's *, and for n < 0 Rac(1, 1) / a^-n, the power
 // first. Throws what that product and division would throw, at once for any n.
 Rac hatvany(Rac a, std::int32_t n);
+
+// a < 0 ? -a : a, with Rac's negation: abszolut(Rac(1, -2)) is -1/-2, and
+// -2147483648/1 throws Tulcsordulas.
+inline Rac abszolut(Rac a)
+{
+    return a < 0 ? -a : a;
+}
 
 // The int32_t with sign `negativ` and magnitude `abs`, if there is one
 // (-2147483648 .. 2147483647; a negative zero is 0).
