@@ -23,8 +23,12 @@ constexpr std::string_view kHasznalat =
     "The arguments, joined by spaces, form one expression; with none, each line\n"
     "of standard input is one expression.\n"
     "\n"
-    "Expressions: integers, + - * / (left to right, * and / first), unary - and +,\n"
-    "parentheses. '#' starts a comment. Example: racszamolo '1/3 + 3/6' prints (5/6).\n"
+    "Expressions: integers and decimals (0.25 is 25/100), + - * / (left to right,\n"
+    "* and / first), ^ (right to left, before * and /; unary - and + bind tighter,\n"
+    "so -2^2 is (-2)^2 = 4 and -(2^2) is -4), parentheses, and names: 'x = 1/3'\n"
+    "assigns, 'ans' is the last result, and a line holding only 'quit' or 'exit'\n"
+    "ends the input. '#' starts a comment.\n"
+    "Example: racszamolo '1/3 + 3/6' prints (5/6).\n"
     "\n"
     "  -h, --help  print this help and exit\n"
     "  --          end of options: what follows is the expression\n"
@@ -157,11 +161,11 @@ private:
 };
 
 // Writes the outcome of one expression; false if it failed. `sor` 0: no line number.
-bool kiir(const Eredmeny& e, std::uint64_t sor, Kimenet& kimenet)
+bool eredmenytIr(const Eredmeny& e, std::uint64_t sor, Kimenet& kimenet)
 {
     if (e.fajta == Eredmeny::Ertek) {
         kimenet.Ertek(e.ertek);
-    } else if (e.fajta != Eredmeny::Semmi) {
+    } else if (e.fajta != Eredmeny::Semmi && e.fajta != Eredmeny::Kilep) {
         kimenet.Uzenet(uzenet(e, sor));
         return false;
     }
@@ -206,7 +210,7 @@ int szamolo(int argc, const char* const* argv, std::FILE* be, std::FILE* ki, std
             }
             elemzo.Resz(argv[i]);
         }
-        mind = kiir(elemzo.Zar(), 0, kimenet);
+        mind = eredmenytIr(elemzo.Zar(), 0, kimenet);
         return kimenet.Lezar() && mind ? 0 : 1;
     }
 
@@ -214,7 +218,8 @@ int szamolo(int argc, const char* const* argv, std::FILE* be, std::FILE* ki, std
     std::vector<char> puffer(std::size_t{1} << 16);
     std::uint64_t sor = 0;
     std::size_t db = 0;
-    while (kimenet.Jo() && (db = bemenet.Olvas(puffer.data(), puffer.size())) > 0) {
+    bool kilep = false;  // a quit or exit line ended the input
+    while (!kilep && kimenet.Jo() && (db = bemenet.Olvas(puffer.data(), puffer.size())) > 0) {
         const char* p = puffer.data();
         const char* const veg = p + db;
         while (p != veg) {
@@ -224,7 +229,12 @@ int szamolo(int argc, const char* const* argv, std::FILE* be, std::FILE* ki, std
                 break;
             }
             elemzo.Resz(p, uj);
-            mind = kiir(elemzo.Zar(), ++sor, kimenet) && mind;
+            const Eredmeny e = elemzo.Zar();
+            if (e.fajta == Eredmeny::Kilep) {
+                kilep = true;
+                break;
+            }
+            mind = eredmenytIr(e, ++sor, kimenet) && mind;
             p = uj + 1;
         }
         kimenet.Lezar();  // the answers to what has come so far, before waiting for more
@@ -232,13 +242,16 @@ int szamolo(int argc, const char* const* argv, std::FILE* be, std::FILE* ki, std
     if (!kimenet.Jo()) {
         return 1;
     }
+    if (kilep) {
+        return mind ? 0 : 1;
+    }
     if (bemenet.Hiba() != 0) {
         kimenet.Uzenet(std::string("read error: ") + std::strerror(bemenet.Hiba()));
         kimenet.Lezar();
         return 1;
     }
     if (elemzo.Kezdett()) {
-        mind = kiir(elemzo.Zar(), ++sor, kimenet) && mind;
+        mind = eredmenytIr(elemzo.Zar(), ++sor, kimenet) && mind;
     }
     return kimenet.Lezar() && mind ? 0 : 1;
 }

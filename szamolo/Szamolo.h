@@ -9,7 +9,8 @@
 // expression a line (lines numbered from 1, the last may lack its newline),
 // in blocks of at most 64 KiB as they arrive, so neither a long line nor many
 // lines make it store more, and a line typed at a terminal is answered at
-// once. Otherwise the arguments, joined by single spaces, are one expression.
+// once; a line holding only quit or exit ends the input there. Otherwise the
+// arguments, joined by single spaces, are one expression.
 // Only argv[1] can be an option: -h/--help prints the usage to `ki`; "--" ends
 // the options; any other "-" or "--" followed by a letter is unknown.
 //

@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(Eredmenyek, Sor, ::testing::Values(
 // ----------------------------------------------------------------- messages
 
 INSTANTIATE_TEST_SUITE_P(Hibak, Sor, ::testing::Values(
-    Eset{"UnexpectedByte", "1 + a", "line 1, column 5: unexpected 'a'"},
+    Eset{"UnexpectedByte", "1 + $", "line 1, column 5: unexpected '$'"},
     Eset{"UnexpectedNul", std::string_view("1+\0", 3), "line 1, column 3: unexpected '\\x00'"},
     Eset{"UnexpectedHighByte", "\xff", "line 1, column 1: unexpected '\\xff'"},
     Eset{"UnexpectedDel", "\x7f", "line 1, column 1: unexpected '\\x7f'"},
@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(Hibak, Sor, ::testing::Values(
     Eset{"NegationOverflows", "-(-2147483648)", "line 1: result does not fit in 32 bits"},
     Eset{"SumOverflows", "2147483647 + 1", "line 1: result does not fit in 32 bits"},
     Eset{"SyntaxErrorAfterDivisionByZero", "1/0 + )", "line 1, column 7: unexpected ')'"},
-    Eset{"SyntaxErrorBeforeDivisionByZero", "a + 1/0", "line 1, column 1: unexpected 'a'"},
+    Eset{"SyntaxErrorBeforeDivisionByZero", "a + 1/0", "line 1, column 1: unknown name 'a'"},
     Eset{"EndAfterDivisionByZero", "1/0 +", "line 1, column 6: unexpected end of line"},
     Eset{"BigNumberAfterOverflow", "2147483647*2 + 4294967296", "line 1, column 16: number does not fit in 32 bits"},
     Eset{"DivisionByZeroFirst", "1/0 + 2147483647*2", "line 1: division by zero"},
@@ -247,7 +247,7 @@ TEST(HosszuSor, IsNeverStoredWhole)
     EXPECT_EQ(egeszben("1" + ismetel(" + 1", n)), "(" + std::to_string(n + 1) + "/1)");
     EXPECT_EQ(egeszben(ismetel("0", 5 * n) + "7"), "(7/1)");
     EXPECT_EQ(egeszben("1 +" + ismetel(" ", 5 * n) + "a"),
-              "line 1, column " + std::to_string(5 * n + 4) + ": unexpected 'a'");
+              "line 1, column " + std::to_string(5 * n + 4) + ": unknown name 'a'");
     EXPECT_EQ(egeszben("2 " + ismetel("9", 5 * n)), "line 1, column 3: unexpected '9'");
     EXPECT_EQ(egeszben("2 + " + ismetel("9", 5 * n)), "line 1, column 5: number does not fit in 32 bits");
     EXPECT_EQ(darabokban("1" + ismetel("*1", n) + ismetel(" ", n), 65536), "(1/1)");
