@@ -374,7 +374,7 @@ inline bool Elemzo::Csuk()
 // Every operation the evaluator performs: 'm' is unary minus (on `bal`), '^'
 // a power with the exponent `jobb` as it stands. A failure is kept as the
 // line's evaluation error, and the observer hears of it as of any other.
-Rac Elemzo::Muvelet(unsigned char jel, Rac bal, Rac jobb)
+inline Rac Elemzo::Muvelet(unsigned char jel, Rac bal, Rac jobb)
 {
     Lepes::Kimenet kimenet = Lepes::Kesz;
     Rac ertek;

@@ -9,6 +9,8 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -200,6 +202,301 @@ TEST(Elemzo, StartsEachLineAfresh)
     }
 }
 
+// ------------------------------------------- names, powers and decimals
+
+std::string hosszuNev(std::size_t n)
+{
+    return std::string(n, 'a');
+}
+
+// The table's lines and messages with long names, which must outlive it.
+const std::string kNev64 = hosszuNev(64);
+const std::string kNev65 = hosszuNev(65);
+const std::string kHatarNevSor = "1 + " + kNev64;
+const std::string kHatarNevUzenet = "line 1, column 5: unknown name '" + kNev64 + "'";
+const std::string kHosszuNevSor = "1 + " + kNev65 + " + $";
+const std::string kHosszuCelSor = kNev65 + " = 1";
+const std::string kHosszuNevOperandusUtan = "1 " + kNev65;
+
+INSTANTIATE_TEST_SUITE_P(Nyelv, Sor, ::testing::Values(
+    Eset{"AssignmentPrintsTheValue", "x = 1/3", "(1/3)"},
+    Eset{"AssignmentWithoutSpaces", "x=1/3", "(1/3)"},
+    Eset{"AssignmentAfterSpaces", " \t_t9\t= 2 # two", "(2/1)"},
+    Eset{"AnsCanBeAssigned", "ans = 5", "(5/1)"},
+    Eset{"PowerOfTwo", "2^10", "(1024/1)"},
+    Eset{"PowerGroupsRight", "2^3^2", "(512/1)"},
+    Eset{"PowerBeforeProduct", "2*3^2", "(18/1)"},
+    Eset{"PowerBeforeQuotient", "12/2^2", "(3/1)"},
+    Eset{"PowerOfParentheses", "(1+1)^3", "(8/1)"},
+    Eset{"SpacedPower", "2 ^ 3", "(8/1)"},
+    Eset{"NegativeLiteralIsTheBase", "-2^2", "(4/1)"},
+    Eset{"UnaryMinusBindsTighter", "- 2^2", "(4/1)"},
+    Eset{"NegatedPower", "-(2^2)", "(-4/1)"},
+    Eset{"NegativeExponent", "2^-1", "(1/2)"},
+    Eset{"NegatedExponent", "2^-(1+1)", "(1/4)"},
+    Eset{"SignedExponentOfAPower", "2^-3^2", "(512/1)"},
+    Eset{"FractionToNegativePower", "(2/3)^-2", "(9/4)"},
+    Eset{"PowerZero", "(3/6)^0", "(1/1)"},
+    Eset{"PowerOneKeepsTheForm", "(1/3 - 1/3)^1", "(0/9)"},
+    Eset{"ZeroKeepsItsDenominator", "(1/3 - 1/3)^2", "(0/81)"},
+    Eset{"OddPowerKeepsSigns", "(1/-2)^3", "(1/-8)"},
+    Eset{"EvenPowerDropsSigns", "(-1/-2)^2", "(1/4)"},
+    Eset{"ExponentZeroOverNine", "2^(0/9)", "(1/1)"},
+    Eset{"ExponentSixThirds", "2^(6/3)", "(4/1)"},
+    Eset{"MinusTwoToThe31Fits", "(-2)^31", "(-2147483648/1)"},
+    Eset{"OneToTheLargestPower", "1^2147483647", "(1/1)"},
+    Eset{"MinusOneToTheSmallestPower", "(-1)^-2147483648", "(1/1)"},
+    Eset{"DecimalQuarter", "0.25", "(1/4)"},
+    Eset{"DecimalNegativeHalf", "-0.5", "(-1/2)"},
+    Eset{"DecimalTrailingZero", "1.50", "(3/2)"},
+    Eset{"DecimalPointLast", "5.", "(5/1)"},
+    Eset{"DecimalSum", "0.1 + 0.2", "(3/10)"},
+    Eset{"DecimalZeroKeepsItsPower", "0.0", "(0/10)"},
+    Eset{"DecimalNegativeZero", "-0.00", "(0/100)"},
+    Eset{"DecimalNineDigitsAfterPoint", "0.000000001", "(1/1000000000)"},
+    Eset{"DecimalLargest", "2147483.647", "(2147483647/1000)"},
+    Eset{"DecimalSmallest", "-214748364.8", "(-1073741824/5)"},
+    Eset{"DecimalLeadingZeros", "000000000000.5", "(1/2)"},
+    Eset{"DecimalAfterBinaryMinus", "1-0.5", "(1/2)"},
+    Eset{"DecimalBase", "1.5^2", "(9/4)"},
+    Eset{"DecimalIntegerExponent", "2^2.0", "(4/1)"},
+    Eset{"QuitIsNoValue", "quit # only", ""}),
+    esetNev);
+
+INSTANTIATE_TEST_SUITE_P(NyelvHibak, Sor, ::testing::Values(
+    Eset{"UnknownName", "y", "line 1, column 1: unknown name 'y'"},
+    Eset{"UnknownNameAsWritten", "1 + Rate_2", "line 1, column 5: unknown name 'Rate_2'"},
+    Eset{"AnsBeforeAnyValue", "ans", "line 1, column 1: unknown name 'ans'"},
+    Eset{"AssignedNameUsedOnItsOwnLine", "x = x", "line 1, column 5: unknown name 'x'"},
+    Eset{"UnknownNameBeatsDivisionByZero", "1/0 + y", "line 1, column 7: unknown name 'y'"},
+    Eset{"UnknownNameBeatsLaterByte", "y + 1 $", "line 1, column 1: unknown name 'y'"},
+    Eset{"FirstNameBeatsLaterByte", "y $", "line 1, column 1: unknown name 'y'"},
+    Eset{"ByteBeatsLaterUnknownName", "$ + y", "line 1, column 1: unexpected '$'"},
+    Eset{"NegatedUnknownName", "-y", "line 1, column 2: unknown name 'y'"},
+    Eset{"QuitInAnExpression", "quit + 1", "line 1, column 1: unknown name 'quit'"},
+    Eset{"QuitAssigned", "quit = 1", "line 1, column 1: unknown name 'quit'"},
+    Eset{"ExitAssigned", "  exit=1", "line 1, column 3: unknown name 'exit'"},
+    Eset{"QuitTwice", "quit quit", "line 1, column 1: unknown name 'quit'"},
+    Eset{"QuitInParentheses", "(quit)", "line 1, column 2: unknown name 'quit'"},
+    Eset{"QuitIsCaseSensitive", "Quit", "line 1, column 1: unknown name 'Quit'"},
+    Eset{"QuitAfterOperand", "1 quit", "line 1, column 3: unexpected 'q'"},
+    Eset{"NameAfterLiteral", "2x", "line 1, column 2: unexpected 'x'"},
+    Eset{"NameAfterDecimal", "5.x", "line 1, column 3: unexpected 'x'"},
+    Eset{"EqualsNotFirst", "1 = 2", "line 1, column 3: unexpected '='"},
+    Eset{"EqualsAlone", "= 1", "line 1, column 1: unexpected '='"},
+    Eset{"SecondEquals", "x = 2 = 1", "line 1, column 7: unexpected '='"},
+    Eset{"DoubleEquals", "x == 1", "line 1, column 4: unexpected '='"},
+    Eset{"NegatedTarget", "-x = 1", "line 1, column 2: unknown name 'x'"},
+    Eset{"AssignmentWithoutValue", "x =", "line 1, column 4: unexpected end of line"},
+    Eset{"AssignmentOfAComment", "x = # c", "line 1, column 5: unexpected end of line"},
+    Eset{"NameAtTheLimit", kHatarNevSor, kHatarNevUzenet.c_str()},
+    Eset{"NameTooLong", kHosszuNevSor, "line 1, column 5: name is too long"},
+    Eset{"TargetTooLong", kHosszuCelSor, "line 1, column 1: name is too long"},
+    Eset{"TooLongAfterOperand", kHosszuNevOperandusUtan, "line 1, column 3: unexpected 'a'"},
+    Eset{"PowerWithoutExponent", "2^", "line 1, column 3: unexpected end of line"},
+    Eset{"PowerFirst", "^2", "line 1, column 1: unexpected '^'"},
+    Eset{"DoublePower", "2^^2", "line 1, column 3: unexpected '^'"},
+    Eset{"ExponentNotAnInteger", "2^(1/2)", "line 1: exponent is not an integer"},
+    Eset{"DecimalExponentNotAnInteger", "4^0.5", "line 1: exponent is not an integer"},
+    Eset{"PowerDoesNotFit", "2^31", "line 1: result does not fit in 32 bits"},
+    Eset{"ZeroToMinusOne", "0^-1", "line 1: division by zero"},
+    Eset{"ZeroNinthsToMinusNine", "(0/9)^-9", "line 1: division by zero"},
+    Eset{"ZeroNinthsToMinusTen", "(0/9)^-10", "line 1: result does not fit in 32 bits"},
+    Eset{"ExponentTwoToThe31", "2^(-2147483648/-1)", "line 1: result does not fit in 32 bits"},
+    Eset{"OneToTwoToThe31", "1^(-2147483648/-1)", "line 1: result does not fit in 32 bits"},
+    Eset{"ZeroToTwoToThe31", "0^(-2147483648/-1)", "line 1: result does not fit in 32 bits"},
+    Eset{"DivisionByZeroBeforeExponent", "1/0 + 2^(1/2)", "line 1: division by zero"},
+    Eset{"ExponentBeforeDivisionByZero", "2^(1/2) + 1/0", "line 1: exponent is not an integer"},
+    Eset{"ExponentInsideFirst", "2^(2^(1/2) + 1/0)", "line 1: exponent is not an integer"},
+    Eset{"ByteAfterExponentError", "2^(1/2) $", "line 1, column 9: unexpected '$'"},
+    Eset{"PointFirst", ".5", "line 1, column 1: unexpected '.'"},
+    Eset{"SecondPoint", "1.2.3", "line 1, column 4: unexpected '.'"},
+    Eset{"PointAfterPoint", "5..", "line 1, column 3: unexpected '.'"},
+    Eset{"PointAfterMinus", "-.5", "line 1, column 2: unexpected '.'"},
+    Eset{"PointAfterSpace", "1 .5", "line 1, column 3: unexpected '.'"},
+    Eset{"TenDigitsAfterPoint", "0.0000000001", "line 1, column 1: number does not fit in 32 bits"},
+    Eset{"NegativeTenDigitsAfterPoint", "1 + -0.0000000001", "line 1, column 5: number does not fit in 32 bits"},
+    Eset{"DecimalDigitsDoNotFit", "214748364.8", "line 1, column 1: number does not fit in 32 bits"},
+    Eset{"LiteralExponentDoesNotFit", "2^2147483648", "line 1, column 3: number does not fit in 32 bits"}),
+    esetNev);
+
+TEST(Uzenet, NamesTheNewProblems)
+{
+    Eredmeny e;
+    e.oszlop = 3;
+    e.fajta = Eredmeny::IsmeretlenNev;
+    e.NevLegyen("rate_2");
+    EXPECT_EQ(uzenet(e, 0), "column 3: unknown name 'rate_2'");
+    e.NevLegyen(hosszuNev(100));
+    EXPECT_EQ(e.Nev(), hosszuNev(Eredmeny::kNevHatar));
+    e.fajta = Eredmeny::HosszuNev;
+    EXPECT_EQ(uzenet(e, 7), "line 7, column 3: name is too long");
+    e.fajta = Eredmeny::NemEgesz;
+    EXPECT_EQ(uzenet(e, 7), "line 7: exponent is not an integer");
+    EXPECT_EQ(uzenet(e, 0), "exponent is not an integer");
+    e.fajta = Eredmeny::Kilep;
+    EXPECT_EQ(uzenet(e, 7), "");
+}
+
+// A line holding only quit or exit, however it is fed; nothing else is.
+TEST(Kilepes, OnlyAWordAloneOnItsLine)
+{
+    for (const char* sor : {"quit", "exit", "  quit \t", "exit # done", "\tquit#", "quit\r"}) {
+        SCOPED_TRACE(sor);
+        for (std::size_t lepes : {std::size_t{1}, std::size_t{2}, std::size_t{100}}) {
+            Elemzo e;
+            const std::string_view s = sor;
+            for (std::size_t i = 0; i < s.size(); i += lepes) {
+                e.Resz(s.substr(i, lepes));
+            }
+            EXPECT_EQ(e.Zar().fajta, Eredmeny::Kilep);
+        }
+    }
+    for (const char* sor : {"quit + 1", "quits", "# quit", "quit = 1", "(quit)", "1 quit", ""}) {
+        SCOPED_TRACE(sor);
+        Elemzo e;
+        e.Resz(sor);
+        EXPECT_NE(e.Zar().fajta, Eredmeny::Kilep);
+    }
+}
+
+// One evaluator, one session: names and ans last from line to line, and
+// only a line that prints a value changes them.
+TEST(Munkamenet, NamesAndAnsLastAcrossLines)
+{
+    const char* const sorok[][2] = {
+        {"x = 1/3", "(1/3)"},
+        {"x", "(1/3)"},
+        {"ans * 3", "(1/1)"},
+        {"X", "line 1, column 1: unknown name 'X'"},
+        {"ans", "(1/1)"},
+        {"y = x^2", "(1/9)"},
+        {"y = 1/0", "line 1: division by zero"},
+        {"y = $", "line 1, column 5: unexpected '$'"},
+        {"y", "(1/9)"},
+        {"(x) = 1", "line 1, column 5: unexpected '='"},
+        {"x + 1 = 2", "line 1, column 7: unexpected '='"},
+        {"# a comment", ""},
+        {"", ""},
+        {"quit", ""},
+        {"ans", "(1/9)"},
+        {"ans = 2", "(2/1)"},
+        {"ans^10", "(1024/1)"},
+        {"- x^2", "(1/9)"},
+        {"-x^2", "(1/9)"},
+        {"-(x^2)", "(-1/9)"},
+        {"rate_2 = 0.5", "(1/2)"},
+        {"rate_2 * x", "(1/6)"},
+        {"x = x + 1", "(4/3)"},
+        {"x", "(4/3)"},
+        {"2^x", "line 1: exponent is not an integer"},
+        {"x = 2^31", "line 1: result does not fit in 32 bits"},
+        {"x", "(4/3)"},
+        {"quit + 1", "line 1, column 1: unknown name 'quit'"},
+        {"ans", "(4/3)"},
+    };
+    // Whole lines, then lines in pieces of 1, 2 and 3 bytes.
+    for (std::size_t lepes : {std::size_t{0}, std::size_t{1}, std::size_t{2}, std::size_t{3}}) {
+        Elemzo e;
+        for (const auto& s : sorok) {
+            SCOPED_TRACE(std::string(s[0]) + " in pieces of " + std::to_string(lepes));
+            const std::string_view sor = s[0];
+            if (lepes == 0) {
+                e.Resz(sor);
+            }
+            for (std::size_t i = 0; lepes != 0 && i < sor.size(); i += lepes) {
+                e.Resz(sor.substr(i, lepes));
+            }
+            EXPECT_EQ(szoveg(e.Zar()), s[1]);
+        }
+    }
+}
+
+// Many names: each keeps its own value.
+TEST(Munkamenet, ManyDistinctNames)
+{
+    Elemzo e;
+    constexpr int n = 2000;
+    for (int i = 0; i < n; ++i) {
+        e.Resz("v" + std::to_string(i) + " = " + std::to_string(i));
+        ASSERT_EQ(szoveg(e.Zar()), "(" + std::to_string(i) + "/1)");
+    }
+    for (int i = 0; i < n; i += 97) {
+        e.Resz("v" + std::to_string(i) + " * 2");
+        EXPECT_EQ(szoveg(e.Zar()), "(" + std::to_string(2 * i) + "/1)");
+    }
+}
+
+// ----------------------------------------------------------- the observer
+
+// Writes each operation as "(a/b) / (c/d) = (n/d)", "-(a/b) = ...",
+// "(a/b)^(c/d) = ..." or, for a failure, "...: division by zero".
+class Naplo : public Figyelo {
+public:
+    void Lepett(const Lepes& l) override
+    {
+        std::string s = l.jel == 'm' ? "-" + resz(l.bal)
+                        : l.jel == '^' ? resz(l.bal) + "^" + resz(l.jobb)
+                                       : resz(l.bal) + " " + static_cast<char>(l.jel) + " " + resz(l.jobb);
+        switch (l.kimenet) {
+        case Lepes::Kesz: s += " = " + resz(l.ertek); break;
+        case Lepes::NullaOsztas: s += ": division by zero"; break;
+        case Lepes::Tulcsordulas: s += ": does not fit"; break;
+        case Lepes::NemEgesz: s += ": exponent is not an integer"; break;
+        }
+        lepesek.push_back(s);
+    }
+
+    std::vector<std::string> lepesek;
+
+private:
+    static std::string resz(const Rac& r)
+    {
+        return "(" + std::to_string(r.Szamlalo()) + "/" + std::to_string(r.Nevezo()) + ")";
+    }
+};
+
+TEST(Figyelo, HearsEveryOperationInOrderUpToTheFirstFailure)
+{
+    using V = std::vector<std::string>;
+    const std::pair<const char*, V> esetek[] = {
+        {"1/3 + 3/6", V{"(1/1) / (3/1) = (1/3)", "(3/1) / (6/1) = (1/2)", "(1/3) + (1/2) = (5/6)"}},
+        {"-2 + +3", V{"(-2/1) + (3/1) = (1/1)"}},
+        {"- 2", V{"-(2/1) = (-2/1)"}},
+        {"7", V{}},
+        {"-(1/2)^2", V{"(1/1) / (2/1) = (1/2)", "-(1/2) = (-1/2)", "(-1/2)^(2/1) = (1/4)"}},
+        {"0.25 * 5.", V{"(25/1) / (100/1) = (1/4)", "(5/1) / (1/1) = (5/1)", "(1/4) * (5/1) = (5/4)"}},
+        {"2^3^2", V{"(3/1)^(2/1) = (9/1)", "(2/1)^(9/1) = (512/1)"}},
+        {"x = 2^-1", V{"(2/1)^(-1/1) = (1/2)"}},
+        {"x - x", V{"(1/2) - (1/2) = (0/4)"}},
+        {"1/0 + 2*3", V{"(1/1) / (0/1): division by zero"}},
+        {"2^(1/2) * 4", V{"(1/1) / (2/1) = (1/2)", "(2/1)^(1/2): exponent is not an integer"}},
+        {"2147483647 + 1 - 1/0", V{"(2147483647/1) + (1/1): does not fit"}},
+        {"-(-2147483648)", V{"-(-2147483648/1): does not fit"}},
+        {"3^(-2147483648/-1)", V{"(-2147483648/1) / (-1/1) = (-2147483648/-1)",
+                                 "(3/1)^(-2147483648/-1): does not fit"}},
+        {"1/2 + $", V{"(1/1) / (2/1) = (1/2)"}},
+    };
+    Naplo naplo;
+    Elemzo e;
+    e.Figyel(&naplo);
+    for (const auto& [sor, vart] : esetek) {
+        SCOPED_TRACE(sor);
+        naplo.lepesek.clear();
+        // In pieces of one byte: a step is reported once, whatever the pieces.
+        for (const char c : std::string_view(sor)) {
+            e.Resz(&c, &c + 1);
+        }
+        e.Zar();
+        EXPECT_EQ(naplo.lepesek, vart);
+    }
+    naplo.lepesek.clear();
+    e.Figyel(nullptr);
+    e.Resz("1/3 + 3/6");
+    EXPECT_EQ(szoveg(e.Zar()), "(5/6)");
+    EXPECT_TRUE(naplo.lepesek.empty());
+}
+
 // ------------------------------------------------------- nesting and length
 
 std::string ismetel(std::string_view s, std::size_t n)
@@ -239,6 +536,34 @@ TEST(Melyseg, ReportsTheFirstOpeningPastTheLimit)
     // Closed levels are free again.
     EXPECT_EQ(egeszben(ismetel("(" + ismetel("(", kHatar - 1) + "1" + ismetel(")", kHatar) + "+", 3) + "1"),
               "(4/1)");
+}
+
+// A chain of '^' waits for its right end: each pending one is a level.
+TEST(Melyseg, PendingPowersAreLevels)
+{
+    EXPECT_EQ(egeszben(ismetel("1^", kHatar) + "1"), "(1/1)");
+    EXPECT_EQ(egeszben(ismetel("1^", kHatar + 1) + "1"),
+              "line 1, column " + std::to_string(2 * (kHatar + 1)) + ": too deeply nested");
+    EXPECT_EQ(darabokban(ismetel("2^", 1000000), 4096),
+              "line 1, column " + std::to_string(2 * (kHatar + 1)) + ": too deeply nested");
+    // Powers that are done free their level: a^b*c^d... never nests.
+    EXPECT_EQ(egeszben("1" + ismetel("^1*1", 2 * kHatar)), "(1/1)");
+    // Signs and powers share the limit.
+    EXPECT_EQ(egeszben(ismetel("1^", kHatar / 2) + ismetel("- ", kHatar / 2) + "1"), "(1/1)");
+    EXPECT_EQ(egeszben(ismetel("1^", kHatar / 2) + ismetel("- ", kHatar / 2 + 1) + "1"),
+              "line 1, column " + std::to_string(4 * (kHatar / 2) + 1) + ": too deeply nested");
+    EXPECT_EQ(egeszben(ismetel("1^(", kHatar / 2) + "1" + ismetel(")", kHatar / 2)), "(1/1)");
+    EXPECT_EQ(egeszben(ismetel("1^(", kHatar / 2) + "1^1" + ismetel(")", kHatar / 2)),
+              "line 1, column " + std::to_string(3 * (kHatar / 2) + 2) + ": too deeply nested");
+}
+
+TEST(HosszuSor, LongNamesAndDecimalsAreNeverStored)
+{
+    constexpr std::size_t n = 1 << 20;
+    EXPECT_EQ(egeszben("1 + " + hosszuNev(5 * n)), "line 1, column 5: name is too long");
+    EXPECT_EQ(egeszben("0." + ismetel("0", 5 * n)), "line 1, column 1: number does not fit in 32 bits");
+    EXPECT_EQ(egeszben(ismetel("0", 5 * n) + "1.5"), "(3/2)");
+    EXPECT_EQ(darabokban("x = 2" + ismetel(" ", n) + "# " + hosszuNev(n), 65536), "(2/1)");
 }
 
 TEST(HosszuSor, IsNeverStoredWhole)
