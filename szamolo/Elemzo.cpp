@@ -18,9 +18,9 @@ struct Rangok {
 constexpr Rangok rangok() noexcept
 {
     Rangok r{};
-    r.t['+'] = r.t['-'] = 1;
-    r.t['*'] = r.t['/'] = 2;
-    r.t['^'] = 3;
+    r.t[unsigned{'+'}] = r.t[unsigned{'-'}] = 1;
+    r.t[unsigned{'*'}] = r.t[unsigned{'/'}] = 2;
+    r.t[unsigned{'^'}] = 3;
     return r;
 }
 
