@@ -37,8 +37,8 @@ struct Szo {
 //
 // Representation note:
 //   Between pieces it keeps only the token in progress: a literal's digit
-//   accumulator, or a name of at most kNevHatar bytes (a longer one keeps
-//   only its column), so memory is flat whatever the line. A literal or a
+//   accumulator, or a name's first kNevHatar bytes (and a mark if it is
+//   longer), so memory is flat whatever the line. A literal or a
 //   name ends at the first byte that cannot continue it; that byte is then
 //   looked at again as the start of the next token. Space, tab, CR, VT and FF
 //   separate tokens; '#' starts a comment to the end of the line. Every
@@ -47,7 +47,8 @@ struct Szo {
 //
 //   Tokens go to a receiver `f` as soon as they are complete, through
 //   f.Szam(szo) and f.Nev(szo) (the Szo is valid during the call),
-//   f.Jel(byte, column) and, at the line's end, f.Vege(column). The first
+//   f.Jel(byte, column) and, at the line's end, f.Vege(column), where the
+//   column is the comment's '#' or just past the line's last byte. The first
 //   three return false when the receiver wants no more: the rest of the line
 //   is then skipped, without a Vege. The receiver is a template parameter so
 //   that its calls are inlined into the loop.
@@ -83,6 +84,26 @@ private:
         Kihagy       // the receiver wants no more of this line
     };
 
+    // What a byte between tokens starts, looked up in one step.
+    enum class Osztaly : unsigned char { Egyeb, Koz, Szamjegy, Betu, Kettoskereszt };
+    struct Osztalyok {
+        Osztaly t[256];
+    };
+    static constexpr Osztalyok osztalyok() noexcept
+    {
+        Osztalyok o{};
+        for (unsigned c = 0; c < 256; ++c) {
+            const auto b = static_cast<unsigned char>(c);
+            o.t[c] = terkoz(b)     ? Osztaly::Koz
+                     : szamjegy(b) ? Osztaly::Szamjegy
+                     : nevEleje(b) ? Osztaly::Betu
+                     : b == '#'    ? Osztaly::Kettoskereszt
+                                   : Osztaly::Egyeb;
+        }
+        return o;
+    }
+    static Osztaly osztaly(unsigned char c) noexcept;
+
     static constexpr bool szamjegy(unsigned char c) noexcept { return c >= '0' && c <= '9'; }
     static constexpr bool nevEleje(unsigned char c) noexcept
     {
@@ -101,6 +122,12 @@ private:
     char nevBajtok[Szo::kNevHatar];
 };
 
+inline Bonto::Osztaly Bonto::osztaly(unsigned char c) noexcept
+{
+    static constexpr Osztalyok kOsztalyok = osztalyok();
+    return kOsztalyok.t[c];
+}
+
 template <class F>
 void Bonto::Resz(const unsigned char* eleje, const unsigned char* vege, F& f)
 {
@@ -109,14 +136,13 @@ void Bonto::Resz(const unsigned char* eleje, const unsigned char* vege, F& f)
     while (q != vege) {
         switch (allapot) {
         case Allapot::Kozott: {
-            while (q != vege && terkoz(*q)) {
+            const unsigned char c = *q;
+            const Osztaly o = osztaly(c);
+            if (o == Osztaly::Koz) {
                 ++q;
-            }
-            if (q == vege) {
                 continue;
             }
-            const unsigned char c = *q;
-            if (nevEleje(c)) {
+            if (o == Osztaly::Betu) {
                 szo.fajta = Szo::Nev;
                 szo.bajt = c;
                 szo.oszlop = oszlop(q);
@@ -125,12 +151,8 @@ void Bonto::Resz(const unsigned char* eleje, const unsigned char* vege, F& f)
                 allapot = Allapot::Nev;
                 continue;  // c is looked at again as the name's first byte
             }
-            if (!szamjegy(c)) {
-                if (c == '#') {
-                    megjegyzesOszlop = oszlop(q);
-                    allapot = Allapot::Megjegyzes;
-                    q = vege;
-                } else if (f.Jel(c, oszlop(q))) {
+            if (o == Osztaly::Egyeb) {
+                if (f.Jel(c, oszlop(q))) {
                     ++q;
                 } else {
                     allapot = Allapot::Kihagy;
@@ -138,6 +160,13 @@ void Bonto::Resz(const unsigned char* eleje, const unsigned char* vege, F& f)
                 }
                 continue;
             }
+            if (o == Osztaly::Kettoskereszt) {
+                megjegyzesOszlop = oszlop(q);
+                allapot = Allapot::Megjegyzes;
+                q = vege;
+                continue;
+            }
+            // A digit: a literal starts.
             szo.fajta = Szo::Szam;
             szo.bajt = c;
             szo.oszlop = oszlop(q);

@@ -79,8 +79,7 @@ Elemzo::Elemzo()
 void Elemzo::Kezd()
 {
     bonto.Kezd();
-    allapot = Allapot::Operandus;
-    ures = true;
+    allapot = Allapot::Ures;
     hozzarendel = false;
     ertekHiba = Eredmeny::Semmi;
     minuszOszlop = 0;
@@ -88,7 +87,7 @@ void Elemzo::Kezd()
     melyseg = 0;
     zarojelek = 0;
     celHossz = 0;
-    eredmeny = Eredmeny();
+    vegso = Eredmeny::Semmi;
     muveletek.clear();
     ertekek.clear();
 }
@@ -101,7 +100,25 @@ void Elemzo::Resz(const char* eleje, const char* vege)
 Eredmeny Elemzo::Zar()
 {
     bonto.Zar(*this);  // unless the outcome is known already, Vege brings it
-    const Eredmeny e = eredmeny;
+    // Built afresh rather than copied from a member written byte by byte,
+    // which would stall the copy's wide loads.
+    Eredmeny e;
+    switch (vegso) {
+    case Eredmeny::Ertek:
+        e.fajta = Eredmeny::Ertek;
+        e.ertek = ertekek.back();
+        break;
+    case Eredmeny::Semmi:
+    case Eredmeny::Kilep:
+    case Eredmeny::NullaOsztas:
+    case Eredmeny::Tulcsordulas:
+    case Eredmeny::NemEgesz:
+        e.fajta = vegso;
+        break;
+    default:  // a problem with a column
+        e = hiba;
+        break;
+    }
     Kezd();
     return e;
 }
@@ -113,7 +130,6 @@ Eredmeny Elemzo::Zar()
 // if it follows the '-' directly.
 inline bool Elemzo::Szam(const Szo& s)
 {
-    ures = false;
     if (allapot == Allapot::Minusz && s.oszlop == minuszOszlop + 1) {
         Literal(s, true, minuszOszlop);  // the literal starts at its '-'
     } else if (Fuggo()) {
@@ -126,10 +142,17 @@ inline bool Elemzo::Szam(const Szo& s)
     return allapot != Allapot::Kesz;
 }
 
-// A name: the line's first token may be assigned, so it waits for the next;
-// any other name in an expression stands for its value.
+// A name: as the line's first token it may be assigned, so it waits for the
+// next; any other name in an expression stands for its value.
 inline bool Elemzo::Nev(const Szo& s)
 {
+    if (allapot == Allapot::Ures && !s.tulHosszu) {
+        celHossz = s.nev.size();
+        std::copy_n(s.nev.data(), celHossz, cel);
+        celOszlop = s.oszlop;
+        allapot = Allapot::ElsoNev;
+        return true;
+    }
     if (!Fuggo()) {
         return false;
     }
@@ -137,12 +160,6 @@ inline bool Elemzo::Nev(const Szo& s)
         Hiba(Eredmeny::Varatlan, s.oszlop, s.bajt);
     } else if (s.tulHosszu) {
         Hiba(Eredmeny::HosszuNev, s.oszlop);
-    } else if (ures) {
-        ures = false;
-        celHossz = s.nev.size();
-        std::copy_n(s.nev.data(), celHossz, cel);
-        celOszlop = s.oszlop;
-        allapot = Allapot::ElsoNev;
     } else {
         NevErteke(s.nev, s.oszlop);
     }
@@ -153,7 +170,6 @@ inline bool Elemzo::Nev(const Szo& s)
 // an unexpected byte.
 inline bool Elemzo::Jel(unsigned char c, std::uint64_t oszlop)
 {
-    ures = false;
     if (allapot == Allapot::ElsoNev && c == '=' && !Nevek::Foglalt(Cel())) {
         hozzarendel = true;
         allapot = Allapot::Operandus;
@@ -187,30 +203,37 @@ inline bool Elemzo::Jel(unsigned char c, std::uint64_t oszlop)
 inline void Elemzo::Vege(std::uint64_t oszlop)
 {
     if (allapot == Allapot::ElsoNev && Nevek::Foglalt(Cel())) {
-        eredmeny.fajta = Eredmeny::Kilep;
+        vegso = Eredmeny::Kilep;
+        allapot = Allapot::Kesz;
+        return;
+    }
+    if (allapot == Allapot::Ures) {
+        vegso = Eredmeny::Semmi;
         allapot = Allapot::Kesz;
         return;
     }
     if (!Fuggo()) {
         return;
     }
-    if (allapot == Allapot::Operandus && ures) {
-        eredmeny.fajta = Eredmeny::Semmi;
-        allapot = Allapot::Kesz;
-    } else if (allapot == Allapot::Operandus || zarojelek != 0) {
+    if (allapot == Allapot::Operandus || zarojelek != 0) {
         Hiba(Eredmeny::VaratlanVeg, oszlop);
     } else {
         Vegez();
     }
 }
 
-// A pending '-' or first name, when the token after it does not continue it:
-// the '-' becomes a unary minus, the name an operand, and the caller then
-// looks at its token again in the new state (Operandus or Operator). False
-// when that gave the line's outcome.
+// A state that waits for the next token, when that token does not continue
+// it: a line's start expects an operand, a pending '-' becomes a unary minus,
+// the first name an operand. The caller then looks at its token again in the
+// new state (Operandus or Operator). False when that gave the line's outcome.
 inline bool Elemzo::Fuggo()
 {
-    if (allapot == Allapot::Minusz) {
+    if (allapot > Allapot::ElsoNev) {
+        return allapot != Allapot::Kesz;
+    }
+    if (allapot == Allapot::Ures) {
+        allapot = Allapot::Operandus;
+    } else if (allapot == Allapot::Minusz) {
         if (Nyit('m', minuszOszlop)) {
             allapot = Allapot::Operandus;
         }
@@ -224,9 +247,11 @@ inline bool Elemzo::Fuggo()
 
 void Elemzo::Hiba(Eredmeny::Fajta f, std::uint64_t oszlop, unsigned char bajt)
 {
-    eredmeny.fajta = f;
-    eredmeny.oszlop = oszlop;
-    eredmeny.bajt = bajt;
+    vegso = f;
+    hiba.fajta = f;
+    hiba.oszlop = oszlop;
+    hiba.bajt = bajt;
+    hiba.nevHossz = 0;
     allapot = Allapot::Kesz;
 }
 
@@ -239,15 +264,14 @@ void Elemzo::Vegez()
     }
     allapot = Allapot::Kesz;
     if (ertekHiba != Eredmeny::Semmi) {
-        eredmeny.fajta = ertekHiba;
+        vegso = ertekHiba;
         return;
     }
-    eredmeny.fajta = Eredmeny::Ertek;
-    eredmeny.ertek = ertekek.back();
+    vegso = Eredmeny::Ertek;
     if (hozzarendel) {
-        nevek.Beallit(Cel(), eredmeny.ertek);
+        nevek.Beallit(Cel(), ertekek.back());
     }
-    nevek.Utolso(eredmeny.ertek);
+    nevek.Utolso(ertekek.back());
 }
 
 // ------------------------------------------------------- operands and stacks
@@ -286,7 +310,7 @@ void Elemzo::NevErteke(std::string_view nev, std::uint64_t oszlop)
     const Rac* const r = nevek.Keres(nev);
     if (r == nullptr) {
         Hiba(Eredmeny::IsmeretlenNev, oszlop);
-        eredmeny.NevLegyen(nev);
+        hiba.NevLegyen(nev);
         return;
     }
     Operand(*r);
@@ -374,7 +398,7 @@ inline bool Elemzo::Csuk()
 // Every operation the evaluator performs: 'm' is unary minus (on `bal`), '^'
 // a power with the exponent `jobb` as it stands. A failure is kept as the
 // line's evaluation error, and the observer hears of it as of any other.
-inline Rac Elemzo::Muvelet(unsigned char jel, Rac bal, Rac jobb)
+Rac Elemzo::Muvelet(unsigned char jel, Rac bal, Rac jobb)
 {
     Lepes::Kimenet kimenet = Lepes::Kesz;
     Rac ertek;

@@ -70,12 +70,14 @@ public:
 private:
     friend class Bonto;  // hands over the tokens: Szam, Nev, Jel, Vege
 
+    // The first three wait for the next token to say what they are (Fuggo).
     enum class Allapot : unsigned char {
-        Operandus,  // an operand (or an opening) is expected
+        Ures,       // no token yet: the line may be blank or start with an assignment
         Minusz,     // '-' seen where an operand is expected; the next token decides
         ElsoNev,    // the line began with a name (in `cel`): '=' makes it an assignment
+        Operandus,  // an operand (or an opening) is expected
         Operator,   // a binary operator, ')' or the end is expected
-        Kesz        // the line's outcome is in `eredmeny`; the rest is skipped
+        Kesz        // the line's outcome is `vegso`; the rest is skipped
     };
 
     void Kezd();
@@ -102,7 +104,6 @@ private:
     Nevek nevek;
     Figyelo* figyelo = nullptr;
     Allapot allapot;
-    bool ures;                      // no token yet on this line
     bool hozzarendel;               // the line assigns to `cel`
     Eredmeny::Fajta ertekHiba;      // first evaluation failure, or Semmi
     std::uint64_t minuszOszlop;     // column of a pending '-'
@@ -111,7 +112,8 @@ private:
     std::size_t zarojelek;          // open parentheses
     std::size_t celHossz;
     char cel[Szo::kNevHatar];       // the line's first name, while it may be assigned
-    Eredmeny eredmeny;              // the outcome, in state Kesz
+    Eredmeny::Fajta vegso;          // the outcome, in state Kesz (Ertek: the top of `ertekek`)
+    Eredmeny hiba;                  // the problem with a column, if `vegso` is one
     std::vector<unsigned char> muveletek;  // '(', 'm' (unary -), 'p' (unary +), + - * / ^
     std::vector<Rac> ertekek;
 };
