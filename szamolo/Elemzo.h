@@ -29,9 +29,10 @@
 //   Grammar: literals (digits with at most one '.' after the first digit:
 //   n/1, or the digits' integer divided by 10^k for k digits after the '.'),
 //   names, binary + - * / (left-associative, * and / before + and -), '^'
-//   (right-associative, before * and /), unary - and + (tightest),
-//   parentheses. Where an operand is expected, '-' directly followed by a
-//   digit starts a negative literal. A line may start with "name =", which
+//   (right-associative, before * and /), unary - and + (tightest, so -2^2
+//   is (-2)^2), parentheses. Where an operand is expected, '-' directly
+//   followed by a digit starts a negative literal. A name has at most
+//   Szo::kNevHatar bytes. A line may start with "name =", which
 //   assigns the expression's value to the name; a line holding only quit or
 //   exit (and perhaps a comment) is Kilep. `ans` is the last value a line
 //   printed.
@@ -44,7 +45,9 @@
 //   rest of the line is then skipped.
 //
 //   A Figyelo, if set, is told of every operation performed, the failing one
-//   included; without one, each operation costs one pointer test more.
+//   included: binary + - * /, '^' as one operation, a unary minus (not a
+//   literal's own '-'; unary plus does nothing) and the division that forms
+//   a decimal literal. Without one, each operation costs one pointer test.
 class Elemzo {
 public:
     static constexpr std::size_t kMelysegHatar = 100000;
