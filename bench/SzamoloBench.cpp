@@ -50,6 +50,24 @@ std::string vegyes()
     return s;
 }
 
+// The language's newer forms: a block of assignments, names, ans, powers and
+// decimals, repeated; its first line resets ans, so values stay small.
+std::string nevek()
+{
+    static const char* const blokk =
+        "y = 3/2\n"
+        "x = ans * 3/4 + y^2\n"
+        "rate_2 = x^2 - 0.25 * y\n"
+        "ans / x + 2^-3\n"
+        "-y^2 + (x - 1.5)^3\n"
+        "0.1 + 0.2 * 1.75\n";
+    std::string s;
+    while (s.size() < kMeret) {
+        s += blokk;
+    }
+    return s;
+}
+
 // Lines and bytes handled, from the iterations run over `bemenet`.
 void mennyiseg(benchmark::State& st, const std::string& bemenet)
 {
@@ -106,6 +124,16 @@ void elemzoTipikus(benchmark::State& st)
 void elemzoVegyes(benchmark::State& st)
 {
     elemzon(st, vegyes());
+}
+
+void elemzoNevek(benchmark::State& st)
+{
+    elemzon(st, nevek());
+}
+
+void programNevek(benchmark::State& st)
+{
+    programon(st, nevek());
 }
 
 void programTipikus(benchmark::State& st)
@@ -196,8 +224,10 @@ void lepesSorok(benchmark::State& st)
 
 BENCHMARK(elemzoTipikus)->Name("Elemzo/typical_lines")->Unit(benchmark::kMillisecond);
 BENCHMARK(elemzoVegyes)->Name("Elemzo/mixed_lines")->Unit(benchmark::kMillisecond);
+BENCHMARK(elemzoNevek)->Name("Elemzo/names_and_powers")->Unit(benchmark::kMillisecond);
 BENCHMARK(programTipikus)->Name("szamolo/typical_lines")->Unit(benchmark::kMillisecond);
 BENCHMARK(programVegyes)->Name("szamolo/mixed_lines")->Unit(benchmark::kMillisecond);
+BENCHMARK(programNevek)->Name("szamolo/names_and_powers")->Unit(benchmark::kMillisecond);
 BENCHMARK(programTipikusTizedes)->Name("szamolo/typical_lines_decimal")->Unit(benchmark::kMillisecond);
 BENCHMARK(programVegyesTizedes)->Name("szamolo/mixed_lines_decimal")->Unit(benchmark::kMillisecond);
 BENCHMARK(programTipikusLepesek)->Name("szamolo/typical_lines_steps")->Unit(benchmark::kMillisecond);

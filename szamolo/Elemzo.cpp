@@ -1,70 +1,75 @@
 #include "Elemzo.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <optional>
-#include <string>
 
 namespace {
 
 using std::uint64_t;
 
-constexpr bool szamjegy(unsigned char c) noexcept
+// How tightly each binary operator binds; 0 for every other byte, so for the
+// '(' and unary signs on the operator stack, which binary operators never pop.
+struct Rangok {
+    unsigned char t[256];
+};
+
+constexpr Rangok rangok() noexcept
 {
-    return c >= '0' && c <= '9';
+    Rangok r{};
+    r.t[unsigned{'+'}] = r.t[unsigned{'-'}] = 1;
+    r.t[unsigned{'*'}] = r.t[unsigned{'/'}] = 2;
+    r.t[unsigned{'^'}] = 3;
+    return r;
 }
 
-constexpr bool terkoz(unsigned char c) noexcept
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
-}
+constexpr Rangok kRangok = rangok();
 
 constexpr int rang(unsigned char jel) noexcept
 {
-    return jel == '*' || jel == '/' ? 2 : 1;
+    return kRangok.t[jel];
 }
 
-constexpr bool binaris(unsigned char jel) noexcept
+// 10^k for the digits after a literal's '.'; k is at most 9.
+constexpr std::int32_t tizHatvany(uint64_t k) noexcept
 {
-    return jel == '+' || jel == '-' || jel == '*' || jel == '/';
+    std::int32_t t = 1;
+    for (uint64_t i = 0; i < k; ++i) {
+        t *= 10;
+    }
+    return t;
+}
+
+// a^b: hatvany(a, k) where b's stored denominator divides its numerator and k
+// is the quotient. The one such k with no 32-bit form, 2147483648, has no
+// 32-bit power either, whatever the base.
+Lepes::Kimenet hatvanyoz(Rac a, Rac b, Rac& ertek)
+{
+    const std::int64_t n = b.Szamlalo();
+    const std::int64_t d = b.Nevezo();
+    if (n % d != 0) {
+        return Lepes::NemEgesz;
+    }
+    const std::int64_t k = n / d;
+    if (k > std::numeric_limits<std::int32_t>::max()) {
+        return Lepes::Tulcsordulas;
+    }
+    ertek = hatvany(a, static_cast<std::int32_t>(k));
+    return Lepes::Kesz;
+}
+
+constexpr Eredmeny::Fajta fajta(Lepes::Kimenet k) noexcept
+{
+    switch (k) {
+    case Lepes::NullaOsztas: return Eredmeny::NullaOsztas;
+    case Lepes::Tulcsordulas: return Eredmeny::Tulcsordulas;
+    case Lepes::NemEgesz: return Eredmeny::NemEgesz;
+    default: return Eredmeny::Ertek;
+    }
 }
 
 }  // namespace
-
-std::string uzenet(const Eredmeny& e, std::uint64_t sor)
-{
-    std::string s;
-    if (e.fajta == Eredmeny::Semmi || e.fajta == Eredmeny::Ertek) {
-        return s;
-    }
-    if (sor != 0) {
-        s += "line " + std::to_string(sor);
-    }
-    if (e.fajta == Eredmeny::NullaOsztas || e.fajta == Eredmeny::Tulcsordulas) {
-        s += sor != 0 ? ": " : "";
-        s += e.fajta == Eredmeny::NullaOsztas ? "division by zero" : "result does not fit in 32 bits";
-        return s;
-    }
-    s += sor != 0 ? ", column " : "column ";
-    s += std::to_string(e.oszlop) + ": ";
-    switch (e.fajta) {
-    case Eredmeny::Varatlan:
-        s += "unexpected '";
-        if (e.bajt >= 0x21 && e.bajt <= 0x7e) {
-            s += static_cast<char>(e.bajt);
-        } else {
-            const char* const hex = "0123456789abcdef";
-            s += "\\x";
-            s += hex[e.bajt >> 4];
-            s += hex[e.bajt & 0xf];
-        }
-        s += '\'';
-        break;
-    case Eredmeny::VaratlanVeg: s += "unexpected end of line"; break;
-    case Eredmeny::NagySzam: s += "number does not fit in 32 bits"; break;
-    default: s += "too deeply nested"; break;
-    }
-    return s;
-}
 
 Elemzo::Elemzo()
 {
@@ -73,43 +78,209 @@ Elemzo::Elemzo()
 
 void Elemzo::Kezd()
 {
-    allapot = Allapot::Operandus;
-    megjegyzesElott = Allapot::Operandus;
-    ures = true;
-    negativ = false;
+    bonto.Kezd();
+    allapot = Allapot::Ures;
+    hozzarendel = false;
     ertekHiba = Eredmeny::Semmi;
-    alap = 0;
-    jelOszlop = 0;
-    szam = Szamjegyek();
+    minuszOszlop = 0;
+    celOszlop = 0;
     melyseg = 0;
     zarojelek = 0;
-    hiba = Eredmeny();
+    celHossz = 0;
+    vegso = Eredmeny::Semmi;
     muveletek.clear();
     ertekek.clear();
 }
 
-void Elemzo::SzintaxisHiba(Eredmeny::Fajta f, std::uint64_t oszlop, unsigned char bajt)
+void Elemzo::Resz(const char* eleje, const char* vege)
 {
+    bonto.Resz(reinterpret_cast<const unsigned char*>(eleje), reinterpret_cast<const unsigned char*>(vege), *this);
+}
+
+Eredmeny Elemzo::Zar()
+{
+    bonto.Zar(*this);  // unless the outcome is known already, Vege brings it
+    // Built afresh rather than copied from a member written byte by byte,
+    // which would stall the copy's wide loads.
+    Eredmeny e;
+    switch (vegso) {
+    case Eredmeny::Ertek:
+        e.fajta = Eredmeny::Ertek;
+        e.ertek = ertekek.back();
+        break;
+    case Eredmeny::Semmi:
+    case Eredmeny::Kilep:
+    case Eredmeny::NullaOsztas:
+    case Eredmeny::Tulcsordulas:
+    case Eredmeny::NemEgesz:
+        e.fajta = vegso;
+        break;
+    default:  // a problem with a column
+        e = hiba;
+        break;
+    }
+    Kezd();
+    return e;
+}
+
+// ------------------------------------------------------------------ tokens
+// Each returns false once the line's outcome is known (state Kesz).
+
+// A literal: an operand, or after a '-' that expects one, a negative literal
+// if it follows the '-' directly.
+inline bool Elemzo::Szam(const Szo& s)
+{
+    if (allapot == Allapot::Minusz && s.oszlop == minuszOszlop + 1) {
+        Literal(s, true, minuszOszlop);  // the literal starts at its '-'
+    } else if (Fuggo()) {
+        if (allapot == Allapot::Operandus) {
+            Literal(s, false, s.oszlop);
+        } else {
+            Hiba(Eredmeny::Varatlan, s.oszlop, s.bajt);
+        }
+    }
+    return allapot != Allapot::Kesz;
+}
+
+// A name: as the line's first token it may be assigned, so it waits for the
+// next; any other name in an expression stands for its value.
+inline bool Elemzo::Nev(const Szo& s)
+{
+    if (allapot == Allapot::Ures && !s.tulHosszu) {
+        celHossz = s.nev.size();
+        std::copy_n(s.nev.data(), celHossz, cel);
+        celOszlop = s.oszlop;
+        allapot = Allapot::ElsoNev;
+        return true;
+    }
+    if (!Fuggo()) {
+        return false;
+    }
+    if (allapot == Allapot::Operator) {
+        Hiba(Eredmeny::Varatlan, s.oszlop, s.bajt);
+    } else if (s.tulHosszu) {
+        Hiba(Eredmeny::HosszuNev, s.oszlop);
+    } else {
+        NevErteke(s.nev, s.oszlop);
+    }
+    return allapot != Allapot::Kesz;
+}
+
+// A one-byte token: an operator, a parenthesis, '=' after the first name, or
+// an unexpected byte.
+inline bool Elemzo::Jel(unsigned char c, std::uint64_t oszlop)
+{
+    if (allapot == Allapot::ElsoNev && c == '=' && !Nevek::Foglalt(Cel())) {
+        hozzarendel = true;
+        allapot = Allapot::Operandus;
+        return true;
+    }
+    if (!Fuggo()) {
+        return false;
+    }
+    if (allapot == Allapot::Operandus) {
+        if (c == '-') {
+            minuszOszlop = oszlop;
+            allapot = Allapot::Minusz;
+        } else if (c == '+') {
+            Nyit('p', oszlop);
+        } else if (c == '(') {
+            if (Nyit('(', oszlop)) {
+                ++zarojelek;
+            }
+        } else {
+            Hiba(Eredmeny::Varatlan, oszlop, c);
+        }
+    } else if (rang(c) != 0) {
+        Binaris(c, oszlop);
+    } else if (c != ')' || !Csuk()) {
+        Hiba(Eredmeny::Varatlan, oszlop, c);
+    }
+    return allapot != Allapot::Kesz;
+}
+
+// The end of the expression, at `oszlop`: its comment, or past the last byte.
+inline void Elemzo::Vege(std::uint64_t oszlop)
+{
+    if (allapot == Allapot::ElsoNev && Nevek::Foglalt(Cel())) {
+        vegso = Eredmeny::Kilep;
+        allapot = Allapot::Kesz;
+        return;
+    }
+    if (allapot == Allapot::Ures) {
+        vegso = Eredmeny::Semmi;
+        allapot = Allapot::Kesz;
+        return;
+    }
+    if (!Fuggo()) {
+        return;
+    }
+    if (allapot == Allapot::Operandus || zarojelek != 0) {
+        Hiba(Eredmeny::VaratlanVeg, oszlop);
+    } else {
+        Vegez();
+    }
+}
+
+// A state that waits for the next token, when that token does not continue
+// it: a line's start expects an operand, a pending '-' becomes a unary minus,
+// the first name an operand. The caller then looks at its token again in the
+// new state (Operandus or Operator). False when that gave the line's outcome.
+inline bool Elemzo::Fuggo()
+{
+    if (allapot > Allapot::ElsoNev) {
+        return allapot != Allapot::Kesz;
+    }
+    if (allapot == Allapot::Ures) {
+        allapot = Allapot::Operandus;
+    } else if (allapot == Allapot::Minusz) {
+        if (Nyit('m', minuszOszlop)) {
+            allapot = Allapot::Operandus;
+        }
+    } else if (allapot == Allapot::ElsoNev) {
+        NevErteke(Cel(), celOszlop);
+    }
+    return allapot != Allapot::Kesz;
+}
+
+// --------------------------------------------------------------- outcomes
+
+void Elemzo::Hiba(Eredmeny::Fajta f, std::uint64_t oszlop, unsigned char bajt)
+{
+    vegso = f;
     hiba.fajta = f;
     hiba.oszlop = oszlop;
     hiba.bajt = bajt;
-    allapot = Allapot::Hibas;
+    hiba.nevHossz = 0;
+    allapot = Allapot::Kesz;
 }
 
-// '#' at `oszlop`: the rest of the line is a comment, after which the line
-// ends as it stood before it.
-void Elemzo::Megjegyzes(std::uint64_t oszlop)
+// The whole expression has been read: the pending operators run, and a value
+// is kept as ans and, on an assignment, as its name's.
+void Elemzo::Vegez()
 {
-    megjegyzesElott = allapot;
-    jelOszlop = oszlop;
-    allapot = Allapot::Megjegyzes;
+    while (!muveletek.empty()) {
+        Vegrehajt();
+    }
+    allapot = Allapot::Kesz;
+    if (ertekHiba != Eredmeny::Semmi) {
+        vegso = ertekHiba;
+        return;
+    }
+    vegso = Eredmeny::Ertek;
+    if (hozzarendel) {
+        nevek.Beallit(Cel(), ertekek.back());
+    }
+    nevek.Utolso(ertekek.back());
 }
 
-// Pushes '(' or a unary sign; false (and the error) past the nesting limit.
-bool Elemzo::Nyit(unsigned char jel, std::uint64_t oszlop)
+// ------------------------------------------------------- operands and stacks
+
+// Pushes '(', a unary sign or '^'; false (and the error) past the nesting limit.
+inline bool Elemzo::Nyit(unsigned char jel, std::uint64_t oszlop)
 {
     if (melyseg == kMelysegHatar) {
-        SzintaxisHiba(Eredmeny::TulMely, oszlop);
+        Hiba(Eredmeny::TulMely, oszlop);
         return false;
     }
     ++melyseg;
@@ -117,85 +288,103 @@ bool Elemzo::Nyit(unsigned char jel, std::uint64_t oszlop)
     return true;
 }
 
-// The literal just read is an operand, if it has a 32-bit value.
-void Elemzo::SzamVege()
+// The literal `s`, with the '-' at `oszlop` if `negativ`, is an operand if it
+// and its power of ten have 32-bit values. A decimal one is a division.
+inline void Elemzo::Literal(const Szo& s, bool negativ, std::uint64_t oszlop)
 {
-    const std::optional<std::int32_t> n = szam.Int32(negativ);
-    if (!n) {
-        SzintaxisHiba(Eredmeny::NagySzam, jelOszlop);
+    const std::optional<std::int32_t> n = s.szamjegyek.Int32(negativ);
+    if (!n || s.tizedesek > 9) {
+        Hiba(Eredmeny::NagySzam, oszlop);
         return;
     }
-    ertekek.push_back(ertekHiba == Eredmeny::Semmi ? Rac(*n, 1) : Rac());
-    allapot = Allapot::Operator;
+    Rac r(*n, 1);
+    if (s.pont && ertekHiba == Eredmeny::Semmi) {
+        r = Muvelet('/', r, Rac(tizHatvany(s.tizedesek), 1));
+    }
+    Operand(r);
+}
+
+// A name in an expression stands for its value.
+void Elemzo::NevErteke(std::string_view nev, std::uint64_t oszlop)
+{
+    const Rac* const r = nevek.Keres(nev);
+    if (r == nullptr) {
+        Hiba(Eredmeny::IsmeretlenNev, oszlop);
+        hiba.NevLegyen(nev);
+        return;
+    }
+    Operand(*r);
+}
+
+// An operand; after the first failure the values no longer matter.
+inline void Elemzo::Operand(Rac r)
+{
+    ertekek.push_back(r);
     OperandusKesz();
 }
 
-// Unary signs bind tightest: they apply as soon as their operand is complete.
-void Elemzo::OperandusKesz()
+// The operand on top is complete: the unary signs before it bind tightest and
+// apply at once.
+inline void Elemzo::OperandusKesz()
 {
+    allapot = Allapot::Operator;
     while (!muveletek.empty() && (muveletek.back() == 'm' || muveletek.back() == 'p')) {
-        Alkalmaz(muveletek.back());
-        muveletek.pop_back();
-        --melyseg;
+        Vegrehajt();
     }
 }
 
-// Applies an operator to the top of the operand stack. After the first
-// failure the values no longer mean anything, so no arithmetic is done.
-void Elemzo::Alkalmaz(unsigned char jel)
+// Pops the top operator and applies it to the top of the operand stack. After
+// the first failure no arithmetic is done.
+inline void Elemzo::Vegrehajt()
 {
+    const unsigned char jel = muveletek.back();
+    muveletek.pop_back();
+    if (jel == 'p' || jel == 'm' || jel == '^') {
+        --melyseg;
+    }
     if (jel == 'p') {
         return;
     }
     if (jel == 'm') {
         if (ertekHiba == Eredmeny::Semmi) {
-            try {
-                ertekek.back() = -ertekek.back();
-            } catch (Rac::Kivetel) {
-                ertekHiba = Eredmeny::Tulcsordulas;
-            }
+            ertekek.back() = Muvelet('m', ertekek.back(), Rac());
         }
         return;
     }
     const Rac jobb = ertekek.back();
     ertekek.pop_back();
-    if (ertekHiba != Eredmeny::Semmi) {
-        return;
-    }
-    Rac& bal = ertekek.back();
-    try {
-        switch (jel) {
-        case '+': bal = bal + jobb; break;
-        case '-': bal = bal - jobb; break;
-        case '*': bal = bal * jobb; break;
-        default: bal = bal / jobb; break;
-        }
-    } catch (Rac::Kivetel k) {
-        ertekHiba = k == Rac::NullaNevezo ? Eredmeny::NullaOsztas : Eredmeny::Tulcsordulas;
+    if (ertekHiba == Eredmeny::Semmi) {
+        ertekek.back() = Muvelet(jel, ertekek.back(), jobb);
     }
 }
 
-// A binary operator: the pending ones of the same or a higher rank go first
-// (left-associative), then it waits for its right operand.
-void Elemzo::Binaris(unsigned char jel)
+// A binary operator: the pending ones that bind at least as tightly go first
+// (all but '^' group to the left), then it waits for its right operand. A
+// pending '^' is one nesting level, since a chain of them waits for its end.
+inline void Elemzo::Binaris(unsigned char jel, std::uint64_t oszlop)
 {
-    while (!muveletek.empty() && binaris(muveletek.back()) && rang(muveletek.back()) >= rang(jel)) {
-        Alkalmaz(muveletek.back());
-        muveletek.pop_back();
+    const int kuszob = jel == '^' ? rang(jel) + 1 : rang(jel);
+    while (!muveletek.empty() && rang(muveletek.back()) >= kuszob) {
+        Vegrehajt();
     }
-    muveletek.push_back(jel);
+    if (jel == '^') {
+        if (!Nyit(jel, oszlop)) {
+            return;
+        }
+    } else {
+        muveletek.push_back(jel);
+    }
     allapot = Allapot::Operandus;
 }
 
 // ')' where an operator is expected; false when no parenthesis is open.
-bool Elemzo::Csuk()
+inline bool Elemzo::Csuk()
 {
     if (zarojelek == 0) {
         return false;
     }
     while (muveletek.back() != '(') {
-        Alkalmaz(muveletek.back());
-        muveletek.pop_back();
+        Vegrehajt();
     }
     muveletek.pop_back();
     --melyseg;
@@ -204,131 +393,32 @@ bool Elemzo::Csuk()
     return true;
 }
 
-void Elemzo::Resz(const char* eleje, const char* vege)
-{
-    const auto* const kezdet = reinterpret_cast<const unsigned char*>(eleje);
-    const auto* const veg = reinterpret_cast<const unsigned char*>(vege);
-    const auto oszlop = [&](const unsigned char* q) { return alap + static_cast<uint64_t>(q - kezdet) + 1; };
-    const unsigned char* p = kezdet;
-    while (p != veg) {
-        const unsigned char c = *p;
-        switch (allapot) {
-        case Allapot::Operandus:
-            if (szamjegy(c)) {
-                ures = false;
-                negativ = false;
-                szam = Szamjegyek();
-                jelOszlop = oszlop(p);
-                allapot = Allapot::Szam;
-                continue;
-            }
-            if (terkoz(c)) {
-                ++p;
-                continue;
-            }
-            if (c == '#') {
-                Megjegyzes(oszlop(p));
-                continue;
-            }
-            ures = false;
-            if (c == '-') {
-                jelOszlop = oszlop(p);
-                allapot = Allapot::Minusz;
-            } else if (c == '+' || c == '(') {
-                if (!Nyit(c == '+' ? 'p' : '(', oszlop(p))) {
-                    continue;
-                }
-                zarojelek += c == '(';
-            } else {
-                SzintaxisHiba(Eredmeny::Varatlan, oszlop(p), c);
-                continue;
-            }
-            ++p;
-            continue;
-        case Allapot::Minusz:
-            if (szamjegy(c)) {
-                negativ = true;
-                szam = Szamjegyek();
-                allapot = Allapot::Szam;  // the literal starts at the '-' in jelOszlop
-                continue;
-            }
-            if (Nyit('m', jelOszlop)) {
-                allapot = Allapot::Operandus;
-            }
-            continue;  // c is looked at again
-        case Allapot::Szam:
-            while (p != veg && szamjegy(*p)) {
-                szam.Hozzaad(static_cast<unsigned>(*p - '0'));
-                ++p;
-            }
-            if (p != veg) {
-                SzamVege();
-            }
-            continue;
-        case Allapot::Operator:
-            if (terkoz(c)) {
-                ++p;
-                continue;
-            }
-            if (binaris(c)) {
-                Binaris(c);
-            } else if (c == ')') {
-                if (!Csuk()) {
-                    SzintaxisHiba(Eredmeny::Varatlan, oszlop(p), c);
-                    continue;
-                }
-            } else if (c == '#') {
-                Megjegyzes(oszlop(p));
-                continue;
-            } else {
-                SzintaxisHiba(Eredmeny::Varatlan, oszlop(p), c);
-                continue;
-            }
-            ++p;
-            continue;
-        case Allapot::Megjegyzes:
-        case Allapot::Hibas:
-            p = veg;
-            continue;
-        }
-    }
-    alap += static_cast<uint64_t>(veg - kezdet);
-}
+// --------------------------------------------------------------- arithmetic
 
-Eredmeny Elemzo::Zar()
+// Every operation the evaluator performs: 'm' is unary minus (on `bal`), '^'
+// a power with the exponent `jobb` as it stands. A failure is kept as the
+// line's evaluation error, and the observer hears of it as of any other.
+Rac Elemzo::Muvelet(unsigned char jel, Rac bal, Rac jobb)
 {
-    // Where the expression ends: at its comment, or just past the last byte.
-    uint64_t vegOszlop = alap + 1;
-    if (allapot == Allapot::Megjegyzes) {
-        vegOszlop = jelOszlop;
-        allapot = megjegyzesElott;
-    }
-    if (allapot == Allapot::Minusz && Nyit('m', jelOszlop)) {
-        allapot = Allapot::Operandus;
-    }
-    if (allapot == Allapot::Szam) {
-        SzamVege();
-    }
-    Eredmeny e;
-    if (allapot == Allapot::Hibas) {
-        e = hiba;
-    } else if (allapot == Allapot::Operandus && ures) {
-        e.fajta = Eredmeny::Semmi;
-    } else if (allapot == Allapot::Operandus || zarojelek != 0) {
-        e.fajta = Eredmeny::VaratlanVeg;
-        e.oszlop = vegOszlop;
-    } else {
-        while (!muveletek.empty()) {
-            Alkalmaz(muveletek.back());
-            muveletek.pop_back();
+    Lepes::Kimenet kimenet = Lepes::Kesz;
+    Rac ertek;
+    try {
+        switch (jel) {
+        case '+': ertek = bal + jobb; break;
+        case '-': ertek = bal - jobb; break;
+        case '*': ertek = bal * jobb; break;
+        case '/': ertek = bal / jobb; break;
+        case 'm': ertek = -bal; break;
+        default: kimenet = hatvanyoz(bal, jobb, ertek); break;
         }
-        if (ertekHiba != Eredmeny::Semmi) {
-            e.fajta = ertekHiba;
-        } else {
-            e.fajta = Eredmeny::Ertek;
-            e.ertek = ertekek.back();
-        }
+    } catch (Rac::Kivetel k) {
+        kimenet = k == Rac::NullaNevezo ? Lepes::NullaOsztas : Lepes::Tulcsordulas;
     }
-    Kezd();
-    return e;
+    if (figyelo != nullptr) {
+        figyelo->Lepett(Lepes{jel, kimenet, bal, jobb, ertek});
+    }
+    if (kimenet != Lepes::Kesz) {
+        ertekHiba = fajta(kimenet);
+    }
+    return ertek;
 }

@@ -1,68 +1,53 @@
 #ifndef RACSZAMOLO_ELEMZO_H
 #define RACSZAMOLO_ELEMZO_H
 
+#include "Bonto.h"
+#include "Eredmeny.h"
+#include "Lepes.h"
+#include "Nevek.h"
 #include "Rac.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
 #include <string_view>
 #include <vector>
 
-// Eredmeny: what one expression line comes to.
+// Elemzo: parses and evaluates one line at a time, fed in pieces of any size,
+// and keeps the names' values from line to line.
 //
 // Representation note:
-//   `fajta` says which of the outcomes it is. `ertek` is meaningful only for
-//   Ertek, `oszlop` (1-based byte column) only for the four syntax outcomes,
-//   and `bajt` only for Varatlan, where it is the byte found at `oszlop`.
-//   A line with only white space or a comment is Semmi and prints nothing.
-struct Eredmeny {
-    enum Fajta : unsigned char {
-        Semmi,         // blank or comment-only line
-        Ertek,         // evaluated: `ertek`
-        Varatlan,      // unexpected byte `bajt` at `oszlop`
-        VaratlanVeg,   // unexpected end of line at `oszlop`
-        NagySzam,      // literal starting at `oszlop` has no 32-bit value
-        TulMely,       // opening at `oszlop` is past the nesting limit
-        NullaOsztas,   // division by zero
-        Tulcsordulas   // a result does not fit in 32 bits
-    };
-
-    Fajta fajta = Semmi;
-    unsigned char bajt = 0;
-    std::uint64_t oszlop = 0;
-    Rac ertek;
-};
-
-// The message for a failed line, without the program's name and without a
-// newline: "line N, column C: unexpected 'X'", "line N: division by zero", ...
-// `sor` 0 leaves the line out (the expression came from the arguments).
-// Empty for Semmi and Ertek.
-std::string uzenet(const Eredmeny& e, std::uint64_t sor);
-
-// Elemzo: parses and evaluates one line at a time, fed in pieces of any size.
+//   Bonto turns the bytes into tokens; the parser is a state machine over
+//   those tokens with explicit operator and operand stacks (no recursion), so
+//   a line is never stored: between calls it keeps only its state, the token
+//   in progress, the assignment's target name and the stacks. The stacks hold
+//   at most a few entries per nesting level, and nesting (open parentheses,
+//   pending unary signs and pending '^') is capped at kMelysegHatar, so memory
+//   is bounded whatever the input. The stacks keep their capacity from line
+//   to line: no allocation per line. Names (Nevek) grow only with the number
+//   of distinct names assigned.
 //
-// Representation note:
-//   The parser is a byte-level state machine with explicit operator and
-//   operand stacks (no recursion), so a line is never stored: between calls
-//   it keeps only its state, the column reached, the literal being read and
-//   the stacks. The stacks hold at most a few entries per open nesting
-//   level, and nesting (open parentheses plus pending unary signs) is capped
-//   at kMelysegHatar, so memory is bounded whatever the input. The stacks
-//   keep their capacity from line to line: no allocation per line.
+//   Grammar: literals (digits with at most one '.' after the first digit:
+//   n/1, or the digits' integer divided by 10^k for k digits after the '.'),
+//   names, binary + - * / (left-associative, * and / before + and -), '^'
+//   (right-associative, before * and /), unary - and + (tightest, so -2^2
+//   is (-2)^2), parentheses. Where an operand is expected, '-' directly
+//   followed by a digit starts a negative literal. A name has at most
+//   Szo::kNevHatar bytes. A line may start with "name =", which
+//   assigns the expression's value to the name; a line holding only quit or
+//   exit (and perhaps a comment) is Kilep. `ans` is the last value a line
+//   printed.
 //
-//   Grammar: integer literals (n/1), binary + - * / (left-associative, * and
-//   / before + and -), unary - and + (tightest), parentheses. Where an
-//   operand is expected, '-' directly followed by a digit starts a negative
-//   literal. Space, tab, CR, VT and FF separate tokens; every other byte that
-//   is not part of the grammar is unexpected; '#' starts a comment to the
-//   end of the line.
+//   Operations are Rac's own (hatvany for '^') and run as soon as their
+//   operands are complete, so they run left operand first. Only the first
+//   evaluation failure is kept; after it no more arithmetic is done but
+//   parsing goes on, because a problem with a column anywhere on the line is
+//   the one reported. The first such problem found is the leftmost one; the
+//   rest of the line is then skipped.
 //
-//   Operations are Rac's own and run as soon as their operands are complete,
-//   so they run left operand first. Only the first evaluation failure is
-//   kept; after it no more arithmetic is done but parsing goes on, because a
-//   syntax error anywhere on the line is the one reported. The first syntax
-//   error found is the leftmost one; the rest of the line is then skipped.
+//   A Figyelo, if set, is told of every operation performed, the failing one
+//   included: binary + - * /, '^' as one operation, a unary minus (not a
+//   literal's own '-'; unary plus does nothing) and the division that forms
+//   a decimal literal. Without one, each operation costs one pointer test.
 class Elemzo {
 public:
     static constexpr std::size_t kMelysegHatar = 100000;
@@ -75,44 +60,64 @@ public:
     void Resz(std::string_view s) { Resz(s.data(), s.data() + s.size()); }
 
     // True when bytes have been fed since the last Zar.
-    bool Kezdett() const noexcept { return alap != 0; }
+    bool Kezdett() const noexcept { return bonto.Kezdett(); }
 
     // Ends the current line and returns its outcome; the next Resz starts a
-    // new line.
+    // new line. A line that gives a value sets ans and, if it assigns, its
+    // name; any other line changes no name.
     Eredmeny Zar();
 
+    // The observer of the operations from now on; nullptr for none.
+    void Figyel(Figyelo* f) noexcept { figyelo = f; }
+
 private:
+    friend class Bonto;  // hands over the tokens: Szam, Nev, Jel, Vege
+
+    // The first three wait for the next token to say what they are (Fuggo).
     enum class Allapot : unsigned char {
-        Operandus,   // an operand (or an opening) is expected
-        Minusz,      // '-' seen where an operand is expected; the next byte decides
-        Szam,        // inside a literal
-        Operator,    // a binary operator, ')' or the end is expected
-        Megjegyzes,  // inside a comment
-        Hibas        // a syntax error was found; the rest of the line is skipped
+        Ures,       // no token yet: the line may be blank or start with an assignment
+        Minusz,     // '-' seen where an operand is expected; the next token decides
+        ElsoNev,    // the line began with a name (in `cel`): '=' makes it an assignment
+        Operandus,  // an operand (or an opening) is expected
+        Operator,   // a binary operator, ')' or the end is expected
+        Kesz        // the line's outcome is `vegso`; the rest is skipped
     };
 
     void Kezd();
-    void SzintaxisHiba(Eredmeny::Fajta f, std::uint64_t oszlop, unsigned char bajt = 0);
-    void Megjegyzes(std::uint64_t oszlop);
+    bool Szam(const Szo& s);
+    bool Nev(const Szo& s);
+    bool Jel(unsigned char c, std::uint64_t oszlop);
+    void Vege(std::uint64_t oszlop);
+    bool Fuggo();
+    void Hiba(Eredmeny::Fajta f, std::uint64_t oszlop, unsigned char bajt = 0);
+    void Vegez();
     bool Nyit(unsigned char jel, std::uint64_t oszlop);
-    void SzamVege();
+    void Literal(const Szo& s, bool negativ, std::uint64_t oszlop);
+    void NevErteke(std::string_view nev, std::uint64_t oszlop);
+    void Operand(Rac r);
     void OperandusKesz();
-    void Alkalmaz(unsigned char jel);
-    void Binaris(unsigned char jel);
+    void Vegrehajt();
+    void Binaris(unsigned char jel, std::uint64_t oszlop);
     bool Csuk();
+    Rac Muvelet(unsigned char jel, Rac bal, Rac jobb);
 
+    std::string_view Cel() const noexcept { return std::string_view(cel, celHossz); }
+
+    Bonto bonto;
+    Nevek nevek;
+    Figyelo* figyelo = nullptr;
     Allapot allapot;
-    Allapot megjegyzesElott;        // the state a comment interrupted
-    bool ures;                      // no token yet on this line
-    bool negativ;                   // the literal being read has a '-'
+    bool hozzarendel;               // the line assigns to `cel`
     Eredmeny::Fajta ertekHiba;      // first evaluation failure, or Semmi
-    std::uint64_t alap;             // bytes of the line fed before this piece
-    std::uint64_t jelOszlop;        // column of a pending '-' or literal start, or of '#'
-    Szamjegyek szam;                // magnitude of the literal being read
-    std::size_t melyseg;            // open parentheses plus pending unary signs
+    std::uint64_t minuszOszlop;     // column of a pending '-'
+    std::uint64_t celOszlop;        // column of the line's first name
+    std::size_t melyseg;            // open parentheses, pending unary signs and '^'
     std::size_t zarojelek;          // open parentheses
-    Eredmeny hiba;                  // the syntax error, in state Hibas
-    std::vector<unsigned char> muveletek;  // '(', 'm' (unary -), 'p' (unary +), + - * /
+    std::size_t celHossz;
+    char cel[Szo::kNevHatar];       // the line's first name, while it may be assigned
+    Eredmeny::Fajta vegso;          // the outcome, in state Kesz (Ertek: the top of `ertekek`)
+    Eredmeny hiba;                  // the problem with a column, if `vegso` is one
+    std::vector<unsigned char> muveletek;  // '(', 'm' (unary -), 'p' (unary +), + - * / ^
     std::vector<Rac> ertekek;
 };
 

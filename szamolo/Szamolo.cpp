@@ -32,8 +32,12 @@ constexpr std::string_view kHasznalat =
     "The arguments, joined by spaces, form one expression; with none, each line\n"
     "of standard input is one expression.\n"
     "\n"
-    "Expressions: integers, + - * / (left to right, * and / first), unary - and +,\n"
-    "parentheses. '#' starts a comment. Example: racszamolo '1/3 + 3/6' prints (5/6).\n"
+    "Expressions: integers and decimals (0.25 is 25/100), + - * / (left to right,\n"
+    "* and / first), ^ (right to left, before * and /), unary - and +, parentheses.\n"
+    "Unary signs bind tighter than ^: -2^2 is (-2)^2 = 4, and -(2^2) is -4.\n"
+    "'x = 1/3' assigns a name, 'ans' is the last result, and a line holding only\n"
+    "quit or exit ends the input. '#' starts a comment.\n"
+    "Example: racszamolo '1/3 + 3/6' prints (5/6).\n"
     "\n"
     "Options come before the expression; short ones combine, as in -sd.\n"
     "  -s, --steps    show every operation, its raw result and its lnko\n"
@@ -206,7 +210,7 @@ struct Modok {
 
 // Writes the outcome of one expression; false if it failed. `sor` 0: no line
 // number. Without options `modok` is null, and the output is the plain one.
-bool kiir(const Eredmeny& e, std::uint64_t sor, Kimenet& kimenet, const Modok* modok)
+bool eredmenytIr(const Eredmeny& e, std::uint64_t sor, Kimenet& kimenet, const Modok* modok)
 {
     if (modok != nullptr) {
         if (modok->naplo != nullptr) {
@@ -225,7 +229,7 @@ bool kiir(const Eredmeny& e, std::uint64_t sor, Kimenet& kimenet, const Modok* m
     }
     if (e.fajta == Eredmeny::Ertek) {
         kimenet.Ertek(e.ertek);
-    } else if (e.fajta != Eredmeny::Semmi) {
+    } else if (e.fajta != Eredmeny::Semmi && e.fajta != Eredmeny::Kilep) {
         kimenet.Uzenet(uzenet(e, sor));
         return false;
     }
@@ -249,8 +253,10 @@ int parbeszed(std::FILE* be, std::FILE* ki, std::FILE* hibaKi, Kimenet& kimenet,
         elemzo.Resz(s);
         const Eredmeny e = elemzo.Zar();
         terminal.Megjegyez(s);
-        // A line that ends the session stops the loop here, before it is answered.
-        mind = kiir(e, ++sor, kimenet, modok) && mind;
+        if (e.fajta == Eredmeny::Kilep) {
+            break;
+        }
+        mind = eredmenytIr(e, ++sor, kimenet, modok) && mind;
         kimenet.Lezar();
     }
     if (const int hiba = terminal.Ment(); hiba != 0) {
@@ -269,15 +275,6 @@ int parbeszed(std::FILE* be, std::FILE* ki, std::FILE* hibaKi, Kimenet& kimenet,
     return kimenet.Lezar() && mind ? 0 : 1;
 }
 #endif
-
-// Lets `naplo` see every operation `elemzo` performs.
-void figyeltet(Elemzo& elemzo, Lepesnaplo& naplo)
-{
-    // To be enabled once Elemzo reports its operations:
-    // elemzo.Figyel(&naplo);
-    static_cast<void>(elemzo);
-    static_cast<void>(naplo);
-}
 
 // The usage or the version on `ki`; the exit status.
 int szovegKi(std::string_view s, std::FILE* ki, std::FILE* hibaKi)
@@ -311,7 +308,7 @@ int szamolo(int argc, const char* const* argv, std::FILE* be, std::FILE* ki, std
     const Modok modok{o.tizedes, o.lepesek ? &naplo : nullptr};
     const Modok* const m = o.lepesek || o.tizedes ? &modok : nullptr;
     if (o.lepesek) {
-        figyeltet(elemzo, naplo);
+        elemzo.Figyel(&naplo);
     }
     bool mind = true;
     if (elso < argc) {
@@ -321,7 +318,7 @@ int szamolo(int argc, const char* const* argv, std::FILE* be, std::FILE* ki, std
             }
             elemzo.Resz(argv[i]);
         }
-        mind = kiir(elemzo.Zar(), 0, kimenet, m);
+        mind = eredmenytIr(elemzo.Zar(), 0, kimenet, m);
         return kimenet.Lezar() && mind ? 0 : 1;
     }
 
@@ -335,7 +332,8 @@ int szamolo(int argc, const char* const* argv, std::FILE* be, std::FILE* ki, std
     std::vector<char> puffer(std::size_t{1} << 16);
     std::uint64_t sor = 0;
     std::size_t db = 0;
-    while (kimenet.Jo() && (db = bemenet.Olvas(puffer.data(), puffer.size())) > 0) {
+    bool kilep = false;  // a quit or exit line ended the input
+    while (!kilep && kimenet.Jo() && (db = bemenet.Olvas(puffer.data(), puffer.size())) > 0) {
         const char* p = puffer.data();
         const char* const veg = p + db;
         while (p != veg) {
@@ -345,7 +343,12 @@ int szamolo(int argc, const char* const* argv, std::FILE* be, std::FILE* ki, std
                 break;
             }
             elemzo.Resz(p, uj);
-            mind = kiir(elemzo.Zar(), ++sor, kimenet, m) && mind;
+            const Eredmeny e = elemzo.Zar();
+            if (e.fajta == Eredmeny::Kilep) {
+                kilep = true;
+                break;
+            }
+            mind = eredmenytIr(e, ++sor, kimenet, m) && mind;
             p = uj + 1;
         }
         kimenet.Lezar();  // the answers to what has come so far, before waiting for more
@@ -353,13 +356,16 @@ int szamolo(int argc, const char* const* argv, std::FILE* be, std::FILE* ki, std
     if (!kimenet.Jo()) {
         return 1;
     }
+    if (kilep) {
+        return mind ? 0 : 1;
+    }
     if (bemenet.Hiba() != 0) {
         kimenet.Uzenet(std::string("read error: ") + std::strerror(bemenet.Hiba()));
         kimenet.Lezar();
         return 1;
     }
     if (elemzo.Kezdett()) {
-        mind = kiir(elemzo.Zar(), ++sor, kimenet, m) && mind;
+        mind = eredmenytIr(elemzo.Zar(), ++sor, kimenet, m) && mind;
     }
     return kimenet.Lezar() && mind ? 0 : 1;
 }

@@ -12,8 +12,9 @@
 // once. When `be` and `ki` are both terminals, the lines are read through
 // Terminal instead: after the prompt "> ", with line editing and a history
 // in $HOME/.racszamolo_history where the build has them (Terminal.h), and
-// answered as the same lines from a file would be. Otherwise the arguments,
-// joined by single spaces, are one expression.
+// answered as the same lines from a file would be. A line holding only quit or
+// exit ends the input there. Otherwise the arguments, joined by single
+// spaces, are one expression.
 // Options come first, as Opciok describes: -h/--help prints the usage and
 // --version the version to `ki`; an unknown one gives "racszamolo: unknown
 // option '...'" and a hint on `hibaKi`.

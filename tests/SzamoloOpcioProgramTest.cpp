@@ -11,11 +11,6 @@
 
 namespace {
 
-// True once the evaluator reports its operations to the driver
-// (Elemzo::Figyel); until then --steps prints results only, and its cases
-// are skipped.
-constexpr bool kLepesekBekotve = false;
-
 struct Eset {
     const char* nev;
     std::string farok;       // arguments and redirections, shell-quoted
@@ -116,14 +111,11 @@ TEST(OpcioIrasHiba, IsReportedOnce)
     }
 }
 
-// --steps, which needs the evaluator to report its operations.
+// --steps: every operation before the result.
 class LepesProgram : public ::testing::TestWithParam<Eset> {};
 
 TEST_P(LepesProgram, ShowsStepsBeforeEachResult)
 {
-    if (!kLepesekBekotve) {
-        GTEST_SKIP() << "the evaluator does not report its operations yet";
-    }
     ellenoriz(GetParam());
 }
 
@@ -155,12 +147,28 @@ INSTANTIATE_TEST_SUITE_P(Lepesek, LepesProgram, ::testing::Values(
          "(-1/-1)\n"
          "  (2/1) / (0/1): division by zero\n"
          "racszamolo: line 2: division by zero\n"
-         "racszamolo: line 3, column 7: unexpected 'x'\n"
+         "racszamolo: line 3, column 7: unknown name 'x'\n"
          "  -(1/1) = (0*1 - 1*1)/(1*1) = -1/1, lnko 1: (-1/1)\n"
          "(-1/1)\n"
          "(3/1)\n"
          "  (2147483647/1) + (1/1) = (2147483647*1 + 1*1)/(1*1) = 2147483648/1, lnko 1: does not fit in 32 bits\n"
          "racszamolo: line 7: result does not fit in 32 bits\n",
+         "", 1},
+    // A decimal literal is one division; a power is one step, whatever it
+    // does inside; an exponent that is not an integer fails its step.
+    Eset{"DecimalPowerAndName", " -s", "0.25\nx = 2^-1\nx^31\n(-2)^31\n",
+         "  (25/1) / (100/1) = (25*1)/(1*100) = 25/100, lnko 25: (1/4)\n"
+         "(1/4)\n"
+         "  (2/1)^-1 = (1/2)\n"
+         "(1/2)\n"
+         "  (1/2)^31: does not fit in 32 bits\n"
+         "  (-2/1)^31 = (-2147483648/1)\n"
+         "(-2147483648/1)\n",
+         "racszamolo: line 3: result does not fit in 32 bits\n", 1},
+    Eset{"ExponentNotAnInteger", " -s '2^(1/2)' 2>&1", "",
+         "  (1/1) / (2/1) = (1*1)/(1*2) = 1/2, lnko 1: (1/2)\n"
+         "  (2/1)^(1/2): exponent is not an integer\n"
+         "racszamolo: exponent is not an integer\n",
          "", 1},
     Eset{"SeparateStreams", " -s", "1 + 2/0\n",
          "  (2/1) / (0/1): division by zero\n", "racszamolo: line 1: division by zero\n", 1}),

@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Bemenet, Program, ::testing::Values(
          "racszamolo: line 3, column 1: unexpected '\\x01'\n",
          1},
     Eset{"SameFileKeepsOrder", " 2>&1", "1\nx\n2\n1/0\n3\n",
-         "(1/1)\nracszamolo: line 2, column 1: unexpected 'x'\n(2/1)\nracszamolo: line 4: division by zero\n(3/1)\n",
+         "(1/1)\nracszamolo: line 2, column 1: unknown name 'x'\n(2/1)\nracszamolo: line 4: division by zero\n(3/1)\n",
          "", 1},
     Eset{"DoubleDashAloneReadsInput", " --", "1+1\n", "(2/1)\n", "", 0},
     Eset{"DeepNestingAndLongLines", "",
@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(Argumentumok, Program, ::testing::Values(
     Eset{"NegativeLiteral", " -1/2", "", "(-1/2)\n", "", 0},
     Eset{"AfterDoubleDash", " -- -1/2", "", "(-1/2)\n", "", 0},
     Eset{"DoubleDashThenDigit", " --5", "", "(5/1)\n", "", 0},
-    Eset{"OptionOnlyFirst", " 1 -h", "", "", "racszamolo: column 4: unexpected 'h'\n", 1},
+    Eset{"OptionOnlyFirst", " 1 -h", "", "", "racszamolo: column 4: unknown name 'h'\n", 1},
     Eset{"BlankExpression", " ''", "", "", "", 0},
     Eset{"SingleDash", " -", "", "", "racszamolo: column 2: unexpected end of line\n", 1},
     Eset{"ColumnAcrossArguments", " 1 + '2 +'", "", "", "racszamolo: column 8: unexpected end of line\n", 1},
@@ -90,6 +90,33 @@ INSTANTIATE_TEST_SUITE_P(Argumentumok, Program, ::testing::Values(
     Eset{"ResultDoesNotFit", " '-(-2147483648)'", "", "", "racszamolo: result does not fit in 32 bits\n", 1},
     Eset{"TooDeep", " " + std::string(100001, '+') + "1", "", "", "racszamolo: column 100001: too deeply nested\n",
          1}),
+    esetNev);
+
+// A session: names and ans carry from line to line, failed lines change
+// nothing, and quit or exit ends the input there with the status so far.
+INSTANTIATE_TEST_SUITE_P(Munkamenet, Program, ::testing::Values(
+    Eset{"NamesAnsAndQuit", "",
+         "x = 1/3\nx * 3\ny\nans + x\nx = 1/0\nx\n# note\nrate_2 = 0.5^2\nrate_2 - ans\nquit\n1/0\nz\n",
+         "(1/3)\n(1/1)\n(4/3)\n(1/3)\n(1/4)\n(0/16)\n",
+         "racszamolo: line 3, column 1: unknown name 'y'\n"
+         "racszamolo: line 5: division by zero\n",
+         1},
+    Eset{"QuitAfterSuccessExitsZero", "", "2^10\n  exit  # done\n1/0\n", "(1024/1)\n", "", 0},
+    Eset{"QuitOnTheLastLineWithoutNewline", "", "2\nquit", "(2/1)\n", "", 0},
+    Eset{"QuitInAnExpressionIsAName", "", "quit + 1\n3\n", "(3/1)\n",
+         "racszamolo: line 1, column 1: unknown name 'quit'\n", 1},
+    Eset{"MessagesInOrder", " 2>&1", "x = 2\n2^(1/x)\nx^x\nquit\nx\n",
+         "(2/1)\nracszamolo: line 2: exponent is not an integer\n(4/1)\n", "", 1}),
+    esetNev);
+
+INSTANTIATE_TEST_SUITE_P(NyelvArgumentumokban, Program, ::testing::Values(
+    Eset{"Quit", " quit", "1/0\n", "", "", 0},
+    Eset{"ExitWithSpaces", " ' exit ' '# bye'", "", "", "", 0},
+    Eset{"NoAns", " ans", "", "", "racszamolo: column 1: unknown name 'ans'\n", 1},
+    Eset{"Assignment", " x = 2^-2", "", "(1/4)\n", "", 0},
+    Eset{"Decimal", " 0.1 + 0.2", "", "(3/10)\n", "", 0},
+    Eset{"MinusTwoSquared", " -2^2", "", "(4/1)\n", "", 0},
+    Eset{"ExponentNotAnInteger", " '2^(1/2)'", "", "", "racszamolo: exponent is not an integer\n", 1}),
     esetNev);
 
 const char* const kTipp = "Try 'racszamolo --help' for more information.\n";
@@ -110,6 +137,14 @@ TEST(Sugo, PrintsUsageToStandardOutput)
         EXPECT_NE(k.ki.find("--help"), std::string::npos);
         EXPECT_EQ(k.hiba, "");
         EXPECT_EQ(k.kilepes, 0);
+    }
+}
+
+TEST(Sugo, ShowsTheLanguage)
+{
+    const Kimenetek k = lefuttat(RACSZAMOLO_PROGRAM, "", " --help");
+    for (const char* forma : {"x = 1/3", "ans", "quit", "^", "-2^2", "0.25"}) {
+        EXPECT_NE(k.ki.find(forma), std::string::npos) << forma;
     }
 }
 

@@ -4,11 +4,15 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <limits>
+#include <map>
 #include <random>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -112,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(Eredmenyek, Sor, ::testing::Values(
 // ----------------------------------------------------------------- messages
 
 INSTANTIATE_TEST_SUITE_P(Hibak, Sor, ::testing::Values(
-    Eset{"UnexpectedByte", "1 + a", "line 1, column 5: unexpected 'a'"},
+    Eset{"UnexpectedByte", "1 + $", "line 1, column 5: unexpected '$'"},
     Eset{"UnexpectedNul", std::string_view("1+\0", 3), "line 1, column 3: unexpected '\\x00'"},
     Eset{"UnexpectedHighByte", "\xff", "line 1, column 1: unexpected '\\xff'"},
     Eset{"UnexpectedDel", "\x7f", "line 1, column 1: unexpected '\\x7f'"},
@@ -145,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(Hibak, Sor, ::testing::Values(
     Eset{"NegationOverflows", "-(-2147483648)", "line 1: result does not fit in 32 bits"},
     Eset{"SumOverflows", "2147483647 + 1", "line 1: result does not fit in 32 bits"},
     Eset{"SyntaxErrorAfterDivisionByZero", "1/0 + )", "line 1, column 7: unexpected ')'"},
-    Eset{"SyntaxErrorBeforeDivisionByZero", "a + 1/0", "line 1, column 1: unexpected 'a'"},
+    Eset{"SyntaxErrorBeforeDivisionByZero", "a + 1/0", "line 1, column 1: unknown name 'a'"},
     Eset{"EndAfterDivisionByZero", "1/0 +", "line 1, column 6: unexpected end of line"},
     Eset{"BigNumberAfterOverflow", "2147483647*2 + 4294967296", "line 1, column 16: number does not fit in 32 bits"},
     Eset{"DivisionByZeroFirst", "1/0 + 2147483647*2", "line 1: division by zero"},
@@ -200,6 +204,301 @@ TEST(Elemzo, StartsEachLineAfresh)
     }
 }
 
+// ------------------------------------------- names, powers and decimals
+
+std::string hosszuNev(std::size_t n)
+{
+    return std::string(n, 'a');
+}
+
+// The table's lines and messages with long names, which must outlive it.
+const std::string kNev64 = hosszuNev(64);
+const std::string kNev65 = hosszuNev(65);
+const std::string kHatarNevSor = "1 + " + kNev64;
+const std::string kHatarNevUzenet = "line 1, column 5: unknown name '" + kNev64 + "'";
+const std::string kHosszuNevSor = "1 + " + kNev65 + " + $";
+const std::string kHosszuCelSor = kNev65 + " = 1";
+const std::string kHosszuNevOperandusUtan = "1 " + kNev65;
+
+INSTANTIATE_TEST_SUITE_P(Nyelv, Sor, ::testing::Values(
+    Eset{"AssignmentPrintsTheValue", "x = 1/3", "(1/3)"},
+    Eset{"AssignmentWithoutSpaces", "x=1/3", "(1/3)"},
+    Eset{"AssignmentAfterSpaces", " \t_t9\t= 2 # two", "(2/1)"},
+    Eset{"AnsCanBeAssigned", "ans = 5", "(5/1)"},
+    Eset{"PowerOfTwo", "2^10", "(1024/1)"},
+    Eset{"PowerGroupsRight", "2^3^2", "(512/1)"},
+    Eset{"PowerBeforeProduct", "2*3^2", "(18/1)"},
+    Eset{"PowerBeforeQuotient", "12/2^2", "(3/1)"},
+    Eset{"PowerOfParentheses", "(1+1)^3", "(8/1)"},
+    Eset{"SpacedPower", "2 ^ 3", "(8/1)"},
+    Eset{"NegativeLiteralIsTheBase", "-2^2", "(4/1)"},
+    Eset{"UnaryMinusBindsTighter", "- 2^2", "(4/1)"},
+    Eset{"NegatedPower", "-(2^2)", "(-4/1)"},
+    Eset{"NegativeExponent", "2^-1", "(1/2)"},
+    Eset{"NegatedExponent", "2^-(1+1)", "(1/4)"},
+    Eset{"SignedExponentOfAPower", "2^-3^2", "(512/1)"},
+    Eset{"FractionToNegativePower", "(2/3)^-2", "(9/4)"},
+    Eset{"PowerZero", "(3/6)^0", "(1/1)"},
+    Eset{"PowerOneKeepsTheForm", "(1/3 - 1/3)^1", "(0/9)"},
+    Eset{"ZeroKeepsItsDenominator", "(1/3 - 1/3)^2", "(0/81)"},
+    Eset{"OddPowerKeepsSigns", "(1/-2)^3", "(1/-8)"},
+    Eset{"EvenPowerDropsSigns", "(-1/-2)^2", "(1/4)"},
+    Eset{"ExponentZeroOverNine", "2^(0/9)", "(1/1)"},
+    Eset{"ExponentSixThirds", "2^(6/3)", "(4/1)"},
+    Eset{"MinusTwoToThe31Fits", "(-2)^31", "(-2147483648/1)"},
+    Eset{"OneToTheLargestPower", "1^2147483647", "(1/1)"},
+    Eset{"MinusOneToTheSmallestPower", "(-1)^-2147483648", "(1/1)"},
+    Eset{"DecimalQuarter", "0.25", "(1/4)"},
+    Eset{"DecimalNegativeHalf", "-0.5", "(-1/2)"},
+    Eset{"DecimalTrailingZero", "1.50", "(3/2)"},
+    Eset{"DecimalPointLast", "5.", "(5/1)"},
+    Eset{"DecimalSum", "0.1 + 0.2", "(3/10)"},
+    Eset{"DecimalZeroKeepsItsPower", "0.0", "(0/10)"},
+    Eset{"DecimalNegativeZero", "-0.00", "(0/100)"},
+    Eset{"DecimalNineDigitsAfterPoint", "0.000000001", "(1/1000000000)"},
+    Eset{"DecimalLargest", "2147483.647", "(2147483647/1000)"},
+    Eset{"DecimalSmallest", "-214748364.8", "(-1073741824/5)"},
+    Eset{"DecimalLeadingZeros", "000000000000.5", "(1/2)"},
+    Eset{"DecimalAfterBinaryMinus", "1-0.5", "(1/2)"},
+    Eset{"DecimalBase", "1.5^2", "(9/4)"},
+    Eset{"DecimalIntegerExponent", "2^2.0", "(4/1)"},
+    Eset{"QuitIsNoValue", "quit # only", ""}),
+    esetNev);
+
+INSTANTIATE_TEST_SUITE_P(NyelvHibak, Sor, ::testing::Values(
+    Eset{"UnknownName", "y", "line 1, column 1: unknown name 'y'"},
+    Eset{"UnknownNameAsWritten", "1 + Rate_2", "line 1, column 5: unknown name 'Rate_2'"},
+    Eset{"AnsBeforeAnyValue", "ans", "line 1, column 1: unknown name 'ans'"},
+    Eset{"AssignedNameUsedOnItsOwnLine", "x = x", "line 1, column 5: unknown name 'x'"},
+    Eset{"UnknownNameBeatsDivisionByZero", "1/0 + y", "line 1, column 7: unknown name 'y'"},
+    Eset{"UnknownNameBeatsLaterByte", "y + 1 $", "line 1, column 1: unknown name 'y'"},
+    Eset{"FirstNameBeatsLaterByte", "y $", "line 1, column 1: unknown name 'y'"},
+    Eset{"ByteBeatsLaterUnknownName", "$ + y", "line 1, column 1: unexpected '$'"},
+    Eset{"NegatedUnknownName", "-y", "line 1, column 2: unknown name 'y'"},
+    Eset{"QuitInAnExpression", "quit + 1", "line 1, column 1: unknown name 'quit'"},
+    Eset{"QuitAssigned", "quit = 1", "line 1, column 1: unknown name 'quit'"},
+    Eset{"ExitAssigned", "  exit=1", "line 1, column 3: unknown name 'exit'"},
+    Eset{"QuitTwice", "quit quit", "line 1, column 1: unknown name 'quit'"},
+    Eset{"QuitInParentheses", "(quit)", "line 1, column 2: unknown name 'quit'"},
+    Eset{"QuitIsCaseSensitive", "Quit", "line 1, column 1: unknown name 'Quit'"},
+    Eset{"QuitAfterOperand", "1 quit", "line 1, column 3: unexpected 'q'"},
+    Eset{"NameAfterLiteral", "2x", "line 1, column 2: unexpected 'x'"},
+    Eset{"NameAfterDecimal", "5.x", "line 1, column 3: unexpected 'x'"},
+    Eset{"EqualsNotFirst", "1 = 2", "line 1, column 3: unexpected '='"},
+    Eset{"EqualsAlone", "= 1", "line 1, column 1: unexpected '='"},
+    Eset{"SecondEquals", "x = 2 = 1", "line 1, column 7: unexpected '='"},
+    Eset{"DoubleEquals", "x == 1", "line 1, column 4: unexpected '='"},
+    Eset{"NegatedTarget", "-x = 1", "line 1, column 2: unknown name 'x'"},
+    Eset{"AssignmentWithoutValue", "x =", "line 1, column 4: unexpected end of line"},
+    Eset{"AssignmentOfAComment", "x = # c", "line 1, column 5: unexpected end of line"},
+    Eset{"NameAtTheLimit", kHatarNevSor, kHatarNevUzenet.c_str()},
+    Eset{"NameTooLong", kHosszuNevSor, "line 1, column 5: name is too long"},
+    Eset{"TargetTooLong", kHosszuCelSor, "line 1, column 1: name is too long"},
+    Eset{"TooLongAfterOperand", kHosszuNevOperandusUtan, "line 1, column 3: unexpected 'a'"},
+    Eset{"PowerWithoutExponent", "2^", "line 1, column 3: unexpected end of line"},
+    Eset{"PowerFirst", "^2", "line 1, column 1: unexpected '^'"},
+    Eset{"DoublePower", "2^^2", "line 1, column 3: unexpected '^'"},
+    Eset{"ExponentNotAnInteger", "2^(1/2)", "line 1: exponent is not an integer"},
+    Eset{"DecimalExponentNotAnInteger", "4^0.5", "line 1: exponent is not an integer"},
+    Eset{"PowerDoesNotFit", "2^31", "line 1: result does not fit in 32 bits"},
+    Eset{"ZeroToMinusOne", "0^-1", "line 1: division by zero"},
+    Eset{"ZeroNinthsToMinusNine", "(0/9)^-9", "line 1: division by zero"},
+    Eset{"ZeroNinthsToMinusTen", "(0/9)^-10", "line 1: result does not fit in 32 bits"},
+    Eset{"ExponentTwoToThe31", "2^(-2147483648/-1)", "line 1: result does not fit in 32 bits"},
+    Eset{"OneToTwoToThe31", "1^(-2147483648/-1)", "line 1: result does not fit in 32 bits"},
+    Eset{"ZeroToTwoToThe31", "0^(-2147483648/-1)", "line 1: result does not fit in 32 bits"},
+    Eset{"DivisionByZeroBeforeExponent", "1/0 + 2^(1/2)", "line 1: division by zero"},
+    Eset{"ExponentBeforeDivisionByZero", "2^(1/2) + 1/0", "line 1: exponent is not an integer"},
+    Eset{"ExponentInsideFirst", "2^(2^(1/2) + 1/0)", "line 1: exponent is not an integer"},
+    Eset{"ByteAfterExponentError", "2^(1/2) $", "line 1, column 9: unexpected '$'"},
+    Eset{"PointFirst", ".5", "line 1, column 1: unexpected '.'"},
+    Eset{"SecondPoint", "1.2.3", "line 1, column 4: unexpected '.'"},
+    Eset{"PointAfterPoint", "5..", "line 1, column 3: unexpected '.'"},
+    Eset{"PointAfterMinus", "-.5", "line 1, column 2: unexpected '.'"},
+    Eset{"PointAfterSpace", "1 .5", "line 1, column 3: unexpected '.'"},
+    Eset{"TenDigitsAfterPoint", "0.0000000001", "line 1, column 1: number does not fit in 32 bits"},
+    Eset{"NegativeTenDigitsAfterPoint", "1 + -0.0000000001", "line 1, column 5: number does not fit in 32 bits"},
+    Eset{"DecimalDigitsDoNotFit", "214748364.8", "line 1, column 1: number does not fit in 32 bits"},
+    Eset{"LiteralExponentDoesNotFit", "2^2147483648", "line 1, column 3: number does not fit in 32 bits"}),
+    esetNev);
+
+TEST(Uzenet, NamesTheNewProblems)
+{
+    Eredmeny e;
+    e.oszlop = 3;
+    e.fajta = Eredmeny::IsmeretlenNev;
+    e.NevLegyen("rate_2");
+    EXPECT_EQ(uzenet(e, 0), "column 3: unknown name 'rate_2'");
+    e.NevLegyen(hosszuNev(100));
+    EXPECT_EQ(e.Nev(), hosszuNev(Eredmeny::kNevHatar));
+    e.fajta = Eredmeny::HosszuNev;
+    EXPECT_EQ(uzenet(e, 7), "line 7, column 3: name is too long");
+    e.fajta = Eredmeny::NemEgesz;
+    EXPECT_EQ(uzenet(e, 7), "line 7: exponent is not an integer");
+    EXPECT_EQ(uzenet(e, 0), "exponent is not an integer");
+    e.fajta = Eredmeny::Kilep;
+    EXPECT_EQ(uzenet(e, 7), "");
+}
+
+// A line holding only quit or exit, however it is fed; nothing else is.
+TEST(Kilepes, OnlyAWordAloneOnItsLine)
+{
+    for (const char* sor : {"quit", "exit", "  quit \t", "exit # done", "\tquit#", "quit\r"}) {
+        SCOPED_TRACE(sor);
+        for (std::size_t lepes : {std::size_t{1}, std::size_t{2}, std::size_t{100}}) {
+            Elemzo e;
+            const std::string_view s = sor;
+            for (std::size_t i = 0; i < s.size(); i += lepes) {
+                e.Resz(s.substr(i, lepes));
+            }
+            EXPECT_EQ(e.Zar().fajta, Eredmeny::Kilep);
+        }
+    }
+    for (const char* sor : {"quit + 1", "quits", "# quit", "quit = 1", "(quit)", "1 quit", ""}) {
+        SCOPED_TRACE(sor);
+        Elemzo e;
+        e.Resz(sor);
+        EXPECT_NE(e.Zar().fajta, Eredmeny::Kilep);
+    }
+}
+
+// One evaluator, one session: names and ans last from line to line, and
+// only a line that prints a value changes them.
+TEST(Munkamenet, NamesAndAnsLastAcrossLines)
+{
+    const char* const sorok[][2] = {
+        {"x = 1/3", "(1/3)"},
+        {"x", "(1/3)"},
+        {"ans * 3", "(1/1)"},
+        {"X", "line 1, column 1: unknown name 'X'"},
+        {"ans", "(1/1)"},
+        {"y = x^2", "(1/9)"},
+        {"y = 1/0", "line 1: division by zero"},
+        {"y = $", "line 1, column 5: unexpected '$'"},
+        {"y", "(1/9)"},
+        {"(x) = 1", "line 1, column 5: unexpected '='"},
+        {"x + 1 = 2", "line 1, column 7: unexpected '='"},
+        {"# a comment", ""},
+        {"", ""},
+        {"quit", ""},
+        {"ans", "(1/9)"},
+        {"ans = 2", "(2/1)"},
+        {"ans^10", "(1024/1)"},
+        {"- x^2", "(1/9)"},
+        {"-x^2", "(1/9)"},
+        {"-(x^2)", "(-1/9)"},
+        {"rate_2 = 0.5", "(1/2)"},
+        {"rate_2 * x", "(1/6)"},
+        {"x = x + 1", "(4/3)"},
+        {"x", "(4/3)"},
+        {"2^x", "line 1: exponent is not an integer"},
+        {"x = 2^31", "line 1: result does not fit in 32 bits"},
+        {"x", "(4/3)"},
+        {"quit + 1", "line 1, column 1: unknown name 'quit'"},
+        {"ans", "(4/3)"},
+    };
+    // Whole lines, then lines in pieces of 1, 2 and 3 bytes.
+    for (std::size_t lepes : {std::size_t{0}, std::size_t{1}, std::size_t{2}, std::size_t{3}}) {
+        Elemzo e;
+        for (const auto& s : sorok) {
+            SCOPED_TRACE(std::string(s[0]) + " in pieces of " + std::to_string(lepes));
+            const std::string_view sor = s[0];
+            if (lepes == 0) {
+                e.Resz(sor);
+            }
+            for (std::size_t i = 0; lepes != 0 && i < sor.size(); i += lepes) {
+                e.Resz(sor.substr(i, lepes));
+            }
+            EXPECT_EQ(szoveg(e.Zar()), s[1]);
+        }
+    }
+}
+
+// Many names: each keeps its own value.
+TEST(Munkamenet, ManyDistinctNames)
+{
+    Elemzo e;
+    constexpr int n = 2000;
+    for (int i = 0; i < n; ++i) {
+        e.Resz("v" + std::to_string(i) + " = " + std::to_string(i));
+        ASSERT_EQ(szoveg(e.Zar()), "(" + std::to_string(i) + "/1)");
+    }
+    for (int i = 0; i < n; i += 97) {
+        e.Resz("v" + std::to_string(i) + " * 2");
+        EXPECT_EQ(szoveg(e.Zar()), "(" + std::to_string(2 * i) + "/1)");
+    }
+}
+
+// ----------------------------------------------------------- the observer
+
+// Writes each operation as "(a/b) / (c/d) = (n/d)", "-(a/b) = ...",
+// "(a/b)^(c/d) = ..." or, for a failure, "...: division by zero".
+class Naplo : public Figyelo {
+public:
+    void Lepett(const Lepes& l) override
+    {
+        std::string s = l.jel == 'm' ? "-" + resz(l.bal)
+                        : l.jel == '^' ? resz(l.bal) + "^" + resz(l.jobb)
+                                       : resz(l.bal) + " " + static_cast<char>(l.jel) + " " + resz(l.jobb);
+        switch (l.kimenet) {
+        case Lepes::Kesz: s += " = " + resz(l.ertek); break;
+        case Lepes::NullaOsztas: s += ": division by zero"; break;
+        case Lepes::Tulcsordulas: s += ": does not fit"; break;
+        case Lepes::NemEgesz: s += ": exponent is not an integer"; break;
+        }
+        lepesek.push_back(s);
+    }
+
+    std::vector<std::string> lepesek;
+
+private:
+    static std::string resz(const Rac& r)
+    {
+        return "(" + std::to_string(r.Szamlalo()) + "/" + std::to_string(r.Nevezo()) + ")";
+    }
+};
+
+TEST(Figyelo, HearsEveryOperationInOrderUpToTheFirstFailure)
+{
+    using V = std::vector<std::string>;
+    const std::pair<const char*, V> esetek[] = {
+        {"1/3 + 3/6", V{"(1/1) / (3/1) = (1/3)", "(3/1) / (6/1) = (1/2)", "(1/3) + (1/2) = (5/6)"}},
+        {"-2 + +3", V{"(-2/1) + (3/1) = (1/1)"}},
+        {"- 2", V{"-(2/1) = (-2/1)"}},
+        {"7", V{}},
+        {"-(1/2)^2", V{"(1/1) / (2/1) = (1/2)", "-(1/2) = (-1/2)", "(-1/2)^(2/1) = (1/4)"}},
+        {"0.25 * 5.", V{"(25/1) / (100/1) = (1/4)", "(5/1) / (1/1) = (5/1)", "(1/4) * (5/1) = (5/4)"}},
+        {"2^3^2", V{"(3/1)^(2/1) = (9/1)", "(2/1)^(9/1) = (512/1)"}},
+        {"x = 2^-1", V{"(2/1)^(-1/1) = (1/2)"}},
+        {"x - x", V{"(1/2) - (1/2) = (0/4)"}},
+        {"1/0 + 2*3", V{"(1/1) / (0/1): division by zero"}},
+        {"2^(1/2) * 4", V{"(1/1) / (2/1) = (1/2)", "(2/1)^(1/2): exponent is not an integer"}},
+        {"2147483647 + 1 - 1/0", V{"(2147483647/1) + (1/1): does not fit"}},
+        {"-(-2147483648)", V{"-(-2147483648/1): does not fit"}},
+        {"3^(-2147483648/-1)", V{"(-2147483648/1) / (-1/1) = (-2147483648/-1)",
+                                 "(3/1)^(-2147483648/-1): does not fit"}},
+        {"1/2 + $", V{"(1/1) / (2/1) = (1/2)"}},
+    };
+    Naplo naplo;
+    Elemzo e;
+    e.Figyel(&naplo);
+    for (const auto& [sor, vart] : esetek) {
+        SCOPED_TRACE(sor);
+        naplo.lepesek.clear();
+        // In pieces of one byte: a step is reported once, whatever the pieces.
+        for (const char c : std::string_view(sor)) {
+            e.Resz(&c, &c + 1);
+        }
+        e.Zar();
+        EXPECT_EQ(naplo.lepesek, vart);
+    }
+    naplo.lepesek.clear();
+    e.Figyel(nullptr);
+    e.Resz("1/3 + 3/6");
+    EXPECT_EQ(szoveg(e.Zar()), "(5/6)");
+    EXPECT_TRUE(naplo.lepesek.empty());
+}
+
 // ------------------------------------------------------- nesting and length
 
 std::string ismetel(std::string_view s, std::size_t n)
@@ -241,13 +540,41 @@ TEST(Melyseg, ReportsTheFirstOpeningPastTheLimit)
               "(4/1)");
 }
 
+// A chain of '^' waits for its right end: each pending one is a level.
+TEST(Melyseg, PendingPowersAreLevels)
+{
+    EXPECT_EQ(egeszben(ismetel("1^", kHatar) + "1"), "(1/1)");
+    EXPECT_EQ(egeszben(ismetel("1^", kHatar + 1) + "1"),
+              "line 1, column " + std::to_string(2 * (kHatar + 1)) + ": too deeply nested");
+    EXPECT_EQ(darabokban(ismetel("2^", 1000000), 4096),
+              "line 1, column " + std::to_string(2 * (kHatar + 1)) + ": too deeply nested");
+    // Powers that are done free their level: a^b*c^d... never nests.
+    EXPECT_EQ(egeszben("1" + ismetel("^1*1", 2 * kHatar)), "(1/1)");
+    // Signs and powers share the limit.
+    EXPECT_EQ(egeszben(ismetel("1^", kHatar / 2) + ismetel("- ", kHatar / 2) + "1"), "(1/1)");
+    EXPECT_EQ(egeszben(ismetel("1^", kHatar / 2) + ismetel("- ", kHatar / 2 + 1) + "1"),
+              "line 1, column " + std::to_string(4 * (kHatar / 2) + 1) + ": too deeply nested");
+    EXPECT_EQ(egeszben(ismetel("1^(", kHatar / 2) + "1" + ismetel(")", kHatar / 2)), "(1/1)");
+    EXPECT_EQ(egeszben(ismetel("1^(", kHatar / 2) + "1^1" + ismetel(")", kHatar / 2)),
+              "line 1, column " + std::to_string(3 * (kHatar / 2) + 2) + ": too deeply nested");
+}
+
+TEST(HosszuSor, LongNamesAndDecimalsAreNeverStored)
+{
+    constexpr std::size_t n = 1 << 20;
+    EXPECT_EQ(egeszben("1 + " + hosszuNev(5 * n)), "line 1, column 5: name is too long");
+    EXPECT_EQ(egeszben("0." + ismetel("0", 5 * n)), "line 1, column 1: number does not fit in 32 bits");
+    EXPECT_EQ(egeszben(ismetel("0", 5 * n) + "1.5"), "(3/2)");
+    EXPECT_EQ(darabokban("x = 2" + ismetel(" ", n) + "# " + hosszuNev(n), 65536), "(2/1)");
+}
+
 TEST(HosszuSor, IsNeverStoredWhole)
 {
     constexpr std::size_t n = 1 << 20;
     EXPECT_EQ(egeszben("1" + ismetel(" + 1", n)), "(" + std::to_string(n + 1) + "/1)");
     EXPECT_EQ(egeszben(ismetel("0", 5 * n) + "7"), "(7/1)");
     EXPECT_EQ(egeszben("1 +" + ismetel(" ", 5 * n) + "a"),
-              "line 1, column " + std::to_string(5 * n + 4) + ": unexpected 'a'");
+              "line 1, column " + std::to_string(5 * n + 4) + ": unknown name 'a'");
     EXPECT_EQ(egeszben("2 " + ismetel("9", 5 * n)), "line 1, column 3: unexpected '9'");
     EXPECT_EQ(egeszben("2 + " + ismetel("9", 5 * n)), "line 1, column 5: number does not fit in 32 bits");
     EXPECT_EQ(darabokban("1" + ismetel("*1", n) + ismetel(" ", n), 65536), "(1/1)");
@@ -417,9 +744,207 @@ TEST(Veletlen, MatchesExact128BitArithmetic)
     EXPECT_GT(fajtak[Eredmeny::Tulcsordulas], 2000);
 }
 
+
+// ------------------------- random sessions with names, powers and decimals
+
+// a^b as hatvany defines it: b must be an integer k; a^0 is 1/1, a^k for k
+// >= 1 the left-to-right product with Rac's *, a^-k is 1/1 divided by a^k.
+// Past 64 factors a product that still fits has parts of magnitude 1 (or is
+// 0/1 or 0/-1), and from then on it repeats with period 2.
+Modell hatvanyModell(const Modell& a, const Modell& b)
+{
+    if (a.fajta != Eredmeny::Ertek) {
+        return a;
+    }
+    if (b.fajta != Eredmeny::Ertek) {
+        return b;
+    }
+    if (b.n % b.d != 0) {
+        return {Eredmeny::NemEgesz, 0, 1};
+    }
+    const I128 k = b.n / b.d;
+    if (k > std::numeric_limits<int32_t>::max()) {
+        return {Eredmeny::Tulcsordulas, 0, 1};
+    }
+    if (k == 0) {
+        return {Eredmeny::Ertek, 1, 1};
+    }
+    const I128 m = abs128(k);
+    const I128 tenyezok = m <= 64 ? m : 64 + (m - 64) % 2;
+    Modell p = a;
+    for (I128 i = 1; i < tenyezok && p.fajta == Eredmeny::Ertek; ++i) {
+        p = muvelet(p, '*', a);
+    }
+    return k < 0 ? muvelet(Modell{Eredmeny::Ertek, 1, 1}, '/', p) : p;
+}
+
+// Lines of a session: assignments and expressions over the names assigned so
+// far and ans, with the model's values for each.
+class MunkamenetGenerator {
+public:
+    explicit MunkamenetGenerator(unsigned mag) : gen(mag) {}
+
+    // The next line and its expected output; the model takes it as done.
+    std::pair<std::string, Modell> Sor()
+    {
+        const bool hozzarendel = gen() % 3 != 0;
+        const char* const cel = kNevek[gen() % kNevekSzama];
+        const Kifejezes k = Uj(1 + static_cast<int>(gen() % 5));
+        std::string szoveg = k.szoveg;
+        if (hozzarendel) {
+            szoveg = std::string(cel) + Koz() + "=" + Koz() + szoveg;
+        }
+        if (k.ertek.fajta == Eredmeny::Ertek) {
+            if (hozzarendel) {
+                ertekek[cel] = k.ertek;
+            }
+            ertekek["ans"] = k.ertek;
+        }
+        return {szoveg, k.ertek};
+    }
+
+private:
+    // rang: 1 + -, 2 * /, 3 ^, 4 unary, 5 literal, name or parenthesised.
+    Kifejezes Uj(int melyseg)
+    {
+        const auto valasztas = static_cast<unsigned>(melyseg == 0 ? gen() % 3 : gen() % 10);
+        if (valasztas == 0 || valasztas == 1) {
+            return Literal();
+        }
+        if (valasztas == 2) {
+            return Nev();
+        }
+        if (valasztas == 3) {
+            Kifejezes k = Uj(melyseg - 1);
+            if (k.rang < 4 || gen() % 6 == 0) {
+                k = Zarojel(k);
+            }
+            // A '-' right before a digit would be the literal's own sign.
+            const bool koz = (k.szoveg[0] >= '0' && k.szoveg[0] <= '9') || gen() % 4 == 0;
+            return {std::string("-") + (koz ? " " : "") + k.szoveg, 4, muvelet(Modell{}, '-', k.ertek)};
+        }
+        if (valasztas <= 5) {
+            Kifejezes alap = Uj(melyseg - 1);
+            Kifejezes kitevo = gen() % 2 ? KisKitevo() : Uj(melyseg - 1);
+            if (alap.rang < 4 || gen() % 8 == 0) {
+                alap = Zarojel(alap);
+            }
+            if (kitevo.rang < 3 || gen() % 8 == 0) {
+                kitevo = Zarojel(kitevo);
+            }
+            return {alap.szoveg + Koz() + "^" + Koz() + kitevo.szoveg, 3, hatvanyModell(alap.ertek, kitevo.ertek)};
+        }
+        static const char jelek[] = "+-*/";
+        const char jel = jelek[gen() % 4];
+        const int r = jel == '+' || jel == '-' ? 1 : 2;
+        Kifejezes bal = Uj(melyseg - 1);
+        Kifejezes jobb = Uj(melyseg - 1);
+        if (bal.rang < r || gen() % 8 == 0) {
+            bal = Zarojel(bal);
+        }
+        if (jobb.rang <= r || gen() % 8 == 0) {
+            jobb = Zarojel(jobb);
+        }
+        return {bal.szoveg + Koz() + jel + Koz() + jobb.szoveg, r, muvelet(bal.ertek, jel, jobb.ertek)};
+    }
+
+    // An integer or decimal literal; a decimal is its digits over 10^k.
+    Kifejezes Literal()
+    {
+        int64_t v = 0;
+        switch (gen() % 6) {
+        case 0: v = std::uniform_int_distribution<int64_t>(-2147483648LL, 2147483647LL)(gen); break;
+        case 1: v = std::uniform_int_distribution<int64_t>(-999, 999)(gen); break;
+        case 2: v = 0; break;
+        default: v = std::uniform_int_distribution<int64_t>(-20, 20)(gen); break;
+        }
+        const unsigned k = gen() % 3 == 0 ? 0u : static_cast<unsigned>(gen() % 10);
+        const bool pont = k != 0 || gen() % 4 == 0;
+        if (!pont) {
+            return {std::to_string(v), 5, {Eredmeny::Ertek, v, 1}};
+        }
+        std::string jegyek = std::to_string(v < 0 ? -v : v);
+        const std::size_t elol = 1 + gen() % 2;  // digits before the point, zeros if need be
+        if (jegyek.size() < k + elol) {
+            jegyek.insert(0, k + elol - jegyek.size(), '0');
+        }
+        jegyek.insert(jegyek.size() - k, 1, '.');
+        I128 tiz = 1;
+        for (unsigned i = 0; i < k; ++i) {
+            tiz *= 10;
+        }
+        return {(v < 0 ? "-" : "") + jegyek, 5, muvelet({Eredmeny::Ertek, v, 1}, '/', {Eredmeny::Ertek, tiz, 1})};
+    }
+
+    // A name with a value, or a literal while there is none.
+    Kifejezes Nev()
+    {
+        if (ertekek.empty()) {
+            return Literal();
+        }
+        auto i = ertekek.begin();
+        std::advance(i, static_cast<long>(gen() % ertekek.size()));
+        return {i->first, 5, i->second};
+    }
+
+    // Exponents people write: small integers, signed, decimal or quotients.
+    Kifejezes KisKitevo()
+    {
+        static const char* const kitevok[] = {"0", "1", "2", "3", "5", "-1", "-2", "-3", "2.0", "0.5",
+                                              "(6/3)", "(1/2)", "(0/9)", "12", "31", "-31"};
+        const char* const t = kitevok[gen() % (sizeof kitevok / sizeof kitevok[0])];
+        Elemzo e;
+        e.Resz(t);
+        const Eredmeny r = e.Zar();
+        return {t, 5, {Eredmeny::Ertek, r.ertek.Szamlalo(), r.ertek.Nevezo()}};
+    }
+
+    Kifejezes Zarojel(const Kifejezes& k) { return {"(" + Koz() + k.szoveg + Koz() + ")", 5, k.ertek}; }
+
+    std::string Koz() { return gen() % 4 == 0 ? " " : ""; }
+
+    static constexpr const char* kNevek[] = {"x", "y", "rate_2", "_t", "X", "ans"};
+    static constexpr std::size_t kNevekSzama = sizeof kNevek / sizeof kNevek[0];
+
+    std::mt19937 gen;
+    std::map<std::string, Modell> ertekek;  // the names with values, ans included
+};
+
+std::string vartUzenet(const Modell& m)
+{
+    return m.fajta == Eredmeny::NemEgesz ? "line 1: exponent is not an integer" : vartSzoveg(m);
+}
+
+TEST(Veletlen, SessionsWithNamesPowersAndDecimalsMatchExactArithmetic)
+{
+    MunkamenetGenerator g(2026);
+    std::mt19937 darab(11);
+    Elemzo e;
+    int fajtak[Eredmeny::Kilep + 1] = {};
+    for (int i = 0; i < 20000; ++i) {
+        const auto [sor, ertek] = g.Sor();
+        SCOPED_TRACE(sor);
+        const std::size_t lepes = 1 + darab() % 9;
+        for (std::size_t j = 0; j < sor.size(); j += lepes) {
+            e.Resz(std::string_view(sor).substr(j, lepes));
+        }
+        ASSERT_EQ(szoveg(e.Zar()), vartUzenet(ertek));
+        ++fajtak[ertek.fajta];
+    }
+    // Every outcome is well represented.
+    EXPECT_GT(fajtak[Eredmeny::Ertek], 8000);
+    EXPECT_GT(fajtak[Eredmeny::NullaOsztas], 300);
+    EXPECT_GT(fajtak[Eredmeny::Tulcsordulas], 1000);
+    EXPECT_GT(fajtak[Eredmeny::NemEgesz], 300);
+}
 #else
 
 TEST(Veletlen, MatchesExact128BitArithmetic)
+{
+    GTEST_SKIP() << "this compiler has no 128-bit integer type to check against";
+}
+
+TEST(Veletlen, SessionsWithNamesPowersAndDecimalsMatchExactArithmetic)
 {
     GTEST_SKIP() << "this compiler has no 128-bit integer type to check against";
 }

@@ -1,0 +1,69 @@
+#include "Eredmeny.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+void Eredmeny::NevLegyen(std::string_view n) noexcept
+{
+    nevHossz = static_cast<unsigned char>(std::min(n.size(), kNevHatar));
+    std::copy_n(n.data(), nevHossz, nevBajtok);
+}
+
+namespace {
+
+// The evaluation errors: they have no column.
+const char* ertekelesiHiba(Eredmeny::Fajta f) noexcept
+{
+    switch (f) {
+    case Eredmeny::NullaOsztas: return "division by zero";
+    case Eredmeny::Tulcsordulas: return "result does not fit in 32 bits";
+    case Eredmeny::NemEgesz: return "exponent is not an integer";
+    default: return nullptr;
+    }
+}
+
+}  // namespace
+
+std::string uzenet(const Eredmeny& e, std::uint64_t sor)
+{
+    std::string s;
+    if (e.fajta == Eredmeny::Semmi || e.fajta == Eredmeny::Ertek || e.fajta == Eredmeny::Kilep) {
+        return s;
+    }
+    if (sor != 0) {
+        s += "line " + std::to_string(sor);
+    }
+    if (const char* const szoveg = ertekelesiHiba(e.fajta)) {
+        s += sor != 0 ? ": " : "";
+        s += szoveg;
+        return s;
+    }
+    s += sor != 0 ? ", column " : "column ";
+    s += std::to_string(e.oszlop) + ": ";
+    switch (e.fajta) {
+    case Eredmeny::Varatlan:
+        s += "unexpected '";
+        if (e.bajt >= 0x21 && e.bajt <= 0x7e) {
+            s += static_cast<char>(e.bajt);
+        } else {
+            const char* const hex = "0123456789abcdef";
+            s += "\\x";
+            s += hex[e.bajt >> 4];
+            s += hex[e.bajt & 0xf];
+        }
+        s += '\'';
+        break;
+    case Eredmeny::VaratlanVeg: s += "unexpected end of line"; break;
+    case Eredmeny::NagySzam: s += "number does not fit in 32 bits"; break;
+    case Eredmeny::IsmeretlenNev:
+        s += "unknown name '";
+        s += e.Nev();
+        s += '\'';
+        break;
+    case Eredmeny::HosszuNev: s += "name is too long"; break;
+    default: s += "too deeply nested"; break;
+    }
+    return s;
+}

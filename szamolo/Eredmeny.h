@@ -1,0 +1,57 @@
+#ifndef RACSZAMOLO_EREDMENY_H
+#define RACSZAMOLO_EREDMENY_H
+
+#include "Rac.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Eredmeny: what one expression line comes to.
+//
+// Representation note:
+//   `fajta` says which of the outcomes it is. `ertek` is meaningful only for
+//   Ertek, `oszlop` (1-based byte column) only for the outcomes with a column
+//   (the syntax outcomes and the two name problems), `bajt` only for
+//   Varatlan, where it is the byte found at `oszlop`, and the name
+//   (`nevBajtok`, `nevHossz` bytes, at most kNevHatar) only for IsmeretlenNev.
+//   A line with only white space or a comment is Semmi and prints nothing; a
+//   line holding only quit or exit is Kilep and prints nothing either.
+struct Eredmeny {
+    enum Fajta : unsigned char {
+        Semmi,          // blank or comment-only line
+        Ertek,          // evaluated: `ertek`
+        Varatlan,       // unexpected byte `bajt` at `oszlop`
+        VaratlanVeg,    // unexpected end of line at `oszlop`
+        NagySzam,       // literal starting at `oszlop` has no 32-bit value
+        TulMely,        // opening at `oszlop` is past the nesting limit
+        NullaOsztas,    // division by zero
+        Tulcsordulas,   // a result does not fit in 32 bits
+        NemEgesz,       // an exponent is not an integer
+        IsmeretlenNev,  // the name at `oszlop` has no value
+        HosszuNev,      // the name at `oszlop` is longer than kNevHatar bytes
+        Kilep           // quit or exit: the input ends here
+    };
+
+    static constexpr std::size_t kNevHatar = 64;
+
+    Fajta fajta = Semmi;
+    unsigned char bajt = 0;
+    unsigned char nevHossz = 0;
+    std::uint64_t oszlop = 0;
+    Rac ertek;
+    char nevBajtok[kNevHatar] = {};
+
+    std::string_view Nev() const noexcept { return std::string_view(nevBajtok, nevHossz); }
+    // Keeps the first kNevHatar bytes of n.
+    void NevLegyen(std::string_view n) noexcept;
+};
+
+// The message for a failed line, without the program's name and without a
+// newline: "line N, column C: unexpected 'X'", "line N: division by zero", ...
+// `sor` 0 leaves the line out (the expression came from the arguments).
+// Empty for Semmi, Ertek and Kilep.
+std::string uzenet(const Eredmeny& e, std::uint64_t sor);
+
+#endif
