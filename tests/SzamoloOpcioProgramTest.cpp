@@ -56,12 +56,12 @@ INSTANTIATE_TEST_SUITE_P(Kapcsolok, OpcioProgram, ::testing::Values(
     Eset{"LongWithValue", " --decimal=1 1", "", "", "racszamolo: unknown option '--decimal=1'\n" + kTipp, 2},
     Eset{"UnknownCombined", " -sx 1", "", "", "racszamolo: unknown option '-sx'\n" + kTipp, 2},
     Eset{"UnknownAfterKnown", " -d -x -h", "", "", "racszamolo: unknown option '-x'\n" + kTipp, 2},
-    Eset{"DoubleDashThenOption", " -d -- -d", "", "", "racszamolo: column 2: unexpected 'd'\n", 1},
+    Eset{"DoubleDashThenOption", " -d -- -d", "", "", "racszamolo: column 2: unknown name 'd'\n", 1},
     Eset{"DoubleDashThenNegative", " -d -- -7/-2", "", "(-7/-2) = 3.5\n", "", 0},
     Eset{"OptionsThenDoubleDashReadInput", " -d --", "1/3\n", "(1/3) = 0.(3)\n", "", 0},
     Eset{"NegativeAfterOption", " -d -1/4", "", "(-1/4) = -0.25\n", "", 0},
-    Eset{"OptionAfterExpression", " 1 -d", "", "", "racszamolo: column 4: unexpected 'd'\n", 1},
-    Eset{"EmptyArgumentIsEmptyExpression", " -d '' -d", "", "", "racszamolo: column 3: unexpected 'd'\n", 1}),
+    Eset{"OptionAfterExpression", " 1 -d", "", "", "racszamolo: column 4: unknown name 'd'\n", 1},
+    Eset{"EmptyArgumentIsEmptyExpression", " -d '' -d", "", "", "racszamolo: column 3: unknown name 'd'\n", 1}),
     esetNev);
 
 INSTANTIATE_TEST_SUITE_P(Tizedes, OpcioProgram, ::testing::Values(
@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(Tizedes, OpcioProgram, ::testing::Values(
          "racszamolo: line 1: division by zero\nracszamolo: line 2, column 4: unexpected end of line\n", 1},
     Eset{"SameFileKeepsOrder", " -d 2>&1", "1/3\nx\n1/0\n5/6\n",
          "(1/3) = 0.(3)\n"
-         "racszamolo: line 2, column 1: unexpected 'x'\n"
+         "racszamolo: line 2, column 1: unknown name 'x'\n"
          "racszamolo: line 3: division by zero\n"
          "(5/6) = 0.8(3)\n",
          "", 1}),
