@@ -146,15 +146,10 @@ TEST(Lepesnaplo, RawPartsAreExact)
         const Rac x = teszt::huzRac(gen);
         const Rac u = teszt::huzRac(gen);
         const Nagy a = x.Szamlalo(), b = x.Nevezo(), c = u.Szamlalo(), d = u.Nevezo();
-        Nagy n = 0;
-        Nagy m = 0;
-        switch (jel) {
-        case '+': n = a * d + c * b; m = b * d; break;
-        case '-': n = a * d - c * b; m = b * d; break;
-        case '*': n = a * c; m = b * d; break;
-        case '/': n = a * d; m = b * c; break;
-        default: n = -a; m = b; break;
-        }
+        // Unary minus is 0/1 minus the value: (0*b - a*1)/(1*b).
+        const teszt::NagyTort t = jel == 'm' ? teszt::NagyTort{-a, b} : teszt::nyers(static_cast<char>(jel), a, b, c, d);
+        const Nagy n = t.n;
+        const Nagy m = t.d;
         const Lepes l = lepes(jel, x, u);
         const std::string s = sor(l);
         if (l.kimenet == Lepes::NullaOsztas) {

@@ -250,14 +250,7 @@ TEST_P(RacOsszetett, MatchesTheBinaryOperatorOrKeepsTheOldValue)
 }
 
 INSTANTIATE_TEST_SUITE_P(Muveletek, RacOsszetett, ::testing::Values('+', '-', '*', '/'),
-                         [](const ::testing::TestParamInfo<char>& adat) {
-                             switch (adat.param) {
-                             case '+': return std::string("Osszeadas");
-                             case '-': return std::string("Kivonas");
-                             case '*': return std::string("Szorzas");
-                             default: return std::string("Osztas");
-                             }
-                         });
+                         muveletNev);
 
 TEST(RacOsszetett, WorksWithItselfAsOperand)
 {

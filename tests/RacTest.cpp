@@ -285,26 +285,6 @@ TEST(Lnko, AgreesWithRepeatedSubtraction)
 
 // The oracle computes in __int128, which 32-bit targets and MSVC lack; there
 // the test is skipped.
-#if defined(__SIZEOF_INT128__)
-
-Nagy nagyAbs(Nagy a) { return a < 0 ? -a : a; }
-
-Nagy nagyLnko(Nagy a, Nagy b)
-{
-    a = nagyAbs(a);
-    b = nagyAbs(b);
-    while (b != 0) {
-        const Nagy m = a % b;
-        a = b;
-        b = m;
-    }
-    return a;
-}
-
-bool fer32(Nagy a) { return a >= kMin && a <= kMax; }
-
-#endif  // __SIZEOF_INT128__
-
 class RacVeletlen : public ::testing::TestWithParam<char> {};
 
 TEST_P(RacVeletlen, MatchesTheExactRationalResult)
@@ -322,14 +302,9 @@ TEST_P(RacVeletlen, MatchesTheExactRationalResult)
             return ::testing::Message() << x << '/' << y << ' ' << jel << ' ' << u << '/' << v;
         };
 
-        Nagy n = 0;
-        Nagy d = 0;
-        switch (jel) {
-        case '+': n = Nagy{x} * v + Nagy{u} * y; d = Nagy{y} * v; break;
-        case '-': n = Nagy{x} * v - Nagy{u} * y; d = Nagy{y} * v; break;
-        case '*': n = Nagy{x} * u; d = Nagy{y} * v; break;
-        default: n = Nagy{x} * v; d = Nagy{y} * u; break;
-        }
+        const NagyTort nyersTort = nyers(jel, x, y, u, v);
+        const Nagy n = nyersTort.n;
+        const Nagy d = nyersTort.d;
         if (d == 0) {
             ASSERT_EQ(dobott([&] { Rac(x, y) / Rac(u, v); }), Rac::NullaNevezo) << eset();
             continue;
@@ -363,13 +338,6 @@ TEST_P(RacVeletlen, MatchesTheExactRationalResult)
 }
 
 INSTANTIATE_TEST_SUITE_P(Muveletek, RacVeletlen, ::testing::Values('+', '-', '*', '/'),
-                         [](const ::testing::TestParamInfo<char>& nev) {
-                             switch (nev.param) {
-                             case '+': return std::string("Osszeadas");
-                             case '-': return std::string("Kivonas");
-                             case '*': return std::string("Szorzas");
-                             default: return std::string("Osztas");
-                             }
-                         });
+                         muveletNev);
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "Futtato.h"
+#include "TesztSegito.h"
 
 #include <gtest/gtest.h>
 
@@ -20,15 +21,8 @@ struct Eset {
     int kilepes;
 };
 
-void PrintTo(const Eset& e, std::ostream* ki)
-{
-    *ki << e.nev;
-}
-
-std::string esetNev(const ::testing::TestParamInfo<Eset>& i)
-{
-    return i.param.nev;
-}
+// Cases are listed and printed by their names.
+using teszt::operator<<;
 
 void ellenoriz(const Eset& e)
 {
@@ -62,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(Kapcsolok, OpcioProgram, ::testing::Values(
     Eset{"NegativeAfterOption", " -d -1/4", "", "(-1/4) = -0.25\n", "", 0},
     Eset{"OptionAfterExpression", " 1 -d", "", "", "racszamolo: column 4: unknown name 'd'\n", 1},
     Eset{"EmptyArgumentIsEmptyExpression", " -d '' -d", "", "", "racszamolo: column 3: unknown name 'd'\n", 1}),
-    esetNev);
+    teszt::nevSzerint);
 
 INSTANTIATE_TEST_SUITE_P(Tizedes, OpcioProgram, ::testing::Values(
     Eset{"Arguments", " -d 1/3 + 3/6", "", "(5/6) = 0.8(3)\n", "", 0},
@@ -88,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(Tizedes, OpcioProgram, ::testing::Values(
          "racszamolo: line 3: division by zero\n"
          "(5/6) = 0.8(3)\n",
          "", 1}),
-    esetNev);
+    teszt::nevSzerint);
 
 TEST(OpcioSugo, ListsEveryOption)
 {
@@ -172,6 +166,6 @@ INSTANTIATE_TEST_SUITE_P(Lepesek, LepesProgram, ::testing::Values(
          "", 1},
     Eset{"SeparateStreams", " -s", "1 + 2/0\n",
          "  (2/1) / (0/1): division by zero\n", "racszamolo: line 1: division by zero\n", 1}),
-    esetNev);
+    teszt::nevSzerint);
 
 }  // namespace

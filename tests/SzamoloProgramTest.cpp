@@ -1,4 +1,5 @@
 #include "Futtato.h"
+#include "TesztSegito.h"
 
 #include <gtest/gtest.h>
 
@@ -32,16 +33,8 @@ TEST_P(Program, WritesResultsMessagesAndStatus)
     EXPECT_EQ(k.kilepes, e.kilepes);
 }
 
-// CTest shows the case by its name, not its bytes.
-void PrintTo(const Eset& e, std::ostream* ki)
-{
-    *ki << e.nev;
-}
-
-std::string esetNev(const ::testing::TestParamInfo<Eset>& i)
-{
-    return i.param.nev;
-}
+// Cases are listed and printed by their names.
+using teszt::operator<<;
 
 INSTANTIATE_TEST_SUITE_P(Bemenet, Program, ::testing::Values(
     Eset{"AllEvaluated", "", "1/3 + 3/6\r\n1/3 - 1/3\r\n6/4\n1/-2\n", "(5/6)\n(0/9)\n(3/2)\n(1/-2)\n", "", 0},
@@ -70,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Bemenet, Program, ::testing::Values(
          "(1/1)\n(3/1)\n", "racszamolo: line 1, column 100001: too deeply nested\n", 1},
     Eset{"ReadErrorIsReported", " <&-", "", "", std::string("racszamolo: read error: ") + std::strerror(EBADF) + "\n",
          1}),
-    esetNev);
+    teszt::nevSzerint);
 
 INSTANTIATE_TEST_SUITE_P(Argumentumok, Program, ::testing::Values(
     Eset{"JoinedBySpaces", " 1/3 + 3/6", "", "(5/6)\n", "", 0},
@@ -90,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(Argumentumok, Program, ::testing::Values(
     Eset{"ResultDoesNotFit", " '-(-2147483648)'", "", "", "racszamolo: result does not fit in 32 bits\n", 1},
     Eset{"TooDeep", " " + std::string(100001, '+') + "1", "", "", "racszamolo: column 100001: too deeply nested\n",
          1}),
-    esetNev);
+    teszt::nevSzerint);
 
 // A session: names and ans carry from line to line, failed lines change
 // nothing, and quit or exit ends the input there with the status so far.
@@ -107,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(Munkamenet, Program, ::testing::Values(
          "racszamolo: line 1, column 1: unknown name 'quit'\n", 1},
     Eset{"MessagesInOrder", " 2>&1", "x = 2\n2^(1/x)\nx^x\nquit\nx\n",
          "(2/1)\nracszamolo: line 2: exponent is not an integer\n(4/1)\n", "", 1}),
-    esetNev);
+    teszt::nevSzerint);
 
 INSTANTIATE_TEST_SUITE_P(NyelvArgumentumokban, Program, ::testing::Values(
     Eset{"Quit", " quit", "1/0\n", "", "", 0},
@@ -117,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(NyelvArgumentumokban, Program, ::testing::Values(
     Eset{"Decimal", " 0.1 + 0.2", "", "(3/10)\n", "", 0},
     Eset{"MinusTwoSquared", " -2^2", "", "(4/1)\n", "", 0},
     Eset{"ExponentNotAnInteger", " '2^(1/2)'", "", "", "racszamolo: exponent is not an integer\n", 1}),
-    esetNev);
+    teszt::nevSzerint);
 
 const char* const kTipp = "Try 'racszamolo --help' for more information.\n";
 
@@ -126,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(Kapcsolok, Program, ::testing::Values(
     Eset{"UnknownLong", " --foo 1", "", "", std::string("racszamolo: unknown option '--foo'\n") + kTipp, 2},
     Eset{"UnknownSingleDashWord", " -Help", "", "", std::string("racszamolo: unknown option '-Help'\n") + kTipp, 2},
     Eset{"UnknownBeforeH", " -xh", "", "", std::string("racszamolo: unknown option '-xh'\n") + kTipp, 2}),
-    esetNev);
+    teszt::nevSzerint);
 
 TEST(Sugo, PrintsUsageToStandardOutput)
 {

@@ -1,4 +1,5 @@
 #include "Elemzo.h"
+#include "TesztSegito.h"
 
 #include <gtest/gtest.h>
 
@@ -51,16 +52,8 @@ struct Eset {
     const char* vart;
 };
 
-// CTest shows the case by its name, not its bytes.
-void PrintTo(const Eset& e, std::ostream* ki)
-{
-    *ki << e.nev;
-}
-
-std::string esetNev(const ::testing::TestParamInfo<Eset>& i)
-{
-    return i.param.nev;
-}
+// Cases are listed and printed by their names.
+using teszt::operator<<;
 
 class Sor : public ::testing::TestWithParam<Eset> {};
 
@@ -111,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(Eredmenyek, Sor, ::testing::Values(
     Eset{"Blank", "", ""},
     Eset{"OnlySpaces", " \t \r", ""},
     Eset{"OnlyComment", "  # note (", ""}),
-    esetNev);
+    teszt::nevSzerint);
 
 // ----------------------------------------------------------------- messages
 
@@ -157,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(Hibak, Sor, ::testing::Values(
     Eset{"InnerDivisionByZeroFirst", "1/(1/0) * (2147483647+1)", "line 1: division by zero"},
     Eset{"LeftBeforeRight", "(2147483647+1) / (1-1)", "line 1: result does not fit in 32 bits"},
     Eset{"ProductBeforeLaterDivision", "1 - 2147483647*2/0", "line 1: result does not fit in 32 bits"}),
-    esetNev);
+    teszt::nevSzerint);
 
 TEST(Uzenet, LeavesTheLineOutForArguments)
 {
@@ -263,7 +256,7 @@ INSTANTIATE_TEST_SUITE_P(Nyelv, Sor, ::testing::Values(
     Eset{"DecimalBase", "1.5^2", "(9/4)"},
     Eset{"DecimalIntegerExponent", "2^2.0", "(4/1)"},
     Eset{"QuitIsNoValue", "quit # only", ""}),
-    esetNev);
+    teszt::nevSzerint);
 
 INSTANTIATE_TEST_SUITE_P(NyelvHibak, Sor, ::testing::Values(
     Eset{"UnknownName", "y", "line 1, column 1: unknown name 'y'"},
@@ -320,7 +313,7 @@ INSTANTIATE_TEST_SUITE_P(NyelvHibak, Sor, ::testing::Values(
     Eset{"NegativeTenDigitsAfterPoint", "1 + -0.0000000001", "line 1, column 5: number does not fit in 32 bits"},
     Eset{"DecimalDigitsDoNotFit", "214748364.8", "line 1, column 1: number does not fit in 32 bits"},
     Eset{"LiteralExponentDoesNotFit", "2^2147483648", "line 1, column 3: number does not fit in 32 bits"}),
-    esetNev);
+    teszt::nevSzerint);
 
 TEST(Uzenet, NamesTheNewProblems)
 {
@@ -584,37 +577,22 @@ TEST(HosszuSor, IsNeverStoredWhole)
 
 #if defined(__SIZEOF_INT128__)
 
-__extension__ typedef __int128 I128;  // __extension__: not ISO C++, and -Wpedantic knows it
+using teszt::Nagy;
 
 // Rac's rules in 128-bit arithmetic: raw parts, reduced by the gcd of the
 // magnitudes, a zero numerator keeping its raw denominator.
 struct Modell {
     Eredmeny::Fajta fajta = Eredmeny::Ertek;
-    I128 n = 0;
-    I128 d = 1;
+    Nagy n = 0;
+    Nagy d = 1;
 };
 
-I128 abs128(I128 a)
+Modell egyszerusit(Nagy n, Nagy d)
 {
-    return a < 0 ? -a : a;
-}
-
-I128 lnko128(I128 a, I128 b)
-{
-    while (b != 0) {
-        const I128 m = a % b;
-        a = b;
-        b = m;
-    }
-    return a;
-}
-
-Modell egyszerusit(I128 n, I128 d)
-{
-    const I128 c = n == 0 ? 1 : lnko128(abs128(n), abs128(d));
+    const Nagy c = n == 0 ? 1 : teszt::nagyLnko(n, d);
     Modell m{Eredmeny::Ertek, n / c, d / c};
-    const I128 also = std::numeric_limits<int32_t>::min();
-    const I128 felso = std::numeric_limits<int32_t>::max();
+    const Nagy also = std::numeric_limits<int32_t>::min();
+    const Nagy felso = std::numeric_limits<int32_t>::max();
     if (m.n < also || m.n > felso || m.d < also || m.d > felso) {
         m.fajta = Eredmeny::Tulcsordulas;
     }
@@ -629,16 +607,11 @@ Modell muvelet(const Modell& a, char jel, const Modell& b)
     if (b.fajta != Eredmeny::Ertek) {
         return b;
     }
-    switch (jel) {
-    case '+': return egyszerusit(a.n * b.d + b.n * a.d, a.d * b.d);
-    case '-': return egyszerusit(a.n * b.d - b.n * a.d, a.d * b.d);
-    case '*': return egyszerusit(a.n * b.n, a.d * b.d);
-    default:
-        if (b.n == 0) {
-            return {Eredmeny::NullaOsztas, 0, 1};
-        }
-        return egyszerusit(a.n * b.d, a.d * b.n);
+    if (jel == '/' && b.n == 0) {
+        return {Eredmeny::NullaOsztas, 0, 1};
     }
+    const teszt::NagyTort t = teszt::nyers(jel, a.n, a.d, b.n, b.d);
+    return egyszerusit(t.n, t.d);
 }
 
 struct Kifejezes {
@@ -762,17 +735,17 @@ Modell hatvanyModell(const Modell& a, const Modell& b)
     if (b.n % b.d != 0) {
         return {Eredmeny::NemEgesz, 0, 1};
     }
-    const I128 k = b.n / b.d;
+    const Nagy k = b.n / b.d;
     if (k > std::numeric_limits<int32_t>::max()) {
         return {Eredmeny::Tulcsordulas, 0, 1};
     }
     if (k == 0) {
         return {Eredmeny::Ertek, 1, 1};
     }
-    const I128 m = abs128(k);
-    const I128 tenyezok = m <= 64 ? m : 64 + (m - 64) % 2;
+    const Nagy m = teszt::nagyAbs(k);
+    const Nagy tenyezok = m <= 64 ? m : 64 + (m - 64) % 2;
     Modell p = a;
-    for (I128 i = 1; i < tenyezok && p.fajta == Eredmeny::Ertek; ++i) {
+    for (Nagy i = 1; i < tenyezok && p.fajta == Eredmeny::Ertek; ++i) {
         p = muvelet(p, '*', a);
     }
     return k < 0 ? muvelet(Modell{Eredmeny::Ertek, 1, 1}, '/', p) : p;
@@ -869,7 +842,7 @@ private:
             jegyek.insert(0, k + elol - jegyek.size(), '0');
         }
         jegyek.insert(jegyek.size() - k, 1, '.');
-        I128 tiz = 1;
+        Nagy tiz = 1;
         for (unsigned i = 0; i < k; ++i) {
             tiz *= 10;
         }

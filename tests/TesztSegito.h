@@ -1,14 +1,18 @@
 #ifndef TESZT_SEGITO_H
 #define TESZT_SEGITO_H
 
-// Helpers shared by the Rac test suites.
+// Helpers shared by the test suites: Rac's test values and operators, an
+// exact 128-bit model of its raw results, and names for table cases.
 
 #include "Rac.h"
+
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <iostream>
 #include <limits>
 #include <optional>
+#include <ostream>
 #include <random>
 #include <sstream>
 #include <string>
@@ -107,10 +111,80 @@ inline Rac huzRac(std::mt19937_64& gen)
     return Rac(p, huzNemNulla(gen));
 }
 
+// The suite name of a case that is one of the four operators.
+inline std::string muveletNev(const ::testing::TestParamInfo<char>& i)
+{
+    switch (i.param) {
+    case '+': return "Osszeadas";
+    case '-': return "Kivonas";
+    case '*': return "Szorzas";
+    default: return "Osztas";
+    }
+}
+
+// Table cases with a `nev` member are named by it in the test list, and
+// printed by it instead of their bytes. A suite's file brings the printer in
+// with `using teszt::operator<<;`, where GoogleTest looks for it.
+struct NevSzerint {
+    template <class Eset>
+    std::string operator()(const ::testing::TestParamInfo<Eset>& i) const
+    {
+        return i.param.nev;
+    }
+};
+inline constexpr NevSzerint nevSzerint{};
+
+template <class Eset>
+auto operator<<(std::ostream& ki, const Eset& e) -> decltype(ki << e.nev)
+{
+    return ki << e.nev;
+}
+
 #if defined(__SIZEOF_INT128__)
 // Wide enough for every raw numerator and denominator; the exact oracles use
-// it, and skip where a compiler has no such type.
+// it, and skip where a compiler has no such type. __extension__: not ISO C++,
+// and -Wpedantic knows it.
 __extension__ typedef __int128 Nagy;
+
+inline Nagy nagyAbs(Nagy a)
+{
+    return a < 0 ? -a : a;
+}
+
+// The gcd of |a| and |b|; 0 when both are 0.
+inline Nagy nagyLnko(Nagy a, Nagy b)
+{
+    a = nagyAbs(a);
+    b = nagyAbs(b);
+    while (b != 0) {
+        const Nagy m = a % b;
+        a = b;
+        b = m;
+    }
+    return a;
+}
+
+inline bool fer32(Nagy a)
+{
+    return a >= kMin && a <= kMax;
+}
+
+// The raw numerator and denominator of (a/b) jel (c/d), before reduction,
+// as Rac's operators form them.
+struct NagyTort {
+    Nagy n;
+    Nagy d;
+};
+
+inline NagyTort nyers(char jel, Nagy a, Nagy b, Nagy c, Nagy d)
+{
+    switch (jel) {
+    case '+': return {a * d + c * b, b * d};
+    case '-': return {a * d - c * b, b * d};
+    case '*': return {a * c, b * d};
+    default: return {a * d, b * c};
+    }
+}
 #endif
 
 }  // namespace teszt
