@@ -51,4 +51,27 @@ inline Kimenetek lefuttat(const std::string& program, const std::string& bemenet
     return k;
 }
 
+namespace teszt {
+
+// A run of a built program as a table case: its arguments and input, and
+// what it must give. It is printed by its name (TesztSegito.h).
+struct ProgramEset {
+    const char* nev;
+    std::string farok;       // arguments and redirections, shell-quoted
+    std::string bemenet;     // standard input
+    std::string ki;          // expected standard output
+    std::string hiba;        // expected standard error
+    int kilepes;
+};
+
+inline void ellenoriz(const std::string& program, const ProgramEset& e)
+{
+    const Kimenetek k = lefuttat(program, e.bemenet, e.farok);
+    EXPECT_EQ(k.ki, e.ki);
+    EXPECT_EQ(k.hiba, e.hiba);
+    EXPECT_EQ(k.kilepes, e.kilepes);
+}
+
+}  // namespace teszt
+
 #endif

@@ -12,31 +12,14 @@
 
 namespace {
 
-struct Eset {
-    const char* nev;
-    std::string farok;       // arguments and redirections, shell-quoted
-    std::string bemenet;     // standard input
-    std::string ki;          // expected standard output
-    std::string hiba;        // expected standard error
-    int kilepes;
-};
-
-// Cases are listed and printed by their names.
-using teszt::operator<<;
-
-void ellenoriz(const Eset& e)
-{
-    const Kimenetek k = lefuttat(RACSZAMOLO_PROGRAM, e.bemenet, e.farok);
-    EXPECT_EQ(k.ki, e.ki);
-    EXPECT_EQ(k.hiba, e.hiba);
-    EXPECT_EQ(k.kilepes, e.kilepes);
-}
+using teszt::ellenoriz;
+using Eset = teszt::ProgramEset;
 
 class OpcioProgram : public ::testing::TestWithParam<Eset> {};
 
 TEST_P(OpcioProgram, WritesResultsMessagesAndStatus)
 {
-    ellenoriz(GetParam());
+    ellenoriz(RACSZAMOLO_PROGRAM, GetParam());
 }
 
 const std::string kTipp = "Try 'racszamolo --help' for more information.\n";
@@ -110,7 +93,7 @@ class LepesProgram : public ::testing::TestWithParam<Eset> {};
 
 TEST_P(LepesProgram, ShowsStepsBeforeEachResult)
 {
-    ellenoriz(GetParam());
+    ellenoriz(RACSZAMOLO_PROGRAM, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Lepesek, LepesProgram, ::testing::Values(

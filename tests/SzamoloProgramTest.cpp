@@ -13,28 +13,15 @@
 
 namespace {
 
-struct Eset {
-    const char* nev;
-    std::string farok;       // arguments and redirections, shell-quoted
-    std::string bemenet;     // standard input
-    std::string ki;          // expected standard output
-    std::string hiba;        // expected standard error
-    int kilepes;
-};
+using teszt::ellenoriz;
+using Eset = teszt::ProgramEset;
 
 class Program : public ::testing::TestWithParam<Eset> {};
 
 TEST_P(Program, WritesResultsMessagesAndStatus)
 {
-    const Eset& e = GetParam();
-    const Kimenetek k = lefuttat(RACSZAMOLO_PROGRAM, e.bemenet, e.farok);
-    EXPECT_EQ(k.ki, e.ki);
-    EXPECT_EQ(k.hiba, e.hiba);
-    EXPECT_EQ(k.kilepes, e.kilepes);
+    ellenoriz(RACSZAMOLO_PROGRAM, GetParam());
 }
-
-// Cases are listed and printed by their names.
-using teszt::operator<<;
 
 INSTANTIATE_TEST_SUITE_P(Bemenet, Program, ::testing::Values(
     Eset{"AllEvaluated", "", "1/3 + 3/6\r\n1/3 - 1/3\r\n6/4\n1/-2\n", "(5/6)\n(0/9)\n(3/2)\n(1/-2)\n", "", 0},
