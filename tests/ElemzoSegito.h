@@ -1,0 +1,43 @@
+#ifndef RAC_TESTS_ELEMZO_SEGITO_H
+#define RAC_TESTS_ELEMZO_SEGITO_H
+
+// The calculator's evaluator fed as the tests feed it, and what it prints.
+
+#include "Elemzo.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace teszt {
+
+// What a line prints: "(n/d)", "" for nothing, or the message for line 1.
+inline std::string szoveg(const Eredmeny& e)
+{
+    if (e.fajta == Eredmeny::Ertek) {
+        return "(" + std::to_string(e.ertek.Szamlalo()) + "/" + std::to_string(e.ertek.Nevezo()) + ")";
+    }
+    return uzenet(e, 1);
+}
+
+// The line fed whole.
+inline std::string egeszben(std::string_view sor)
+{
+    Elemzo e;
+    e.Resz(sor);
+    return szoveg(e.Zar());
+}
+
+// The line fed in pieces of `lepes` bytes, so every state meets a boundary.
+inline std::string darabokban(std::string_view sor, std::size_t lepes)
+{
+    Elemzo e;
+    for (std::size_t i = 0; i < sor.size(); i += lepes) {
+        e.Resz(sor.substr(i, lepes));
+    }
+    return szoveg(e.Zar());
+}
+
+}  // namespace teszt
+
+#endif
