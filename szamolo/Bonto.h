@@ -104,6 +104,11 @@ private:
     }
     static Osztaly osztaly(unsigned char c) noexcept;
 
+    template <class F>
+    const unsigned char* SzamResz(const unsigned char* q, const unsigned char* vege, F& f);
+    template <class F>
+    const unsigned char* NevResz(const unsigned char* q, const unsigned char* vege, F& f);
+
     static constexpr bool szamjegy(unsigned char c) noexcept { return c >= '0' && c <= '9'; }
     static constexpr bool nevEleje(unsigned char c) noexcept
     {
@@ -116,7 +121,7 @@ private:
     }
 
     Allapot allapot;
-    std::uint64_t alap;            // bytes of the line before the current piece
+    std::uint64_t alap;            // bytes of the line fed so far
     std::uint64_t megjegyzesOszlop;
     Szo szo;                       // the token in progress
     char nevBajtok[Szo::kNevHatar];
@@ -128,100 +133,124 @@ inline Bonto::Osztaly Bonto::osztaly(unsigned char c) noexcept
     return kOsztalyok.t[c];
 }
 
+// The piece is walked between tokens in one loop; a literal or a name is read
+// to its end by its own loop, so a byte costs one table look-up and the state
+// is stored only where a token ends or the piece does.
 template <class F>
 void Bonto::Resz(const unsigned char* eleje, const unsigned char* vege, F& f)
 {
-    const auto oszlop = [&](const unsigned char* q) { return alap + static_cast<std::uint64_t>(q - eleje) + 1; };
+    const std::uint64_t elsoOszlop = alap + 1;  // the column of *eleje
+    const auto oszlop = [&](const unsigned char* q) { return elsoOszlop + static_cast<std::uint64_t>(q - eleje); };
+    alap += static_cast<std::uint64_t>(vege - eleje);
     const unsigned char* q = eleje;
+    // The token the last piece left in progress, if any.
+    switch (allapot) {
+    case Allapot::Kozott: break;
+    case Allapot::Szam: q = SzamResz(q, vege, f); break;
+    case Allapot::Nev: q = NevResz(q, vege, f); break;
+    case Allapot::Megjegyzes:
+    case Allapot::Kihagy: q = vege; break;
+    }
     while (q != vege) {
-        switch (allapot) {
-        case Allapot::Kozott: {
-            const unsigned char c = *q;
-            const Osztaly o = osztaly(c);
-            if (o == Osztaly::Koz) {
+        const unsigned char c = *q;
+        switch (osztaly(c)) {
+        case Osztaly::Koz:
+            ++q;
+            break;
+        case Osztaly::Egyeb:
+            if (f.Jel(c, oszlop(q))) {
                 ++q;
-                continue;
-            }
-            if (o == Osztaly::Betu) {
-                szo.fajta = Szo::Nev;
-                szo.bajt = c;
-                szo.oszlop = oszlop(q);
-                szo.nev = std::string_view();
-                szo.tulHosszu = false;
-                allapot = Allapot::Nev;
-                continue;  // c is looked at again as the name's first byte
-            }
-            if (o == Osztaly::Egyeb) {
-                if (f.Jel(c, oszlop(q))) {
-                    ++q;
-                } else {
-                    allapot = Allapot::Kihagy;
-                    q = vege;
-                }
-                continue;
-            }
-            if (o == Osztaly::Kettoskereszt) {
-                megjegyzesOszlop = oszlop(q);
-                allapot = Allapot::Megjegyzes;
+            } else {
+                allapot = Allapot::Kihagy;
                 q = vege;
-                continue;
             }
-            // A digit: a literal starts.
+            break;
+        case Osztaly::Szamjegy:
             szo.fajta = Szo::Szam;
             szo.bajt = c;
             szo.oszlop = oszlop(q);
             szo.szamjegyek = Szamjegyek();
             szo.pont = false;
             szo.tizedesek = 0;
-            allapot = Allapot::Szam;
-            [[fallthrough]];  // c is looked at again as the literal's first digit
-        }
-        case Allapot::Szam: {
-            Szamjegyek n = szo.szamjegyek;
-            const unsigned char* const tol = q;
-            while (q != vege && szamjegy(*q)) {
-                n.Hozzaad(static_cast<unsigned>(*q - '0'));
-                ++q;
-            }
-            szo.szamjegyek = n;
-            if (szo.pont) {
-                szo.tizedesek += static_cast<std::uint64_t>(q - tol);
-            }
-            if (q == vege) {
-                continue;
-            }
-            if (*q == '.' && !szo.pont) {
-                szo.pont = true;
-                ++q;
-                continue;
-            }
-            // The literal ends before *q, which the loop looks at again.
-            allapot = f.Szam(szo) ? Allapot::Kozott : Allapot::Kihagy;
-            continue;
-        }
-        case Allapot::Nev:
-            while (q != vege && nevBetu(*q)) {
-                if (szo.nev.size() < Szo::kNevHatar) {
-                    nevBajtok[szo.nev.size()] = static_cast<char>(*q);
-                    szo.nev = std::string_view(nevBajtok, szo.nev.size() + 1);
-                } else {
-                    szo.tulHosszu = true;
-                }
-                ++q;
-            }
-            if (q == vege) {
-                continue;
-            }
-            // The name ends before *q, which the loop looks at again.
-            allapot = f.Nev(szo) ? Allapot::Kozott : Allapot::Kihagy;
-            continue;
-        case Allapot::Megjegyzes:
-        case Allapot::Kihagy:
+            q = SzamResz(q, vege, f);
+            break;
+        case Osztaly::Betu:
+            szo.fajta = Szo::Nev;
+            szo.bajt = c;
+            szo.oszlop = oszlop(q);
+            szo.nev = std::string_view();
+            szo.tulHosszu = false;
+            q = NevResz(q, vege, f);
+            break;
+        case Osztaly::Kettoskereszt:
+            megjegyzesOszlop = oszlop(q);
+            allapot = Allapot::Megjegyzes;
             q = vege;
-            continue;
+            break;
         }
     }
-    alap += static_cast<std::uint64_t>(vege - eleje);
+}
+
+// Reads the literal in `szo` on from q. At the piece's end it stays in
+// progress; otherwise it goes to f, and the byte after it is returned (or
+// vege when f wants no more).
+template <class F>
+inline const unsigned char* Bonto::SzamResz(const unsigned char* q, const unsigned char* vege, F& f)
+{
+    for (;;) {
+        Szamjegyek n = szo.szamjegyek;
+        const unsigned char* const tol = q;
+        while (q != vege && szamjegy(*q)) {
+            n.Hozzaad(static_cast<unsigned>(*q - '0'));
+            ++q;
+        }
+        szo.szamjegyek = n;
+        if (szo.pont) {
+            szo.tizedesek += static_cast<std::uint64_t>(q - tol);
+        }
+        if (q == vege) {
+            allapot = Allapot::Szam;
+            return q;
+        }
+        if (*q != '.' || szo.pont) {
+            break;
+        }
+        szo.pont = true;
+        ++q;
+    }
+    // The literal ends before *q, which is looked at again.
+    if (f.Szam(szo)) {
+        allapot = Allapot::Kozott;
+        return q;
+    }
+    allapot = Allapot::Kihagy;
+    return vege;
+}
+
+// The same for the name in `szo`.
+template <class F>
+const unsigned char* Bonto::NevResz(const unsigned char* q, const unsigned char* vege, F& f)
+{
+    while (q != vege && nevBetu(*q)) {
+        if (szo.nev.size() < Szo::kNevHatar) {
+            nevBajtok[szo.nev.size()] = static_cast<char>(*q);
+            szo.nev = std::string_view(nevBajtok, szo.nev.size() + 1);
+        } else {
+            szo.tulHosszu = true;
+        }
+        ++q;
+    }
+    if (q == vege) {
+        allapot = Allapot::Nev;
+        return q;
+    }
+    // The name ends before *q, which is looked at again.
+    if (f.Nev(szo)) {
+        allapot = Allapot::Kozott;
+        return q;
+    }
+    allapot = Allapot::Kihagy;
+    return vege;
 }
 
 template <class F>

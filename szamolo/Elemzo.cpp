@@ -130,7 +130,9 @@ Eredmeny Elemzo::Zar()
 // if it follows the '-' directly.
 inline bool Elemzo::Szam(const Szo& s)
 {
-    if (allapot == Allapot::Minusz && s.oszlop == minuszOszlop + 1) {
+    if (allapot == Allapot::Operandus) {  // the common case first
+        Literal(s, false, s.oszlop);
+    } else if (allapot == Allapot::Minusz && s.oszlop == minuszOszlop + 1) {
         Literal(s, true, minuszOszlop);  // the literal starts at its '-'
     } else if (Fuggo()) {
         if (allapot == Allapot::Operandus) {
@@ -170,13 +172,15 @@ inline bool Elemzo::Nev(const Szo& s)
 // an unexpected byte.
 inline bool Elemzo::Jel(unsigned char c, std::uint64_t oszlop)
 {
-    if (allapot == Allapot::ElsoNev && c == '=' && !Nevek::Foglalt(Cel())) {
-        hozzarendel = true;
-        allapot = Allapot::Operandus;
-        return true;
-    }
-    if (!Fuggo()) {
-        return false;
+    if (allapot < Allapot::Operandus) {  // a state that waits for this token
+        if (allapot == Allapot::ElsoNev && c == '=' && !Nevek::Foglalt(Cel())) {
+            hozzarendel = true;
+            allapot = Allapot::Operandus;
+            return true;
+        }
+        if (!Fuggo()) {
+            return false;
+        }
     }
     if (allapot == Allapot::Operandus) {
         if (c == '-') {
@@ -257,7 +261,7 @@ void Elemzo::Hiba(Eredmeny::Fajta f, std::uint64_t oszlop, unsigned char bajt)
 
 // The whole expression has been read: the pending operators run, and a value
 // is kept as ans and, on an assignment, as its name's.
-void Elemzo::Vegez()
+inline void Elemzo::Vegez()
 {
     while (!muveletek.empty()) {
         Vegrehajt();
@@ -297,9 +301,9 @@ inline void Elemzo::Literal(const Szo& s, bool negativ, std::uint64_t oszlop)
         Hiba(Eredmeny::NagySzam, oszlop);
         return;
     }
-    Rac r(*n, 1);
+    Rac r(*n);
     if (s.pont && ertekHiba == Eredmeny::Semmi) {
-        r = Muvelet('/', r, Rac(tizHatvany(s.tizedesek), 1));
+        r = Muvelet('/', r, Rac(tizHatvany(s.tizedesek)));
     }
     Operand(r);
 }
@@ -347,14 +351,14 @@ inline void Elemzo::Vegrehajt()
     }
     if (jel == 'm') {
         if (ertekHiba == Eredmeny::Semmi) {
-            ertekek.back() = Muvelet('m', ertekek.back(), Rac());
+            Alkalmaz('m', ertekek.back(), Rac());
         }
         return;
     }
     const Rac jobb = ertekek.back();
     ertekek.pop_back();
     if (ertekHiba == Eredmeny::Semmi) {
-        ertekek.back() = Muvelet(jel, ertekek.back(), jobb);
+        Alkalmaz(jel, ertekek.back(), jobb);
     }
 }
 
@@ -394,6 +398,29 @@ inline bool Elemzo::Csuk()
 }
 
 // --------------------------------------------------------------- arithmetic
+
+// bal = bal jel jobb, as Muvelet gives it. Without an observer the common
+// operations call Rac's directly, so that nothing is copied or reported.
+inline void Elemzo::Alkalmaz(unsigned char jel, Rac& bal, Rac jobb)
+{
+    if (figyelo == nullptr) {
+        try {
+            switch (jel) {
+            case '+': bal = bal + jobb; return;
+            case '-': bal = bal - jobb; return;
+            case '*': bal = bal * jobb; return;
+            case '/': bal = bal / jobb; return;
+            case 'm': bal = -bal; return;
+            default: break;
+            }
+        } catch (Rac::Kivetel k) {
+            ertekHiba = k == Rac::NullaNevezo ? Eredmeny::NullaOsztas : Eredmeny::Tulcsordulas;
+            bal = Rac();
+            return;
+        }
+    }
+    bal = Muvelet(jel, bal, jobb);
+}
 
 // Every operation the evaluator performs: 'm' is unary minus (on `bal`), '^'
 // a power with the exponent `jobb` as it stands. A failure is kept as the

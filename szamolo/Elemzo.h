@@ -99,6 +99,7 @@ private:
     void Vegrehajt();
     void Binaris(unsigned char jel, std::uint64_t oszlop);
     bool Csuk();
+    void Alkalmaz(unsigned char jel, Rac& bal, Rac jobb);
     Rac Muvelet(unsigned char jel, Rac bal, Rac jobb);
 
     std::string_view Cel() const noexcept { return std::string_view(cel, celHossz); }

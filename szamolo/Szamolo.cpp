@@ -210,7 +210,7 @@ struct Modok {
 
 // Writes the outcome of one expression; false if it failed. `sor` 0: no line
 // number. Without options `modok` is null, and the output is the plain one.
-bool eredmenytIr(const Eredmeny& e, std::uint64_t sor, Kimenet& kimenet, const Modok* modok)
+bool eredmenytIrMind(const Eredmeny& e, std::uint64_t sor, Kimenet& kimenet, const Modok* modok)
 {
     if (modok != nullptr) {
         if (modok->naplo != nullptr) {
@@ -234,6 +234,17 @@ bool eredmenytIr(const Eredmeny& e, std::uint64_t sor, Kimenet& kimenet, const M
         return false;
     }
     return true;
+}
+
+// The same, with the common case, a value without options, inline: it is
+// what most lines come to.
+inline bool eredmenytIr(const Eredmeny& e, std::uint64_t sor, Kimenet& kimenet, const Modok* modok)
+{
+    if (modok == nullptr && e.fajta == Eredmeny::Ertek) {
+        kimenet.Ertek(e.ertek);
+        return true;
+    }
+    return eredmenytIrMind(e, sor, kimenet, modok);
 }
 
 #if defined(RACSZAMOLO_TERMINAL)
