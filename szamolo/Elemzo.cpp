@@ -5,6 +5,14 @@
 #include <limits>
 #include <optional>
 
+// The token handlers belong in the lexer's loop, where the time goes: g++
+// inlines them there on its own, clang only when told.
+#if defined(__clang__)
+#define RACSZAMOLO_SOROS [[gnu::always_inline]] inline
+#else
+#define RACSZAMOLO_SOROS inline
+#endif
+
 namespace {
 
 using std::uint64_t;
@@ -128,7 +136,7 @@ Eredmeny Elemzo::Zar()
 
 // A literal: an operand, or after a '-' that expects one, a negative literal
 // if it follows the '-' directly.
-inline bool Elemzo::Szam(const Szo& s)
+RACSZAMOLO_SOROS bool Elemzo::Szam(const Szo& s)
 {
     if (allapot == Allapot::Operandus) {  // the common case first
         Literal(s, false, s.oszlop);
@@ -170,7 +178,7 @@ inline bool Elemzo::Nev(const Szo& s)
 
 // A one-byte token: an operator, a parenthesis, '=' after the first name, or
 // an unexpected byte.
-inline bool Elemzo::Jel(unsigned char c, std::uint64_t oszlop)
+RACSZAMOLO_SOROS bool Elemzo::Jel(unsigned char c, std::uint64_t oszlop)
 {
     if (allapot < Allapot::Operandus) {  // a state that waits for this token
         if (allapot == Allapot::ElsoNev && c == '=' && !Nevek::Foglalt(Cel())) {
@@ -294,7 +302,7 @@ inline bool Elemzo::Nyit(unsigned char jel, std::uint64_t oszlop)
 
 // The literal `s`, with the '-' at `oszlop` if `negativ`, is an operand if it
 // and its power of ten have 32-bit values. A decimal one is a division.
-inline void Elemzo::Literal(const Szo& s, bool negativ, std::uint64_t oszlop)
+RACSZAMOLO_SOROS void Elemzo::Literal(const Szo& s, bool negativ, std::uint64_t oszlop)
 {
     const std::optional<std::int32_t> n = s.szamjegyek.Int32(negativ);
     if (!n || s.tizedesek > 9) {
@@ -321,7 +329,7 @@ void Elemzo::NevErteke(std::string_view nev, std::uint64_t oszlop)
 }
 
 // An operand; after the first failure the values no longer matter.
-inline void Elemzo::Operand(Rac r)
+RACSZAMOLO_SOROS void Elemzo::Operand(Rac r)
 {
     ertekek.push_back(r);
     OperandusKesz();
@@ -329,7 +337,7 @@ inline void Elemzo::Operand(Rac r)
 
 // The operand on top is complete: the unary signs before it bind tightest and
 // apply at once.
-inline void Elemzo::OperandusKesz()
+RACSZAMOLO_SOROS void Elemzo::OperandusKesz()
 {
     allapot = Allapot::Operator;
     while (!muveletek.empty() && (muveletek.back() == 'm' || muveletek.back() == 'p')) {
@@ -339,7 +347,7 @@ inline void Elemzo::OperandusKesz()
 
 // Pops the top operator and applies it to the top of the operand stack. After
 // the first failure no arithmetic is done.
-inline void Elemzo::Vegrehajt()
+RACSZAMOLO_SOROS void Elemzo::Vegrehajt()
 {
     const unsigned char jel = muveletek.back();
     muveletek.pop_back();
@@ -365,7 +373,7 @@ inline void Elemzo::Vegrehajt()
 // A binary operator: the pending ones that bind at least as tightly go first
 // (all but '^' group to the left), then it waits for its right operand. A
 // pending '^' is one nesting level, since a chain of them waits for its end.
-inline void Elemzo::Binaris(unsigned char jel, std::uint64_t oszlop)
+RACSZAMOLO_SOROS void Elemzo::Binaris(unsigned char jel, std::uint64_t oszlop)
 {
     const int kuszob = jel == '^' ? rang(jel) + 1 : rang(jel);
     while (!muveletek.empty() && rang(muveletek.back()) >= kuszob) {
@@ -401,7 +409,7 @@ inline bool Elemzo::Csuk()
 
 // bal = bal jel jobb, as Muvelet gives it. Without an observer the common
 // operations call Rac's directly, so that nothing is copied or reported.
-inline void Elemzo::Alkalmaz(unsigned char jel, Rac& bal, Rac jobb)
+RACSZAMOLO_SOROS void Elemzo::Alkalmaz(unsigned char jel, Rac& bal, Rac jobb)
 {
     if (figyelo == nullptr) {
         try {
