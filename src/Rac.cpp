@@ -220,20 +220,20 @@ char* Rac::Szovegbe(char* p) const noexcept
 
 Rac Rac::operator+(Rac a) const
 {
-    return Eredmeny(egyszerusit(osszeg(szorzat(szamlalo, a.nevezo), szorzat(a.szamlalo, nevezo)),
-                                szorzat(nevezo, a.nevezo)));
+    return Reszekbol(egyszerusit(osszeg(szorzat(szamlalo, a.nevezo), szorzat(a.szamlalo, nevezo)),
+                                 szorzat(nevezo, a.nevezo)));
 }
 
 Rac Rac::operator-(Rac a) const
 {
-    return Eredmeny(
+    return Reszekbol(
         egyszerusit(osszeg(szorzat(szamlalo, a.nevezo), ellentett(szorzat(a.szamlalo, nevezo))),
                     szorzat(nevezo, a.nevezo)));
 }
 
 Rac Rac::operator*(Rac a) const
 {
-    return Eredmeny(egyszerusit(szorzat(szamlalo, a.szamlalo), szorzat(nevezo, a.nevezo)));
+    return Reszekbol(egyszerusit(szorzat(szamlalo, a.szamlalo), szorzat(nevezo, a.nevezo)));
 }
 
 Rac Rac::operator/(Rac a) const
@@ -241,7 +241,7 @@ Rac Rac::operator/(Rac a) const
     if (a.szamlalo == 0) {
         throw NullaNevezo;
     }
-    return Eredmeny(egyszerusit(szorzat(szamlalo, a.nevezo), szorzat(nevezo, a.szamlalo)));
+    return Reszekbol(egyszerusit(szorzat(szamlalo, a.nevezo), szorzat(nevezo, a.szamlalo)));
 }
 
 int32_t lnko(int32_t a, int32_t b)
@@ -315,7 +315,7 @@ Rac hatvany(Rac a, int32_t n)
 
 Rac Rac::operator-() const
 {
-    return Eredmeny(egyszerusit(ellentett(szorzat(szamlalo, 1)), szorzat(nevezo, 1)));
+    return Reszekbol(egyszerusit(ellentett(szorzat(szamlalo, 1)), szorzat(nevezo, 1)));
 }
 
 // Each computes the whole result before it assigns, so a throw leaves *this alone.
@@ -377,7 +377,7 @@ Rac Rac::Egyszerusitett() const
         n /= c;
         d /= c;
     }
-    return Eredmeny({szukit({(szamlalo < 0) != (nevezo < 0), n}), szukit({false, d})});
+    return Reszekbol({szukit({(szamlalo < 0) != (nevezo < 0), n}), szukit({false, d})});
 }
 
 // The quotient is formed in integers and rounded once, by the final

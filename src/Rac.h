@@ -212,7 +212,7 @@ private:
 
     // An operator's result from its reduced parts, stored as they are.
     // Defined here, so that it is inlined in a position-independent build too.
-    static constexpr Rac Eredmeny(std::pair<std::int32_t, std::int32_t> reszek) noexcept
+    static constexpr Rac Reszekbol(std::pair<std::int32_t, std::int32_t> reszek) noexcept
     {
         Rac sv;
         sv.szamlalo = reszek.first;
