@@ -28,8 +28,13 @@ constexpr bool egesz = std::is_integral_v<T> && !std::is_same_v<T, bool> && !kar
 
 // An integer type whose every value has a 32-bit signed form (its value bits,
 // the sign not counted, are at most 31): converted to Rac implicitly.
+// numeric_limits is asked only about integer types: the operators below are
+// considered for every operand type, and an unrelated type may specialise
+// numeric_limits later.
+template <class T, bool = egesz<T>>
+constexpr bool szuk = false;
 template <class T>
-constexpr bool szuk = egesz<T> && std::numeric_limits<T>::digits <= 31;
+constexpr bool szuk<T, true> = std::numeric_limits<T>::digits <= 31;
 
 // Any other integer type (unsigned, long, long long, ...): only explicitly.
 template <class T>

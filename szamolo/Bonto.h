@@ -55,6 +55,10 @@ struct Szo {
 class Bonto {
 public:
     Bonto() { Kezd(); }
+    // A name in progress is viewed in place, so a copy would look into the
+    // original's bytes.
+    Bonto(const Bonto&) = delete;
+    Bonto& operator=(const Bonto&) = delete;
 
     // Starts a new line.
     void Kezd() noexcept

@@ -21,9 +21,11 @@ bool uresSor(const std::string& sor) noexcept;
 // first. A missing or unreadable file gives none.
 std::vector<std::string> tortenetOlvas(const std::string& fajl);
 
-// Writes the last kTortenetHossz of `sorok` to the file, one a line, in place of what it held. A new
-// file is made readable and writable by its owner only, from the start; an
-// existing one keeps its mode. 0, or the errno of the failure.
+// Writes the last kTortenetHossz of `sorok` to the file, one a line, in
+// place of what it held: into "<file>.uj" first, then renamed over it, so a
+// write that fails leaves the old file whole. A new file is readable and
+// writable by its owner only, from the start; an existing one keeps its mode.
+// 0, or the errno of the failure.
 int tortenetIr(const std::string& fajl, const std::vector<std::string>& sorok);
 
 #endif

@@ -126,7 +126,7 @@ TEST(Lepesnaplo, Lines)
 #if defined(__SIZEOF_INT128__)
 // The raw parts and the divisor against 128-bit arithmetic, for operands of
 // every shape.
-TEST(Lepesnaplo, RawPartsAreExact)
+TEST(Lepesnaplo, RawFormsAreExact)
 {
     using teszt::Nagy;
     const auto szoveg = [](Nagy x) {

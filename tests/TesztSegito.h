@@ -1,7 +1,7 @@
 #ifndef TESZT_SEGITO_H
 #define TESZT_SEGITO_H
 
-// Helpers shared by the test suites: Rac's test values and operators, an
+// Shared by the test suites: Rac's test values and operators, an
 // exact 128-bit model of its raw results, and names for table cases.
 
 #include "Rac.h"

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -95,6 +97,30 @@ TEST(Tortenet, WriteFailureGivesTheReason)
     EXPECT_EQ(tortenetIr(sajatFajl() + "/nincs/fajl", {"1"}), ENOENT);
     EXPECT_EQ(tortenetIr("/dev/full", {"1"}), ENOSPC);
     EXPECT_EQ(tortenetIr(::testing::TempDir(), {"1"}), EISDIR);
+}
+
+// A write that fails partway (here past a file size limit) leaves the old
+// history whole and no file beside it.
+TEST(Tortenet, FailedWriteKeepsTheOldHistory)
+{
+    const std::string fajl = sajatFajl();
+    ASSERT_EQ(tortenetIr(fajl, {"1/3", "2/3"}), 0);
+    struct sigaction regiJel {};
+    struct sigaction figyelmen {};
+    figyelmen.sa_handler = SIG_IGN;
+    ASSERT_EQ(::sigaction(SIGXFSZ, &figyelmen, &regiJel), 0);
+    struct rlimit regiHatar {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &regiHatar), 0);
+    struct rlimit hatar = regiHatar;
+    hatar.rlim_cur = 4;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &hatar), 0);
+    const int hiba = tortenetIr(fajl, {"a much longer line than the limit allows"});
+    ::setrlimit(RLIMIT_FSIZE, &regiHatar);
+    ::sigaction(SIGXFSZ, &regiJel, nullptr);
+    EXPECT_EQ(hiba, EFBIG);
+    EXPECT_EQ(fajlSzoveg(fajl), "1/3\n2/3\n");
+    EXPECT_NE(::access((fajl + ".uj").c_str(), F_OK), 0);
+    std::remove(fajl.c_str());
 }
 
 }  // namespace
