@@ -15,6 +15,7 @@
     const kKimenet = '/dev/racszamolo_ki';
     const kHiba = '/dev/racszamolo_hiba';
     const kSorveg = 10;
+    const kRovid = 128;  // bytes copied by a loop rather than a view of the heap
 
     // Makes a calculator on a module instance.
     function szamolot(modul) {
@@ -22,11 +23,32 @@
         const dekoder = new TextDecoder();
         let futas = null;  // the state of the run in progress
 
+        // The text of `length` bytes of the heap. The page's mode writes a
+        // short piece per line, mostly ASCII, for which a loop is much cheaper
+        // than a decoder call and a view of the heap.
+        function szovegbe(buffer, offset, length) {
+            if (length <= kRovid) {
+                let s = '';
+                for (let i = offset; i < offset + length; ++i) {
+                    const c = buffer[i];
+                    if (c < 0) {  // not ASCII: the heap is an Int8Array
+                        s = null;
+                        break;
+                    }
+                    s += String.fromCharCode(c);
+                }
+                if (s !== null) {
+                    return s;
+                }
+            }
+            return dekoder.decode(buffer.subarray(offset, offset + length));
+        }
+
         // What the driver writes: in the page's mode, to the line of the
         // last byte read; otherwise to one piece of text.
         function ir(hiba) {
             return function (stream, buffer, offset, length) {
-                const szoveg = dekoder.decode(buffer.subarray(offset, offset + length));
+                const szoveg = szovegbe(buffer, offset, length);
                 if (futas.sorok !== null) {
                     const sor = futas.sorok[Math.max(futas.sor, 0)];
                     sor.szoveg += szoveg;
@@ -52,8 +74,14 @@
                 }
             }
             const db = vege - futas.hely;
-            if (db > 0) {
+            if (db > 0 && db <= kRovid) {
+                for (let i = 0; i < db; ++i) {
+                    buffer[offset + i] = b[futas.hely + i];
+                }
+            } else if (db > 0) {
                 new Uint8Array(buffer.buffer, buffer.byteOffset + offset, db).set(b.subarray(futas.hely, vege));
+            }
+            if (db > 0) {
                 if (futas.sorok !== null) {
                     futas.sor = futas.kovetkezo;
                     if (b[vege - 1] === kSorveg) {

@@ -210,6 +210,8 @@ class Oldal(unittest.TestCase):
         width = d.execute_script("return document.documentElement.scrollWidth;")
         inner = d.execute_script("return window.innerWidth;")
         self.assertLessEqual(width, inner, "the narrow page scrolls sideways")
+        # Below the text area, in a narrow window: the results.
+        d.execute_script("document.getElementById('eredmenyek-cim').scrollIntoView();")
         d.save_screenshot(str(KEPEK / f"{name}-narrow.png"))
         d.set_window_size(*WIDE)
 
