@@ -222,6 +222,21 @@ class Oldal(unittest.TestCase):
         with Server() as url:
             self.run_page(url, "http")
 
+    def test_paste_of_six_megabytes(self):
+        """333,336 lines at once, as a paste puts them into the text area."""
+        self.open((SITE / "index.html").as_uri())
+        self.driver.execute_script(
+            "const t = document.getElementById('kifejezesek');"
+            " t.value = 'x = 0\\n' + 'x = 1/3 + 3/6 - x\\n'.repeat(333334);"
+            " t.dispatchEvent(new Event('input'));")
+        WebDriverWait(self.driver, 240, poll_frequency=0.5).until(
+            lambda d: d.find_element(By.ID, "allapot").text == "333336 lines, no messages")
+        last = self.driver.execute_script(
+            "const c = document.getElementById('eredmenyek').children;"
+            " return [c.length, c[333334].dataset.sor, c[333334].textContent, c[333335].textContent];")
+        # x is 5/6 after an odd number of lines, 0/36 after an even one.
+        self.assertEqual(last, [333336, "333335", "(0/36)", ""])
+
     def test_dark(self):
         self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia",
                                     {"features": [{"name": "prefers-color-scheme", "value": "dark"}]})
