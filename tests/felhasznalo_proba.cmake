@@ -4,7 +4,7 @@
 #   MOD          find_package, add_subdirectory, FetchContent or pkg-config
 #   FORRAS, DIR  the consumer's sources and the folder this test builds in
 #   CXX          the compiler
-#   GENERATOR, MAKE_PROGRAM, CONFIG   for the CMake modes
+#   GENERATOR, MAKE_PROGRAM, CONFIG   for the CMake modes (CONFIG empty: no build type)
 #   PREFIX, LIBDIR   where rac is installed, for find_package and pkg-config
 #   RAC_FORRAS   rac's source tree, for add_subdirectory and FetchContent
 #   EXE_FLAGS    extra link flags for the program
@@ -52,7 +52,12 @@ else()
         list(APPEND opciok "-DCMAKE_EXE_LINKER_FLAGS=${EXE_FLAGS}")
     endif()
     lepes("configuring" "${CMAKE_COMMAND}" -S "${FORRAS}" -B "${DIR}" -G "${GENERATOR}" ${opciok})
-    lepes("building" "${CMAKE_COMMAND}" --build "${DIR}" --config "${CONFIG}")
+    # With no build type there is no configuration to name: --config "" is an error.
+    set(config_opcio "")
+    if(CONFIG)
+        set(config_opcio --config "${CONFIG}")
+    endif()
+    lepes("building" "${CMAKE_COMMAND}" --build "${DIR}" ${config_opcio})
     # Single-configuration generators put the program at the top of the tree.
     set(program "${DIR}/felhasznalo")
     if(NOT EXISTS "${program}" AND NOT EXISTS "${program}.exe")
