@@ -8,6 +8,8 @@
 #   PREFIX, LIBDIR   where rac is installed, for find_package and pkg-config
 #   RAC_FORRAS   rac's source tree, for add_subdirectory and FetchContent
 #   EXE_FLAGS    extra link flags for the program
+#   TOOLCHAIN    the toolchain file of the CMake modes, if any
+#   CXX_FLAGS    the compiler flags of the pkg-config mode, that choose the target
 #   PKG_CONFIG   the pkg-config program, for MOD pkg-config
 #   VARHATO      the expected output line
 
@@ -30,12 +32,13 @@ if(MOD STREQUAL "pkg-config")
     endif()
     separate_arguments(jelzok UNIX_COMMAND "${jelzok}")
     separate_arguments(exe_jelzok UNIX_COMMAND "${EXE_FLAGS}")
+    separate_arguments(cel_jelzok UNIX_COMMAND "${CXX_FLAGS}")
     # The shared library with rac's flags, then the program on it.
     lepes("building the shared library"
-        "${CXX}" -std=c++17 -fPIC -shared "${FORRAS}/megosztott.cpp" ${jelzok}
+        "${CXX}" ${cel_jelzok} -std=c++17 -fPIC -shared "${FORRAS}/megosztott.cpp" ${jelzok}
         -o "${DIR}/libfelhasznalo_megosztott.so")
     lepes("building the program"
-        "${CXX}" -std=c++17 "${FORRAS}/main.cpp" "-L${DIR}" -lfelhasznalo_megosztott
+        "${CXX}" ${cel_jelzok} -std=c++17 "${FORRAS}/main.cpp" "-L${DIR}" -lfelhasznalo_megosztott
         "-Wl,-rpath,${DIR}" ${exe_jelzok} -o "${DIR}/felhasznalo")
     set(program "${DIR}/felhasznalo")
 else()
@@ -51,7 +54,11 @@ else()
     if(EXE_FLAGS)
         list(APPEND opciok "-DCMAKE_EXE_LINKER_FLAGS=${EXE_FLAGS}")
     endif()
-    lepes("configuring" "${CMAKE_COMMAND}" -S "${FORRAS}" -B "${DIR}" -G "${GENERATOR}" ${opciok})
+    if(TOOLCHAIN)
+        list(APPEND opciok "-DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN}")
+    endif()
+    # --fresh: settings cached by an earlier run of this test do not carry over.
+    lepes("configuring" "${CMAKE_COMMAND}" --fresh -S "${FORRAS}" -B "${DIR}" -G "${GENERATOR}" ${opciok})
     # With no build type there is no configuration to name: --config "" is an error.
     set(config_opcio "")
     if(CONFIG)
