@@ -1,6 +1,7 @@
 # Configures rac's source tree RAC_FORRAS in DIR as on a machine without the
 # tools of the test groups: the folders REJTETT, where this build found them,
-# are hidden from find_program (CMAKE_IGNORE_PATH). Run with cmake -P:
+# are hidden from find_program (CMAKE_IGNORE_PATH); GoogleTest is the installed
+# library, whose files are elsewhere. Run with cmake -P:
 #   MOD sima      a plain configure names each missing tool and goes on.
 #   MOD kotelezo  with RAC_TESTS_REQUIRED, as the test presets set it, the
 #                 configure fails, naming each missing tool.
