@@ -3,6 +3,7 @@
 
 #include "Eredmeny.h"
 #include "Rac.h"
+#include "RacBelso.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -29,7 +30,7 @@ struct Szo {
     bool tulHosszu = false;
     std::uint64_t oszlop = 0;
     std::uint64_t tizedesek = 0;
-    Szamjegyek szamjegyek;
+    rac_belso::Szamjegyek szamjegyek;
     std::string_view nev;
 };
 
@@ -173,7 +174,7 @@ void Bonto::Resz(const unsigned char* eleje, const unsigned char* vege, F& f)
             szo.fajta = Szo::Szam;
             szo.bajt = c;
             szo.oszlop = oszlop(q);
-            szo.szamjegyek = Szamjegyek();
+            szo.szamjegyek = rac_belso::Szamjegyek();
             szo.pont = false;
             szo.tizedesek = 0;
             q = SzamResz(q, vege, f);
@@ -202,7 +203,7 @@ template <class F>
 inline const unsigned char* Bonto::SzamResz(const unsigned char* q, const unsigned char* vege, F& f)
 {
     for (;;) {
-        Szamjegyek n = szo.szamjegyek;
+        rac_belso::Szamjegyek n = szo.szamjegyek;
         const unsigned char* const tol = q;
         while (q != vege && szamjegy(*q)) {
             n.Hozzaad(static_cast<unsigned>(*q - '0'));
