@@ -161,6 +161,7 @@ TEST(Veletlen, MatchesExact128BitArithmetic)
         const std::string vart = vartSzoveg(k.ertek);
         ASSERT_EQ(egeszben(k.szoveg), vart);
         ASSERT_EQ(darabokban(k.szoveg, 1 + darab() % 7), vart);
+        ASSERT_EQ(teszt::figyelve(k.szoveg), vart);
         ++fajtak[k.ertek.fajta];
     }
     // Every outcome is well represented.
@@ -345,6 +346,10 @@ TEST(Veletlen, SessionsWithNamesPowersAndDecimalsMatchExactArithmetic)
     MunkamenetGenerator g(2026);
     std::mt19937 darab(11);
     Elemzo e;
+    // The same session with an observer attached, which takes the observed path.
+    teszt::Hallgato hallgato;
+    Elemzo figyelt;
+    figyelt.Figyel(&hallgato);
     int fajtak[Eredmeny::Kilep + 1] = {};
     for (int i = 0; i < 20000; ++i) {
         const auto [sor, ertek] = g.Sor();
@@ -352,8 +357,10 @@ TEST(Veletlen, SessionsWithNamesPowersAndDecimalsMatchExactArithmetic)
         const std::size_t lepes = 1 + darab() % 9;
         for (std::size_t j = 0; j < sor.size(); j += lepes) {
             e.Resz(std::string_view(sor).substr(j, lepes));
+            figyelt.Resz(std::string_view(sor).substr(j, lepes));
         }
         ASSERT_EQ(szoveg(e.Zar()), vartUzenet(ertek));
+        ASSERT_EQ(szoveg(figyelt.Zar()), vartUzenet(ertek));
         ++fajtak[ertek.fajta];
     }
     // Every outcome is well represented.
@@ -361,6 +368,7 @@ TEST(Veletlen, SessionsWithNamesPowersAndDecimalsMatchExactArithmetic)
     EXPECT_GT(fajtak[Eredmeny::NullaOsztas], 300);
     EXPECT_GT(fajtak[Eredmeny::Tulcsordulas], 1000);
     EXPECT_GT(fajtak[Eredmeny::NemEgesz], 300);
+    EXPECT_GT(hallgato.db, 20000u);
 }
 #else
 

@@ -53,8 +53,7 @@ char* hatvanySor(const Lepes& l, char* p) noexcept
         p = l.jobb.Szovegbe(p);
         return ir(p, ": exponent is not an integer");
     }
-    // The exponent's denominator divides its numerator; -2^31/-1 is 2^31.
-    p = szam(p, int64_t{l.jobb.Szamlalo()} / l.jobb.Nevezo());
+    p = szam(p, egeszKitevo(l.jobb).value_or(0));
     switch (l.kimenet) {
     case Lepes::Kesz: return l.ertek.Szovegbe(ir(p, " = "));
     case Lepes::NullaOsztas: return ir(p, ": division by zero");

@@ -1,7 +1,7 @@
 #ifndef RACSZAMOLO_BONTO_H
 #define RACSZAMOLO_BONTO_H
 
-#include "Eredmeny.h"
+#include "Abece.h"
 #include "Rac.h"
 #include "RacBelso.h"
 
@@ -22,7 +22,7 @@
 struct Szo {
     enum Fajta : unsigned char { Szam, Nev };
 
-    static constexpr std::size_t kNevHatar = Eredmeny::kNevHatar;
+    static constexpr std::size_t kNevHatar = ::kNevHatar;
 
     Fajta fajta = Szam;
     unsigned char bajt = 0;
@@ -120,10 +120,6 @@ private:
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
     }
     static constexpr bool nevBetu(unsigned char c) noexcept { return nevEleje(c) || szamjegy(c); }
-    static constexpr bool terkoz(unsigned char c) noexcept
-    {
-        return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
-    }
 
     Allapot allapot;
     std::uint64_t alap;            // bytes of the line fed so far

@@ -54,19 +54,24 @@ constexpr std::int32_t tizHatvany(uint64_t k) noexcept
 // 32-bit power either, whatever the base.
 Lepes::Kimenet hatvanyoz(Rac a, Rac b, Rac& ertek)
 {
-    const std::int64_t n = b.Szamlalo();
-    const std::int64_t d = b.Nevezo();
-    if (n % d != 0) {
+    const std::optional<std::int64_t> k = egeszKitevo(b);
+    if (!k) {
         return Lepes::NemEgesz;
     }
-    const std::int64_t k = n / d;
-    if (k > std::numeric_limits<std::int32_t>::max()) {
+    if (*k > std::numeric_limits<std::int32_t>::max()) {
         return Lepes::Tulcsordulas;
     }
-    ertek = hatvany(a, static_cast<std::int32_t>(k));
+    ertek = hatvany(a, static_cast<std::int32_t>(*k));
     return Lepes::Kesz;
 }
 
+// Rac's exception as an operation's outcome.
+constexpr Lepes::Kimenet kimenetbol(Rac::Kivetel k) noexcept
+{
+    return k == Rac::NullaNevezo ? Lepes::NullaOsztas : Lepes::Tulcsordulas;
+}
+
+// An operation's failure as the line's outcome.
 constexpr Eredmeny::Fajta fajta(Lepes::Kimenet k) noexcept
 {
     switch (k) {
@@ -422,7 +427,7 @@ RACSZAMOLO_SOROS void Elemzo::Alkalmaz(unsigned char jel, Rac& bal, Rac jobb)
             default: break;
             }
         } catch (Rac::Kivetel k) {
-            ertekHiba = k == Rac::NullaNevezo ? Eredmeny::NullaOsztas : Eredmeny::Tulcsordulas;
+            ertekHiba = fajta(kimenetbol(k));
             bal = Rac();
             return;
         }
@@ -447,7 +452,7 @@ Rac Elemzo::Muvelet(unsigned char jel, Rac bal, Rac jobb)
         default: kimenet = hatvanyoz(bal, jobb, ertek); break;
         }
     } catch (Rac::Kivetel k) {
-        kimenet = k == Rac::NullaNevezo ? Lepes::NullaOsztas : Lepes::Tulcsordulas;
+        kimenet = kimenetbol(k);
     }
     if (figyelo != nullptr) {
         figyelo->Lepett(Lepes{jel, kimenet, bal, jobb, ertek});

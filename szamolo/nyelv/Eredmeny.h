@@ -1,6 +1,7 @@
 #ifndef RACSZAMOLO_EREDMENY_H
 #define RACSZAMOLO_EREDMENY_H
 
+#include "Abece.h"
 #include "Rac.h"
 
 #include <cstddef>
@@ -34,7 +35,7 @@ struct Eredmeny {
         Kilep           // quit or exit: the input ends here
     };
 
-    static constexpr std::size_t kNevHatar = 64;
+    static constexpr std::size_t kNevHatar = ::kNevHatar;
 
     Fajta fajta = Semmi;
     unsigned char bajt = 0;

@@ -3,6 +3,9 @@
 
 #include "Rac.h"
 
+#include <cstdint>
+#include <optional>
+
 // Lepes: one operation the evaluator performed, as it performed it.
 //
 // Representation note:
@@ -26,6 +29,19 @@ struct Lepes {
     Rac jobb;
     Rac ertek;
 };
+
+// The integer value of a power's exponent `b` as it stands: the quotient of
+// its stored parts when the denominator divides the numerator (-2^31/-1 is
+// 2^31), and nothing otherwise.
+constexpr std::optional<std::int64_t> egeszKitevo(Rac b) noexcept
+{
+    const std::int64_t n = b.Szamlalo();
+    const std::int64_t d = b.Nevezo();
+    if (n % d != 0) {
+        return std::nullopt;
+    }
+    return n / d;
+}
 
 // Figyelo: told of every operation an Elemzo performs, in the order performed.
 // The evaluator never owns one; without one it does no extra work.
