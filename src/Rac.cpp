@@ -372,10 +372,10 @@ class Olvaso {
 public:
     explicit Olvaso(std::streambuf& b) : puffer(b) {}
 
-    bool Vege() const { return vege; }
+    bool Elfogyott() const { return vege; }
 
     // Consumes c if it comes next.
-    bool Jel(char c)
+    bool Atlep(char c)
     {
         if (Kovetkezo() != static_cast<unsigned char>(c)) {
             return false;
@@ -388,7 +388,7 @@ public:
     // consumed; false when there are none or the value has no 32-bit form.
     bool Egesz(int32_t& ki)
     {
-        const bool negativ = Jel('-');
+        const bool negativ = Atlep('-');
         rac_belso::Szamjegyek jegyek;
         int db = 0;
         for (int c = Kovetkezo(); c >= '0' && c <= '9'; c = Kovetkezo()) {
@@ -432,13 +432,13 @@ std::istream& operator>>(std::istream& be, Rac& r)
     std::ios_base::iostate allapot = std::ios_base::goodbit;
     try {
         Olvaso olvaso(*be.rdbuf());
-        const bool zarojel = olvaso.Jel('(');
+        const bool zarojel = olvaso.Atlep('(');
         int32_t p = 0;
         int32_t q = 1;
         bool jo = olvaso.Egesz(p);
         if (jo && zarojel) {
-            jo = olvaso.Jel('/') && olvaso.Egesz(q) && olvaso.Jel(')');
-        } else if (jo && olvaso.Jel('/')) {
+            jo = olvaso.Atlep('/') && olvaso.Egesz(q) && olvaso.Atlep(')');
+        } else if (jo && olvaso.Atlep('/')) {
             jo = olvaso.Egesz(q);
         }
         if (jo && q != 0) {
@@ -446,7 +446,7 @@ std::istream& operator>>(std::istream& be, Rac& r)
         } else {
             allapot |= std::ios_base::failbit;
         }
-        if (olvaso.Vege()) {
+        if (olvaso.Elfogyott()) {
             allapot |= std::ios_base::eofbit;
         }
     } catch (...) {

@@ -46,7 +46,7 @@ Modell egyszerusit(Nagy n, Nagy d)
     const Nagy also = std::numeric_limits<int32_t>::min();
     const Nagy felso = std::numeric_limits<int32_t>::max();
     if (m.n < also || m.n > felso || m.d < also || m.d > felso) {
-        m.fajta = Eredmeny::Tulcsordulas;
+        m.fajta = Eredmeny::NagyEredmeny;
     }
     return m;
 }
@@ -143,7 +143,7 @@ std::string vartSzoveg(const Modell& m)
     if (m.fajta == Eredmeny::NullaOsztas) {
         return "line 1: division by zero";
     }
-    if (m.fajta == Eredmeny::Tulcsordulas) {
+    if (m.fajta == Eredmeny::NagyEredmeny) {
         return "line 1: result does not fit in 32 bits";
     }
     return "(" + std::to_string(static_cast<long long>(m.n)) + "/" + std::to_string(static_cast<long long>(m.d)) +
@@ -154,7 +154,7 @@ TEST(Veletlen, MatchesExact128BitArithmetic)
 {
     Generator g(2024);
     std::mt19937 darab(7);
-    int fajtak[Eredmeny::Tulcsordulas + 1] = {};
+    int fajtak[Eredmeny::NagyEredmeny + 1] = {};
     for (int i = 0; i < 20000; ++i) {
         const Kifejezes k = g.Uj(1 + i % 6);
         SCOPED_TRACE(k.szoveg);
@@ -167,7 +167,7 @@ TEST(Veletlen, MatchesExact128BitArithmetic)
     // Every outcome is well represented.
     EXPECT_GT(fajtak[Eredmeny::Ertek], 10000);
     EXPECT_GT(fajtak[Eredmeny::NullaOsztas], 500);
-    EXPECT_GT(fajtak[Eredmeny::Tulcsordulas], 2000);
+    EXPECT_GT(fajtak[Eredmeny::NagyEredmeny], 2000);
 }
 
 
@@ -190,7 +190,7 @@ Modell hatvanyModell(const Modell& a, const Modell& b)
     }
     const Nagy k = b.n / b.d;
     if (k > std::numeric_limits<int32_t>::max()) {
-        return {Eredmeny::Tulcsordulas, 0, 1};
+        return {Eredmeny::NagyEredmeny, 0, 1};
     }
     if (k == 0) {
         return {Eredmeny::Ertek, 1, 1};
@@ -366,7 +366,7 @@ TEST(Veletlen, SessionsWithNamesPowersAndDecimalsMatchExactArithmetic)
     // Every outcome is well represented.
     EXPECT_GT(fajtak[Eredmeny::Ertek], 8000);
     EXPECT_GT(fajtak[Eredmeny::NullaOsztas], 300);
-    EXPECT_GT(fajtak[Eredmeny::Tulcsordulas], 1000);
+    EXPECT_GT(fajtak[Eredmeny::NagyEredmeny], 1000);
     EXPECT_GT(fajtak[Eredmeny::NemEgesz], 300);
     EXPECT_GT(hallgato.db, 20000u);
 }

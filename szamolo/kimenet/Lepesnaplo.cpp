@@ -49,13 +49,13 @@ char* hatvanySor(const Lepes& l, char* p) noexcept
 {
     p = l.bal.Szovegbe(p);
     *p++ = '^';
-    if (l.kimenet == Lepes::NemEgesz) {
+    if (l.vegzodes == Lepes::NemEgesz) {
         p = l.jobb.Szovegbe(p);
         return ir(p, ": exponent is not an integer");
     }
     p = szam(p, egeszKitevo(l.jobb).value_or(0));
-    switch (l.kimenet) {
-    case Lepes::Kesz: return l.ertek.Szovegbe(ir(p, " = "));
+    switch (l.vegzodes) {
+    case Lepes::Sikerult: return l.ertek.Szovegbe(ir(p, " = "));
     case Lepes::NullaOsztas: return ir(p, ": division by zero");
     default: return ir(p, ": does not fit in 32 bits");
     }
@@ -81,7 +81,7 @@ char* lepesSorba(const Lepes& l, char* p) noexcept
         const char muvelet[] = {' ', static_cast<char>(l.jel), ' ', '\0'};
         p = l.jobb.Szovegbe(ir(p, muvelet));
     }
-    if (l.kimenet == Lepes::NullaOsztas) {
+    if (l.vegzodes == Lepes::NullaOsztas) {
         return ir(p, ": division by zero");
     }
 
@@ -125,7 +125,7 @@ char* lepesSorba(const Lepes& l, char* p) noexcept
     p = ir(p, ", lnko ");
     p = std::to_chars(p, p + 20, rac_belso::oszto(r)).ptr;
     p = ir(p, ": ");
-    if (l.kimenet == Lepes::Kesz) {
+    if (l.vegzodes == Lepes::Sikerult) {
         return l.ertek.Szovegbe(p);
     }
     return ir(p, "does not fit in 32 bits");

@@ -43,15 +43,15 @@ struct Szo {
 //   name ends at the first byte that cannot continue it; that byte is then
 //   looked at again as the start of the next token. Space, tab, CR, VT and FF
 //   separate tokens; '#' starts a comment to the end of the line. Every
-//   other byte is a token of its own (a Jel), whether the grammar knows it or
+//   other byte is a token of its own (a Bajt), whether the grammar knows it or
 //   not: the receiver decides.
 //
 //   Tokens go to a receiver `f` as soon as they are complete, through
 //   f.Szam(szo) and f.Nev(szo) (the Szo is valid during the call),
-//   f.Jel(byte, column) and, at the line's end, f.Vege(column), where the
+//   f.Bajt(byte, column) and, at the line's end, f.SorVege(column), where the
 //   column is the comment's '#' or just past the line's last byte. The first
 //   three return false when the receiver wants no more: the rest of the line
-//   is then skipped, without a Vege. The receiver is a template parameter so
+//   is then skipped, without a SorVege. The receiver is a template parameter so
 //   that its calls are inlined into the loop.
 class Bonto {
 public:
@@ -76,7 +76,7 @@ public:
     template <class F>
     void Resz(const unsigned char* eleje, const unsigned char* vege, F& f);
 
-    // The line's end: the token in progress goes to f, then Vege.
+    // The line's end: the token in progress goes to f, then SorVege.
     template <class F>
     void Zar(F& f);
 
@@ -159,7 +159,7 @@ void Bonto::Resz(const unsigned char* eleje, const unsigned char* vege, F& f)
             ++q;
             break;
         case Osztaly::Egyeb:
-            if (f.Jel(c, oszlop(q))) {
+            if (f.Bajt(c, oszlop(q))) {
                 ++q;
             } else {
                 allapot = Allapot::Kihagy;
@@ -262,7 +262,7 @@ void Bonto::Zar(F& f)
         return;
     }
     if (allapot != Allapot::Kihagy) {
-        f.Vege(allapot == Allapot::Megjegyzes ? megjegyzesOszlop : alap + 1);
+        f.SorVege(allapot == Allapot::Megjegyzes ? megjegyzesOszlop : alap + 1);
     }
 }
 

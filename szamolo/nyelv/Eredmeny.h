@@ -28,7 +28,7 @@ struct Eredmeny {
         NagySzam,       // literal starting at `oszlop` has no 32-bit value
         TulMely,        // opening at `oszlop` is past the nesting limit
         NullaOsztas,    // division by zero
-        Tulcsordulas,   // a result does not fit in 32 bits
+        NagyEredmeny,   // a result does not fit in 32 bits
         NemEgesz,       // an exponent is not an integer
         IsmeretlenNev,  // the name at `oszlop` has no value
         HosszuNev,      // the name at `oszlop` is longer than kNevHatar bytes

@@ -12,19 +12,19 @@
 //   `jel` is the operation: '+', '-', '*', '/', '^', or 'm' for unary minus.
 //   `bal` is the left operand (the only one for 'm'); `jobb` is the right
 //   operand, for '^' the exponent as it stands (its integer value is not
-//   taken yet). `kimenet` says how the operation ended; `ertek` is the result
-//   and is meaningful only when it is Kesz. A failed operation is the last one
+//   taken yet). `vegzodes` says how the operation ended; `ertek` is the result
+//   and is meaningful only when it is Sikerult. A failed operation is the last one
 //   a line performs.
 struct Lepes {
-    enum Kimenet : unsigned char {
-        Kesz,          // `ertek` holds the result
+    enum Vegzodes : unsigned char {
+        Sikerult,      // `ertek` holds the result
         NullaOsztas,   // division by zero
-        Tulcsordulas,  // the result does not fit in 32 bits
+        NemFer,        // the result does not fit in 32 bits
         NemEgesz       // '^' with an exponent that is not an integer
     };
 
     unsigned char jel = '+';
-    Kimenet kimenet = Kesz;
+    Vegzodes vegzodes = Sikerult;
     Rac bal;
     Rac jobb;
     Rac ertek;
