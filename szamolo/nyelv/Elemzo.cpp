@@ -413,7 +413,9 @@ inline bool Elemzo::Csuk()
 // --------------------------------------------------------------- arithmetic
 
 // bal = bal jel jobb, as Muvelet gives it. Without an observer the common
-// operations call Rac's directly, so that nothing is copied or reported.
+// operations call Rac's directly, so that nothing is copied or reported: a
+// second switch, kept because one switch for both costs 5% more instructions
+// per typical line with g++. The randomized checks run every line both ways.
 RACSZAMOLO_SOROS void Elemzo::Alkalmaz(unsigned char jel, Rac& bal, Rac jobb)
 {
     if (figyelo == nullptr) {
