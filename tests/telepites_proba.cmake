@@ -3,7 +3,7 @@
 # library as librac.a, its header, the CMake package files, rac.pc, the
 # calculator and its manual page, the copyright file and the changelog, and
 # not the demonstration rac. The manual page and the changelog are compressed
-# where gzip is found: the page must then unpack to OLDAL, the source page.
+# where gzip is found: the page must then unpack to OLDAL, the configured page.
 # Run with cmake -P, with CONFIG the build configuration and LIBDIR the library
 # folder.
 
