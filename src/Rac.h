@@ -36,7 +36,8 @@ constexpr bool szuk = false;
 template <class T>
 constexpr bool szuk<T, true> = std::numeric_limits<T>::digits <= 31;
 
-// Any other integer type (unsigned, long, long long, ...): only explicitly.
+// Any other integer type (unsigned, long long, and long where it has 64 bits):
+// only explicitly.
 template <class T>
 constexpr bool szeles = egesz<T> && !szuk<T>;
 
@@ -67,9 +68,11 @@ constexpr bool szeles = egesz<T> && !szuk<T>;
 //   denominator, 0/1 for every zero.
 //
 //   An integer n is n/1. Types whose every value fits in 32 bits (int, short,
-//   signed and unsigned char, unsigned short) convert implicitly, so they mix
-//   with Rac in arithmetic and comparison; wider ones (unsigned, long, ...)
-//   only explicitly, and a value with no 32-bit form throws Tulcsordulas.
+//   signed and unsigned char, unsigned short, and long where it has 32 bits:
+//   i386, 32-bit ARM, Windows, WebAssembly) convert implicitly, so they mix
+//   with Rac in arithmetic and comparison; wider ones (unsigned, long long,
+//   and long where it has 64 bits: 64-bit Linux and macOS) only explicitly,
+//   and a value with no 32-bit form throws Tulcsordulas.
 //   bool, the character types and floating point are refused at compile time.
 //
 //   Text form: "(n/d)" in plain decimal, whatever the stream's settings.
@@ -304,53 +307,6 @@ inline Rac abszolut(Rac a)
 {
     return a < 0 ? -a : a;
 }
-
-// The int32_t with sign `negativ` and magnitude `abs`, if there is one
-// (-2147483648 .. 2147483647; a negative zero is 0).
-constexpr std::optional<std::int32_t> int32Alak(bool negativ, std::uint64_t abs) noexcept
-{
-    if (!negativ || abs == 0) {
-        if (abs > 2147483647u) {
-            return std::nullopt;
-        }
-        return static_cast<std::int32_t>(abs);
-    }
-    if (abs > 2147483648u) {
-        return std::nullopt;
-    }
-    // -(|a| - 1) - 1 reaches -2^31 without ever forming +2^31.
-    return -static_cast<std::int32_t>(abs - 1) - 1;
-}
-
-// Szamjegyek: the magnitude of a decimal integer read one digit at a time, as
-// the text readers take their literals.
-//
-// Representation note:
-//   `ertek` is exact while it is at most 2^31 and stays at kTelitett
-//   (2^31 + 1) once past it, so any number of digits is safe and a saturated
-//   magnitude has no 32-bit form for either sign.
-class Szamjegyek {
-public:
-    static constexpr std::uint64_t kTelitett = (std::uint64_t{1} << 31) + 1;
-
-    // Appends the digit d, 0 .. 9.
-    constexpr void Hozzaad(unsigned d) noexcept
-    {
-        const std::uint64_t uj = ertek * 10 + d;  // at most 10 * kTelitett + 9
-        ertek = uj < kTelitett ? uj : kTelitett;
-    }
-
-    constexpr std::uint64_t Ertek() const noexcept { return ertek; }
-
-    // The value with the given sign, if it has a 32-bit form.
-    constexpr std::optional<std::int32_t> Int32(bool negativ) const noexcept
-    {
-        return int32Alak(negativ, ertek);
-    }
-
-private:
-    std::uint64_t ertek = 0;
-};
 
 // Hashes the value in lowest terms with a positive denominator, so values
 // that compare equal hash equally.
