@@ -142,6 +142,15 @@
 
     RacSzamolo.betolt(RacszamoloModul).then((sz) => {
         szamolo = sz;
+        // A box whose flag this build of the program does not know (exit
+        // status 2) is shown, but cannot be ticked.
+        dobozok.forEach((d) => {
+            if (szamolo.szamol('', [d.dataset.kapcsolo], false).allapot === 2) {
+                d.checked = false;
+                d.disabled = true;
+                document.getElementById(d.id + '-sugo').append(' (not in this version)');
+            }
+        });
         frissit();
     }, (hiba) => {
         allapot.textContent = 'The calculator could not be loaded: ' + hiba;

@@ -47,6 +47,9 @@ LINES = [
     "0.1 + 0.2",
     "1 \u00e9",
     "22/7",
+    "1/3 - 1/3",
+    "65536 * 65536",
+    "(1/2)^31",
 ]
 # The lines above with a message that names a column, and the character
 # (its index in the line) the caret must stand under.
@@ -68,6 +71,19 @@ def program(lines, flags):
         outputs.append(run.stdout[len(before):].decode().removesuffix("\n"))
         before = run.stdout
     return outputs
+
+
+def knows(flag):
+    """Whether the native program takes the flag (an unknown one gives status 2)."""
+    return subprocess.run([RACSZAMOLO, flag], input=b"", stdout=subprocess.DEVNULL,
+                          stderr=subprocess.DEVNULL, check=False).returncode != 2
+
+
+BOXES = {"steps": "-s", "decimal": "-d", "normal": "-n", "unbounded": "-u"}
+# The options in the order of the scenarios, and some combined; those the
+# program does not take (yet) are left out, and their boxes must be disabled.
+SCENARIOS = [[], ["steps"], ["decimal"], ["steps", "decimal"], ["normal"], ["unbounded"],
+             ["normal", "decimal", "unbounded"], ["steps", "unbounded"]]
 
 
 def chromium():
@@ -149,16 +165,18 @@ class Oldal(unittest.TestCase):
 
     def tick(self, wanted):
         """Sets the option boxes, by the keyboard: focus and Space."""
-        for name in ("steps", "decimal", "normal", "unbounded"):
+        for name, flag in BOXES.items():
             box = self.driver.find_element(By.ID, name)
             label = self.driver.find_element(By.CSS_SELECTOR, f"label[for={name}]")
             self.assertTrue(label.text.startswith(name))
+            self.assertEqual(box.is_enabled(), knows(flag), f"box {name}")
             if box.is_selected() != (name in wanted):
                 box.send_keys(Keys.SPACE)
             self.assertEqual(box.is_selected(), name in wanted)
         self.settle()
 
-    def check_against_program(self, flags, boxes):
+    def check_against_program(self, boxes):
+        flags = [BOXES[b] for b in boxes]
         self.tick(boxes)
         expected = program(LINES, flags)
         shown = self.shown()
@@ -188,10 +206,10 @@ class Oldal(unittest.TestCase):
         d = self.driver
         self.open(url)
         self.type_lines(LINES)
-        for flags, boxes in (([], []), (["-s"], ["steps"]), (["-d"], ["decimal"]),
-                             (["-s", "-d"], ["steps", "decimal"])):
-            with self.subTest(url=url, flags=flags):
-                self.check_against_program(flags, boxes)
+        for boxes in SCENARIOS:
+            if all(knows(BOXES[b]) for b in boxes):
+                with self.subTest(url=url, boxes=boxes):
+                    self.check_against_program(boxes)
         self.tick([])
         for line, index in CARETS.items():
             self.check_caret(line, index)
