@@ -89,7 +89,13 @@
         varakozik = false;
         const sajat = ++generacio;
         const szoveg = kifejezesek.value;
-        const sorok = szamolo.szamol(szoveg, kapcsolok(), true).sorok;
+        let sorok;
+        try {
+            sorok = szamolo.szamol(szoveg, kapcsolok(), true).sorok;
+        } catch (hiba) {
+            allapot.textContent = 'The calculator stopped: ' + hiba;
+            return;
+        }
         const forrasok = szoveg.split('\n');
         const elemek = Array.from(eredmenyek.children);
         for (let i = elemek.length - 1; i >= sorok.length; --i) {
