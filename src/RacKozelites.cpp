@@ -148,13 +148,11 @@ std::pair<uint64_t, uint64_t> legkozelebbi(Lanctort y, bool negativ, uint64_t pH
     uint64_t u = y.u;
     uint64_t v = y.v;
     for (;;) {
-        uint64_t j = (qHatar - k0) / k1;
-        if (h1 != 0) {
-            j = std::min(j, (pHatar - h0) / h1);
-        }
-        if (j >= a) {  // the whole run fits: the next convergent
-            const uint64_t h2 = h0 + a * h1;
-            const uint64_t k2 = k0 + a * k1;
+        // Whether the whole run fits, the next convergent. With a at most
+        // the bound, the products stay below 2^62.
+        const uint64_t h2 = h0 + a * h1;
+        const uint64_t k2 = k0 + a * k1;
+        if (a <= qHatar && k2 <= qHatar && h2 <= pHatar) {
             if (v == 0) {
                 return {h2, k2};  // y itself
             }
@@ -167,6 +165,11 @@ std::pair<uint64_t, uint64_t> legkozelebbi(Lanctort y, bool negativ, uint64_t pH
             u = v;
             v = maradek;
             continue;
+        }
+        // The furthest semiconvergent that fits, short of the convergent.
+        uint64_t j = (qHatar - k0) / k1;
+        if (h1 != 0) {
+            j = std::min(j, (pHatar - h0) / h1);
         }
         const uint64_t hs = h0 + j * h1;
         const uint64_t ks = k0 + j * k1;
