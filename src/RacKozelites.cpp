@@ -89,6 +89,32 @@ void kozosKettesekNelkul(uint64_t& m, int& s) noexcept
     }
 }
 
+// A finite double's value as (negativ ? -1 : 1) * m / 2^s in lowest terms:
+// m odd, or s == 0 (an integer; 0 is +0/2^0). Throws NemVeges for NaN and the
+// infinities, and Tulcsordulas for an integer past 2^31, which nothing takes.
+struct Diadikus {
+    bool negativ;
+    uint64_t m;
+    int s;
+};
+
+Diadikus diadikus(double x)
+{
+    Bontott b = bont(x);
+    if (b.mantissza == 0) {
+        return {false, 0, 0};
+    }
+    if (b.kitevo >= 0) {
+        if (b.kitevo > 31 || b.mantissza > kKetto31 >> b.kitevo) {
+            throw Rac::Tulcsordulas;
+        }
+        return {b.negativ, b.mantissza << b.kitevo, 0};
+    }
+    int s = -b.kitevo;
+    kozosKettesekNelkul(b.mantissza, s);
+    return {b.negativ, b.mantissza, s};
+}
+
 // The int32_t with this sign and magnitude; the caller has checked that it
 // is at most 2^31 for a negative sign and below it otherwise.
 constexpr int32_t elojellel(bool negativ, uint64_t abs) noexcept
@@ -148,11 +174,11 @@ std::pair<uint64_t, uint64_t> legkozelebbi(Lanctort y, bool negativ, uint64_t pH
     uint64_t u = y.u;
     uint64_t v = y.v;
     for (;;) {
-        // Whether the whole run fits, the next convergent. With a at most
+        // Whether the whole run fits: the next convergent. With a at most
         // the bound, the products stay below 2^62.
-        const uint64_t h2 = h0 + a * h1;
-        const uint64_t k2 = k0 + a * k1;
-        if (a <= qHatar && k2 <= qHatar && h2 <= pHatar) {
+        if (a <= qHatar && k0 + a * k1 <= qHatar && h0 + a * h1 <= pHatar) {
+            const uint64_t h2 = h0 + a * h1;
+            const uint64_t k2 = k0 + a * k1;
             if (v == 0) {
                 return {h2, k2};  // y itself
             }
@@ -179,7 +205,7 @@ std::pair<uint64_t, uint64_t> legkozelebbi(Lanctort y, bool negativ, uint64_t pH
         if (elteres == 0) {
             elteres = hasonlitSzorzat(v, static_cast<uint32_t>(k1), u, static_cast<uint32_t>(k0 % k1));
         }
-        if (ks == 0 || elteres > 0) {
+        if (ks == 0 || elteres > 0) {  // ks == 0: S is 1/0, out of reach for a0 in range
             return {h1, k1};
         }
         if (elteres < 0) {
@@ -240,23 +266,11 @@ Rac kerekit(Rac a)
 
 Rac Rac::Pontosan(double x)
 {
-    Bontott b = bont(x);
-    if (b.mantissza == 0) {
-        return Rac();
-    }
-    const uint64_t hatar = szamlaloHatar(b.negativ);
-    if (b.kitevo >= 0) {
-        if (b.kitevo > 31 || b.mantissza > hatar >> b.kitevo) {
-            throw Tulcsordulas;
-        }
-        return Reszekbol({elojellel(b.negativ, b.mantissza << b.kitevo), 1});
-    }
-    int s = -b.kitevo;
-    kozosKettesekNelkul(b.mantissza, s);
-    if (s > 30 || b.mantissza > hatar) {
+    const Diadikus d = diadikus(x);
+    if (d.s > 30 || d.m > szamlaloHatar(d.negativ)) {
         throw Tulcsordulas;
     }
-    return Reszekbol({elojellel(b.negativ, b.mantissza), int32_t{1} << s});
+    return Reszekbol({elojellel(d.negativ, d.m), int32_t{1} << d.s});
 }
 
 Rac Rac::Kozelito(double x, int32_t maxNevezo)
@@ -264,25 +278,15 @@ Rac Rac::Kozelito(double x, int32_t maxNevezo)
     if (maxNevezo < 1) {
         throw NullaNevezo;
     }
-    Bontott b = bont(x);
-    if (b.mantissza == 0) {
-        return Rac();
-    }
-    const uint64_t hatar = szamlaloHatar(b.negativ);
-    if (b.kitevo >= 0) {  // an integer
-        if (b.kitevo > 31 || b.mantissza > hatar >> b.kitevo) {
-            throw Tulcsordulas;
-        }
-        return Reszekbol({elojellel(b.negativ, b.mantissza << b.kitevo), 1});
-    }
-    int s = -b.kitevo;
-    kozosKettesekNelkul(b.mantissza, s);
-    const uint64_t m = b.mantissza;
-    if (s == 0) {  // an integer after all, below 2^53
+    const Diadikus d = diadikus(x);
+    const uint64_t hatar = szamlaloHatar(d.negativ);
+    const uint64_t m = d.m;
+    const int s = d.s;
+    if (s == 0) {
         if (m > hatar) {
             throw Tulcsordulas;
         }
-        return Reszekbol({elojellel(b.negativ, m), 1});
+        return Reszekbol({elojellel(d.negativ, m), 1});
     }
     // m is odd, so y = m/2^s is not an integer: it is out of range once its
     // integer part reaches the bound.
@@ -303,8 +307,8 @@ Rac Rac::Kozelito(double x, int32_t maxNevezo)
         const auto [q, r] = kettoHatvanyOsztva(s, m);
         y = {0, q, m, r};
     }
-    const auto [p, q] = legkozelebbi(y, b.negativ, hatar, static_cast<uint64_t>(maxNevezo));
-    return Reszekbol({elojellel(b.negativ, p), static_cast<int32_t>(q)});
+    const auto [p, q] = legkozelebbi(y, d.negativ, hatar, static_cast<uint64_t>(maxNevezo));
+    return Reszekbol({elojellel(d.negativ, p), static_cast<int32_t>(q)});
 }
 
 Rac Rac::Korlatozott(int32_t maxNevezo) const
