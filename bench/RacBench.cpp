@@ -268,6 +268,25 @@ const std::vector<double>& veletlenDoublek()
     return v;
 }
 
+// The slowest doubles for Kozelito with the default bound: the golden ratio
+// and its kin, whose partial quotients are all 1, so that the most steps
+// are needed, and values of 2^-33 .. 2^-11, whose first step is a long
+// division of a power of two beyond 64 bits.
+const std::vector<double>& lassuDoublek()
+{
+    static const std::vector<double> v = [] {
+        const double aranymetszes = (1 + std::sqrt(5.0)) / 2;
+        std::vector<double> w = {aranymetszes, 1 / aranymetszes, -aranymetszes, aranymetszes + 1};
+        std::mt19937_64 gen(21);
+        std::uniform_real_distribution<double> kitevo(-33, -11);
+        while (w.size() < 8) {
+            w.push_back(std::exp2(kitevo(gen)));
+        }
+        return w;
+    }();
+    return v;
+}
+
 // Doubles that Pontosan takes: wide numerators over powers of two up to 2^30.
 const std::vector<double>& diadikusDoublek()
 {
@@ -588,6 +607,9 @@ void regisztralMind()
     });
     benchmark::RegisterBenchmark("nearest/random", [](benchmark::State& st) {
         korbe(st, veletlenDoublek(), [](double x) { return Rac::Kozelito(x); });
+    });
+    benchmark::RegisterBenchmark("nearest/slow", [](benchmark::State& st) {
+        korbe(st, lassuDoublek(), [](double x) { return Rac::Kozelito(x); });
     });
     benchmark::RegisterBenchmark("nearest_1000/random", [](benchmark::State& st) {
         korbe(st, veletlenDoublek(), [](double x) { return Rac::Kozelito(x, 1000); });
