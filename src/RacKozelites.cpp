@@ -5,6 +5,8 @@
 
 #include "Rac.h"
 
+#include "RacBelso.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -17,6 +19,7 @@ using std::int32_t;
 using std::int64_t;
 using std::uint32_t;
 using std::uint64_t;
+using rac_belso::int32Alak;
 
 constexpr uint64_t kKetto31 = uint64_t{1} << 31;
 
@@ -115,14 +118,8 @@ Diadikus diadikus(double x)
     return {b.negativ, b.mantissza, s};
 }
 
-// The int32_t with this sign and magnitude; the caller has checked that it
-// is at most 2^31 for a negative sign and below it otherwise.
-constexpr int32_t elojellel(bool negativ, uint64_t abs) noexcept
-{
-    return negativ ? static_cast<int32_t>(-static_cast<int64_t>(abs)) : static_cast<int32_t>(abs);
-}
-
-// The largest numerator magnitude for a value of this sign.
+// The largest numerator magnitude for a value of this sign: within it,
+// int32Alak always has a value.
 constexpr uint64_t szamlaloHatar(bool negativ) noexcept
 {
     return negativ ? kKetto31 : kKetto31 - 1;
@@ -270,7 +267,7 @@ Rac Rac::Pontosan(double x)
     if (d.s > 30 || d.m > szamlaloHatar(d.negativ)) {
         throw Tulcsordulas;
     }
-    return Reszekbol({elojellel(d.negativ, d.m), int32_t{1} << d.s});
+    return Reszekbol({*int32Alak(d.negativ, d.m), int32_t{1} << d.s});
 }
 
 Rac Rac::Kozelito(double x, int32_t maxNevezo)
@@ -286,7 +283,7 @@ Rac Rac::Kozelito(double x, int32_t maxNevezo)
         if (m > hatar) {
             throw Tulcsordulas;
         }
-        return Reszekbol({elojellel(d.negativ, m), 1});
+        return Reszekbol({*int32Alak(d.negativ, m), 1});
     }
     // m is odd, so y = m/2^s is not an integer: it is out of range once its
     // integer part reaches the bound.
@@ -308,7 +305,7 @@ Rac Rac::Kozelito(double x, int32_t maxNevezo)
         y = {0, q, m, r};
     }
     const auto [p, q] = legkozelebbi(y, d.negativ, hatar, static_cast<uint64_t>(maxNevezo));
-    return Reszekbol({elojellel(d.negativ, p), static_cast<int32_t>(q)});
+    return Reszekbol({*int32Alak(d.negativ, p), static_cast<int32_t>(q)});
 }
 
 Rac Rac::Korlatozott(int32_t maxNevezo) const
@@ -327,9 +324,9 @@ Rac Rac::Korlatozott(int32_t maxNevezo) const
         throw Tulcsordulas;
     }
     if (tort == 0) {
-        return Reszekbol({elojellel(negativ, egesz), 1});
+        return Reszekbol({*int32Alak(negativ, egesz), 1});
     }
     const auto [p, q] = legkozelebbi({egesz, nev / tort, tort, nev % tort}, negativ, hatar,
                                      static_cast<uint64_t>(maxNevezo));
-    return Reszekbol({elojellel(negativ, p), static_cast<int32_t>(q)});
+    return Reszekbol({*int32Alak(negativ, p), static_cast<int32_t>(q)});
 }

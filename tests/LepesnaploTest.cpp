@@ -27,7 +27,7 @@ Lepes lepes(unsigned char jel, Rac bal, Rac jobb = Rac())
         } else if (jel != '^') {
             l.ertek = teszt::szamol(bal, static_cast<char>(jel), jobb);
         } else if (std::int64_t{jobb.Szamlalo()} % jobb.Nevezo() != 0) {
-            l.kimenet = Lepes::NemEgesz;
+            l.vegzodes = Lepes::NemEgesz;
         } else {
             const std::int64_t k = std::int64_t{jobb.Szamlalo()} / jobb.Nevezo();
             if (k > kMax) {
@@ -36,7 +36,7 @@ Lepes lepes(unsigned char jel, Rac bal, Rac jobb = Rac())
             l.ertek = hatvany(bal, static_cast<std::int32_t>(k));
         }
     } catch (Rac::Kivetel k) {
-        l.kimenet = k == Rac::NullaNevezo ? Lepes::NullaOsztas : Lepes::Tulcsordulas;
+        l.vegzodes = k == Rac::NullaNevezo ? Lepes::NullaOsztas : Lepes::NemFer;
     }
     return l;
 }
@@ -152,7 +152,7 @@ TEST(Lepesnaplo, RawFormsAreExact)
         const Nagy m = t.d;
         const Lepes l = lepes(jel, x, u);
         const std::string s = sor(l);
-        if (l.kimenet == Lepes::NullaOsztas) {
+        if (l.vegzodes == Lepes::NullaOsztas) {
             ASSERT_EQ(c, 0);
             continue;
         }
