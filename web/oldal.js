@@ -15,7 +15,7 @@
     const kodolo = new TextEncoder();
     const dekoder = new TextDecoder();
 
-    const kSzelet = 1000;
+    const kSzelet = 1000;  // items shown at once; the rest of a long text a frame later
 
     let szamolo = null;
     let varakozik = false;
