@@ -206,6 +206,9 @@ class Oldal(unittest.TestCase):
         d = self.driver
         self.open(url)
         self.type_lines(LINES)
+        # By the keyboard: Tab leaves the text area for the first option box.
+        d.find_element(By.ID, "kifejezesek").send_keys(Keys.TAB)
+        self.assertEqual(d.switch_to.active_element.get_attribute("id"), "steps")
         for boxes in SCENARIOS:
             if all(knows(BOXES[b]) for b in boxes):
                 with self.subTest(url=url, boxes=boxes):
