@@ -140,6 +140,8 @@ TEST(Uzenet, LeavesTheLineOutForArguments)
     EXPECT_EQ(uzenet(e, 0), "column 12: number does not fit in 32 bits");
     e.fajta = Eredmeny::TulMely;
     EXPECT_EQ(uzenet(e, 0), "column 12: too deeply nested");
+    e.fajta = Eredmeny::SokTizedes;
+    EXPECT_EQ(uzenet(e, 0), "column 12: more than 9 decimals do not fit in 32 bits");
     e.fajta = Eredmeny::NullaOsztas;
     EXPECT_EQ(uzenet(e, 0), "division by zero");
     e.fajta = Eredmeny::Tulcsordulas;
@@ -227,6 +229,15 @@ INSTANTIATE_TEST_SUITE_P(Nyelv, Sor, ::testing::Values(
     Eset{"DecimalSmallest", "-214748364.8", "(-1073741824/5)"},
     Eset{"DecimalLeadingZeros", "000000000000.5", "(1/2)"},
     Eset{"DecimalAfterBinaryMinus", "1-0.5", "(1/2)"},
+    Eset{"PointFirst", ".5", "(1/2)"},
+    Eset{"PointFirstNegative", "-.25", "(-1/4)"},
+    Eset{"PointFirstKeepsItsPower", ".0", "(0/10)"},
+    Eset{"PointFirstNineDigits", ".000000001", "(1/1000000000)"},
+    Eset{"PointFirstAfterOperator", "1-.5", "(1/2)"},
+    Eset{"PointFirstAfterSpacedMinus", "- .5", "(-1/2)"},
+    Eset{"PointFirstAfterParenthesis", "(.5)", "(1/2)"},
+    Eset{"PointFirstExponent", "4^.0", "(1/1)"},
+    Eset{"PointFirstAssigned", "x=.5", "(1/2)"},
     Eset{"DecimalBase", "1.5^2", "(9/4)"},
     Eset{"DecimalIntegerExponent", "2^2.0", "(4/1)"},
     Eset{"QuitIsNoValue", "quit # only", ""}),
@@ -278,13 +289,21 @@ INSTANTIATE_TEST_SUITE_P(NyelvHibak, Sor, ::testing::Values(
     Eset{"ExponentBeforeDivisionByZero", "2^(1/2) + 1/0", "line 1: exponent is not an integer"},
     Eset{"ExponentInsideFirst", "2^(2^(1/2) + 1/0)", "line 1: exponent is not an integer"},
     Eset{"ByteAfterExponentError", "2^(1/2) $", "line 1, column 9: unexpected '$'"},
-    Eset{"PointFirst", ".5", "line 1, column 1: unexpected '.'"},
+    Eset{"PointAlone", ".", "line 1, column 1: unexpected '.'"},
+    Eset{"PointBeforeName", ".x", "line 1, column 1: unexpected '.'"},
+    Eset{"PointAloneAfterMinus", "-.", "line 1, column 2: unexpected '.'"},
+    Eset{"PointAlonePastOperator", "1 + . 5", "line 1, column 5: unexpected '.'"},
     Eset{"SecondPoint", "1.2.3", "line 1, column 4: unexpected '.'"},
     Eset{"PointAfterPoint", "5..", "line 1, column 3: unexpected '.'"},
-    Eset{"PointAfterMinus", "-.5", "line 1, column 2: unexpected '.'"},
+    Eset{"PointLiteralAfterPoint", "5..5", "line 1, column 3: unexpected '.'"},
     Eset{"PointAfterSpace", "1 .5", "line 1, column 3: unexpected '.'"},
-    Eset{"TenDigitsAfterPoint", "0.0000000001", "line 1, column 1: number does not fit in 32 bits"},
-    Eset{"NegativeTenDigitsAfterPoint", "1 + -0.0000000001", "line 1, column 5: number does not fit in 32 bits"},
+    Eset{"TenDigitsAfterPoint", "0.0000000001", "line 1, column 1: more than 9 decimals do not fit in 32 bits"},
+    Eset{"NegativeTenDigitsAfterPoint", "1 + -0.0000000001",
+         "line 1, column 5: more than 9 decimals do not fit in 32 bits"},
+    Eset{"TenDecimalsBeforeTheDigitsSize", "12345678901.1234567890",
+         "line 1, column 1: more than 9 decimals do not fit in 32 bits"},
+    Eset{"TenDecimalsFromThePoint", "2 * .1234567891", "line 1, column 5: more than 9 decimals do not fit in 32 bits"},
+    Eset{"NineDecimalsFromThePointTooLarge", ".9999999999", "line 1, column 1: more than 9 decimals do not fit in 32 bits"},
     Eset{"DecimalDigitsDoNotFit", "214748364.8", "line 1, column 1: number does not fit in 32 bits"},
     Eset{"LiteralExponentDoesNotFit", "2^2147483648", "line 1, column 3: number does not fit in 32 bits"}),
     teszt::nevSzerint);
@@ -435,6 +454,7 @@ TEST(Figyelo, HearsEveryOperationInOrderUpToTheFirstFailure)
         {"7", V{}},
         {"-(1/2)^2", V{"(1/1) / (2/1) = (1/2)", "-(1/2) = (-1/2)", "(-1/2)^(2/1) = (1/4)"}},
         {"0.25 * 5.", V{"(25/1) / (100/1) = (1/4)", "(5/1) / (1/1) = (5/1)", "(1/4) * (5/1) = (5/4)"}},
+        {"-.5", V{"(-5/1) / (10/1) = (-1/2)"}},
         {"2^3^2", V{"(3/1)^(2/1) = (9/1)", "(2/1)^(9/1) = (512/1)"}},
         {"x = 2^-1", V{"(2/1)^(-1/1) = (1/2)"}},
         {"x - x", V{"(1/2) - (1/2) = (0/4)"}},
@@ -530,7 +550,8 @@ TEST(HosszuSor, LongNamesAndDecimalsAreNeverStored)
 {
     constexpr std::size_t n = 1 << 20;
     EXPECT_EQ(egeszben("1 + " + hosszuNev(5 * n)), "line 1, column 5: name is too long");
-    EXPECT_EQ(egeszben("0." + ismetel("0", 5 * n)), "line 1, column 1: number does not fit in 32 bits");
+    EXPECT_EQ(egeszben("0." + ismetel("0", 5 * n)), "line 1, column 1: more than 9 decimals do not fit in 32 bits");
+    EXPECT_EQ(egeszben("." + ismetel("0", 5 * n)), "line 1, column 1: more than 9 decimals do not fit in 32 bits");
     EXPECT_EQ(egeszben(ismetel("0", 5 * n) + "1.5"), "(3/2)");
     EXPECT_EQ(darabokban("x = 2" + ismetel(" ", n) + "# " + hosszuNev(n), 65536), "(2/1)");
 }

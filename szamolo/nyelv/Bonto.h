@@ -12,9 +12,10 @@
 //
 // Representation note:
 //   `oszlop` is the 1-based byte column of the token's first byte, `bajt`
-//   that byte. A Szam is a run of digits with at most one '.' after its first
-//   digit: `szamjegyek` is the magnitude of all its digits, `pont` says
-//   whether it has the '.', and `tizedesek` counts the digits after it. A Nev
+//   that byte. A Szam is a run of digits with at most one '.', which may come
+//   first when a digit follows it (.5): `szamjegyek` is the magnitude of all
+//   its digits, `pont` says whether it has the '.', and `tizedesek` counts the
+//   digits after it. A Nev
 //   is an ASCII letter or '_' followed by letters, digits and '_'; `nev` is
 //   the name unless `tulHosszu`, when it had more than kNevHatar bytes and
 //   only its first kNevHatar are kept.
@@ -40,7 +41,8 @@ struct Szo {
 //   accumulator, or a name's first kNevHatar bytes (and a mark if it is
 //   longer), so memory is flat whatever the line. A literal or a
 //   name ends at the first byte that cannot continue it; that byte is then
-//   looked at again as the start of the next token. Space, tab, CR, VT and FF
+//   looked at again as the start of the next token. A '.' with no digit after
+//   it, where a literal could start, is a Jel like any other byte. Space, tab, CR, VT and FF
 //   separate tokens; '#' starts a comment to the end of the line. Every
 //   other byte is a token of its own (a Jel), whether the grammar knows it or
 //   not: the receiver decides.
@@ -89,7 +91,7 @@ private:
     };
 
     // What a byte between tokens starts, looked up in one step.
-    enum class Osztaly : unsigned char { Egyeb, Koz, Szamjegy, Betu, Kettoskereszt };
+    enum class Osztaly : unsigned char { Egyeb, Koz, Szamjegy, Pont, Betu, Kettoskereszt };
     struct Osztalyok {
         Osztaly t[256];
     };
@@ -100,6 +102,7 @@ private:
             const auto b = static_cast<unsigned char>(c);
             o.t[c] = terkoz(b)     ? Osztaly::Koz
                      : szamjegy(b) ? Osztaly::Szamjegy
+                     : b == '.'    ? Osztaly::Pont
                      : nevEleje(b) ? Osztaly::Betu
                      : b == '#'    ? Osztaly::Kettoskereszt
                                    : Osztaly::Egyeb;
@@ -110,6 +113,8 @@ private:
 
     template <class F>
     const unsigned char* SzamResz(const unsigned char* q, const unsigned char* vege, F& f);
+    template <class F>
+    bool SzamAtad(F& f);
     template <class F>
     const unsigned char* NevResz(const unsigned char* q, const unsigned char* vege, F& f);
 
@@ -178,6 +183,16 @@ void Bonto::Resz(const unsigned char* eleje, const unsigned char* vege, F& f)
             szo.tizedesek = 0;
             q = SzamResz(q, vege, f);
             break;
+        case Osztaly::Pont:
+            // A literal that starts with its point, or a lone '.'.
+            szo.fajta = Szo::Szam;
+            szo.bajt = c;
+            szo.oszlop = oszlop(q);
+            szo.szamjegyek = Szamjegyek();
+            szo.pont = true;
+            szo.tizedesek = 0;
+            q = SzamResz(q + 1, vege, f);
+            break;
         case Osztaly::Betu:
             szo.fajta = Szo::Nev;
             szo.bajt = c;
@@ -223,12 +238,22 @@ inline const unsigned char* Bonto::SzamResz(const unsigned char* q, const unsign
         ++q;
     }
     // The literal ends before *q, which is looked at again.
-    if (f.Szam(szo)) {
+    if (SzamAtad(f)) {
         allapot = Allapot::Kozott;
         return q;
     }
     allapot = Allapot::Kihagy;
     return vege;
+}
+
+// The finished literal in `szo` goes to f; a '.' without digits is a Jel.
+template <class F>
+inline bool Bonto::SzamAtad(F& f)
+{
+    if (szo.bajt == '.' && szo.tizedesek == 0) {
+        return f.Jel(szo.bajt, szo.oszlop);
+    }
+    return f.Szam(szo);
 }
 
 // The same for the name in `szo`.
@@ -261,7 +286,7 @@ template <class F>
 void Bonto::Zar(F& f)
 {
     // The line's end ends the token in progress.
-    if ((allapot == Allapot::Szam && !f.Szam(szo)) || (allapot == Allapot::Nev && !f.Nev(szo))) {
+    if ((allapot == Allapot::Szam && !SzamAtad(f)) || (allapot == Allapot::Nev && !f.Nev(szo))) {
         return;
     }
     if (allapot != Allapot::Kihagy) {

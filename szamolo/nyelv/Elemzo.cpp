@@ -300,13 +300,14 @@ inline bool Elemzo::Nyit(unsigned char jel, std::uint64_t oszlop)
     return true;
 }
 
-// The literal `s`, with the '-' at `oszlop` if `negativ`, is an operand if it
-// and its power of ten have 32-bit values. A decimal one is a division.
+// The literal `s`, with the '-' at `oszlop` if `negativ`, is an operand if its
+// power of ten and then its digits have 32-bit values. A decimal one is a
+// division.
 RACSZAMOLO_SOROS void Elemzo::Literal(const Szo& s, bool negativ, std::uint64_t oszlop)
 {
     const std::optional<std::int32_t> n = s.szamjegyek.Int32(negativ);
     if (!n || s.tizedesek > 9) {
-        Hiba(Eredmeny::NagySzam, oszlop);
+        Hiba(s.tizedesek > 9 ? Eredmeny::SokTizedes : Eredmeny::NagySzam, oszlop);
         return;
     }
     Rac r(*n);

@@ -26,8 +26,8 @@
 //   to line: no allocation per line. Names (Nevek) grow only with the number
 //   of distinct names assigned.
 //
-//   Grammar: literals (digits with at most one '.' after the first digit:
-//   n/1, or the digits' integer divided by 10^k for k digits after the '.'),
+//   Grammar: literals (digits with at most one '.', which may come first: n/1,
+//   or the digits' integer divided by 10^k for k digits after the '.'),
 //   names, binary + - * / (left-associative, * and / before + and -), '^'
 //   (right-associative, before * and /), unary - and + (tightest, so -2^2
 //   is (-2)^2), parentheses. Where an operand is expected, '-' directly

@@ -57,6 +57,7 @@ std::string uzenet(const Eredmeny& e, std::uint64_t sor)
         break;
     case Eredmeny::VaratlanVeg: s += "unexpected end of line"; break;
     case Eredmeny::NagySzam: s += "number does not fit in 32 bits"; break;
+    case Eredmeny::SokTizedes: s += "more than 9 decimals do not fit in 32 bits"; break;
     case Eredmeny::IsmeretlenNev:
         s += "unknown name '";
         s += e.Nev();

@@ -31,7 +31,8 @@ struct Eredmeny {
         NemEgesz,       // an exponent is not an integer
         IsmeretlenNev,  // the name at `oszlop` has no value
         HosszuNev,      // the name at `oszlop` is longer than kNevHatar bytes
-        Kilep           // quit or exit: the input ends here
+        Kilep,          // quit or exit: the input ends here
+        SokTizedes      // literal at `oszlop` has more than 9 digits after its point
     };
 
     static constexpr std::size_t kNevHatar = 64;
