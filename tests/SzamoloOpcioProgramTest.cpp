@@ -67,11 +67,38 @@ INSTANTIATE_TEST_SUITE_P(Tizedes, OpcioProgram, ::testing::Values(
          "", 1}),
     teszt::nevSzerint);
 
+// --normal changes only how a value is printed: names, ans and the steps
+// keep the full form.
+INSTANTIATE_TEST_SUITE_P(Normal, OpcioProgram, ::testing::Values(
+    Eset{"Arguments", " -n 1/3 + 3/6", "", "5/6\n", "", 0},
+    Eset{"LongOption", " --normal 1024/1", "", "1024\n", "", 0},
+    Eset{"Lines", " -n",
+         "1/3 - 1/3\n1/-2\n1/2 - 1/-2\n2^10\n-2147483648 / -1\n1 / -2147483648\n0.0\n",
+         "0\n-1/2\n1\n1024\n2147483648\n-1/2147483648\n0\n", "", 0},
+    Eset{"NamesKeepTheFullForm", " -ns", "x = 2/-4\nx * ans\n",
+         "  (2/1) / (-4/1) = (2*1)/(1*-4) = 2/-4, lnko 2: (1/-2)\n"
+         "-1/2\n"
+         "  (1/-2) * (1/-2) = (1*1)/(-2*-2) = 1/4, lnko 1: (1/4)\n"
+         "1/4\n",
+         "", 0},
+    Eset{"WithDecimal", " -nd", "1/3 + 3/6\n-7/-2\n1/3 - 1/3\n22/7\n-2147483648 / -1\n",
+         "5/6 = 0.8(3)\n7/2 = 3.5\n0 = 0\n22/7 = 3.(142857)\n2147483648 = 2147483648\n", "", 0},
+    Eset{"WithStepsAndDecimal", " -nsd '1/2 - 1/-2'", "",
+         "  (1/1) / (2/1) = (1*1)/(1*2) = 1/2, lnko 1: (1/2)\n"
+         "  (1/1) / (-2/1) = (1*1)/(1*-2) = 1/-2, lnko 1: (1/-2)\n"
+         "  (1/2) - (1/-2) = (1*-2 - 1*2)/(2*-2) = -4/-4, lnko 4: (-1/-1)\n"
+         "1 = 1\n",
+         "", 0},
+    Eset{"FailuresUnchanged", " -n 2>&1", "1/0\n6/4\n2 +\n",
+         "racszamolo: line 1: division by zero\n3/2\nracszamolo: line 3, column 4: unexpected end of line\n", "",
+         1}),
+    teszt::nevSzerint);
+
 TEST(OpcioSugo, ListsEveryOption)
 {
     const Kimenetek k = lefuttat(RACSZAMOLO_PROGRAM, "", " -dh");
     EXPECT_EQ(k.ki.rfind("Usage: racszamolo ", 0), 0u) << k.ki;
-    for (const char* opcio : {"-s, --steps", "-d, --decimal", "-h, --help", "--version", "--  "}) {
+    for (const char* opcio : {"-s, --steps", "-n, --normal", "-d, --decimal", "-h, --help", "--version", "--  "}) {
         EXPECT_NE(k.ki.find(opcio), std::string::npos) << opcio;
     }
     EXPECT_EQ(k.hiba, "");
@@ -80,7 +107,7 @@ TEST(OpcioSugo, ListsEveryOption)
 
 TEST(OpcioIrasHiba, IsReportedOnce)
 {
-    for (const char* farok : {" --version >/dev/full", " -d 1/3 >/dev/full", " -d >/dev/full"}) {
+    for (const char* farok : {" --version >/dev/full", " -d 1/3 >/dev/full", " -d >/dev/full", " -n >/dev/full"}) {
         SCOPED_TRACE(farok);
         const Kimenetek k = lefuttat(RACSZAMOLO_PROGRAM, "1/3\n", farok);
         EXPECT_EQ(k.hiba, std::string("racszamolo: write error: ") + std::strerror(ENOSPC) + "\n");

@@ -2,6 +2,7 @@
 
 #include "Elemzo.h"
 #include "Lepesnaplo.h"
+#include "Normal.h"
 #include "Opciok.h"
 #include "Tizedes.h"
 
@@ -39,8 +40,10 @@ constexpr std::string_view kHasznalat =
     "quit or exit ends the input. '#' starts a comment.\n"
     "Example: racszamolo '1/3 + 3/6' prints (5/6).\n"
     "\n"
-    "Options come before the expression; short ones combine, as in -sd.\n"
+    "Options come before the expression; short ones combine, as in -nsd.\n"
     "  -s, --steps    show every operation, its raw result and its lnko\n"
+    "  -n, --normal   print each result in lowest terms with a positive denominator,\n"
+    "                 without parentheses, an integer alone: 5/6, -1/2, 1024, 0\n"
     "  -d, --decimal  add the decimal value to each result: (5/6) = 0.8(3)\n"
     "  -h, --help     print this help and exit\n"
     "      --version  print the version and exit\n"
@@ -53,7 +56,9 @@ constexpr std::string_view kVerzio = "racszamolo " RACSZAMOLO_VERSION "\n";
 
 // A result's line, "(n/d)\n", at most; with its decimal value, "(n/d) = E\n".
 constexpr std::size_t kSorHossz = Rac::kSzovegHossz + 1;
+// The normal form is no longer than "(n/d)".
 constexpr std::size_t kTizedesSorHossz = Rac::kSzovegHossz + 3 + kTizedesHossz + 1;
+static_assert(kNormalHossz <= Rac::kSzovegHossz, "the normal form fits where (n/d) does");
 
 // The results, collected and written to the output stream a block at a time;
 // a failed write is reported once, and from then on nothing is written.
@@ -74,17 +79,20 @@ public:
         hely = static_cast<std::size_t>(p - puffer);
     }
 
-    // "(n/d) = E\n", E the value in decimal.
-    void TizedesErtek(const Rac& r)
+    // "(n/d)\n", or with `normal` the normal form "n/d\n"; with `tizedes`,
+    // " = E" before the newline, E the value in decimal.
+    void Formazott(const Rac& r, bool normal, bool tizedes)
     {
         if (hely + kTizedesSorHossz > sizeof puffer && !Kiurit()) {
             return;
         }
-        char* p = r.Szovegbe(puffer + hely);
-        *p++ = ' ';
-        *p++ = '=';
-        *p++ = ' ';
-        p = tizedesbe(r, p);
+        char* p = normal ? normalba(r, puffer + hely) : r.Szovegbe(puffer + hely);
+        if (tizedes) {
+            *p++ = ' ';
+            *p++ = '=';
+            *p++ = ' ';
+            p = tizedesbe(r, p);
+        }
         *p++ = '\n';
         hely = static_cast<std::size_t>(p - puffer);
     }
@@ -205,6 +213,7 @@ private:
 // What the options add to each line's output.
 struct Modok {
     bool tizedes;        // --decimal
+    bool normal;         // --normal
     Lepesnaplo* naplo;   // with --steps: the line's steps so far
 };
 
@@ -222,8 +231,8 @@ bool eredmenytIrMind(const Eredmeny& e, std::uint64_t sor, Kimenet& kimenet, con
             }
             modok->naplo->Torol();
         }
-        if (e.fajta == Eredmeny::Ertek && modok->tizedes) {
-            kimenet.TizedesErtek(e.ertek);
+        if (e.fajta == Eredmeny::Ertek && (modok->tizedes || modok->normal)) {
+            kimenet.Formazott(e.ertek, modok->normal, modok->tizedes);
             return true;
         }
     }
@@ -316,8 +325,8 @@ int szamolo(int argc, const char* const* argv, std::FILE* be, std::FILE* ki, std
     Kimenet kimenet(ki, hibaKi);
     Elemzo elemzo;
     Lepesnaplo naplo;
-    const Modok modok{o.tizedes, o.lepesek ? &naplo : nullptr};
-    const Modok* const m = o.lepesek || o.tizedes ? &modok : nullptr;
+    const Modok modok{o.tizedes, o.normal, o.lepesek ? &naplo : nullptr};
+    const Modok* const m = o.lepesek || o.tizedes || o.normal ? &modok : nullptr;
     if (o.lepesek) {
         elemzo.Figyel(&naplo);
     }
