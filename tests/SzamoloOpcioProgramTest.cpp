@@ -174,6 +174,22 @@ INSTANTIATE_TEST_SUITE_P(Lepesek, LepesProgram, ::testing::Values(
          "  (2/1)^(1/2): exponent is not an integer\n"
          "racszamolo: exponent is not an integer\n",
          "", 1},
+    // A call is one step, its arguments written n/d.
+    Eset{"Calls", " -s 2>&1", "floor(7/2)\napprox(3.14159, 1000)\nfloor(-2147483648/-1)\napprox(1/3, 0)\nfloor(1, 2)\n",
+         "  (7/1) / (2/1) = (7*1)/(1*2) = 7/2, lnko 1: (7/2)\n"
+         "  floor(7/2) = (3/1)\n"
+         "(3/1)\n"
+         "  (314159/1) / (100000/1) = (314159*1)/(1*100000) = 314159/100000, lnko 1: (314159/100000)\n"
+         "  approx(314159/100000, 1000/1) = (355/113)\n"
+         "(355/113)\n"
+         "  (-2147483648/1) / (-1/1) = (-2147483648*1)/(1*-1) = -2147483648/-1, lnko 1: (-2147483648/-1)\n"
+         "  floor(-2147483648/-1): does not fit in 32 bits\n"
+         "racszamolo: line 3: result does not fit in 32 bits\n"
+         "  (1/1) / (3/1) = (1*1)/(1*3) = 1/3, lnko 1: (1/3)\n"
+         "  approx(1/3, 0/1): 'approx' needs a positive integer bound\n"
+         "racszamolo: line 4: 'approx' needs a positive integer bound\n"
+         "racszamolo: line 5, column 1: 'floor' takes 1 argument\n",
+         "", 1},
     Eset{"SeparateStreams", " -s", "1 + 2/0\n",
          "  (2/1) / (0/1): division by zero\n", "racszamolo: line 1: division by zero\n", 1}),
     teszt::nevSzerint);

@@ -49,21 +49,56 @@ constexpr std::int32_t tizHatvany(uint64_t k) noexcept
     return t;
 }
 
-// a^b: hatvany(a, k) where b's stored denominator divides its numerator and k
-// is the quotient. The one such k with no 32-bit form, 2147483648, has no
-// 32-bit power either, whatever the base.
-Lepes::Kimenet hatvanyoz(Rac a, Rac b, Rac& ertek)
+// b's integer value, where its stored denominator divides its numerator:
+// -2147483648 .. 2147483648.
+std::optional<std::int64_t> egeszErtek(Rac b) noexcept
 {
     const std::int64_t n = b.Szamlalo();
     const std::int64_t d = b.Nevezo();
     if (n % d != 0) {
+        return std::nullopt;
+    }
+    return n / d;
+}
+
+// a^b: hatvany(a, k) where b has the integer value k. The one such k with no
+// 32-bit form, 2147483648, has no 32-bit power either, whatever the base.
+Lepes::Kimenet hatvanyoz(Rac a, Rac b, Rac& ertek)
+{
+    const std::optional<std::int64_t> k = egeszErtek(b);
+    if (!k) {
         return Lepes::NemEgesz;
     }
-    const std::int64_t k = n / d;
-    if (k > std::numeric_limits<std::int32_t>::max()) {
+    if (*k > std::numeric_limits<std::int32_t>::max()) {
         return Lepes::Tulcsordulas;
     }
-    ertek = hatvany(a, static_cast<std::int32_t>(k));
+    ertek = hatvany(a, static_cast<std::int32_t>(*k));
+    return Lepes::Kesz;
+}
+
+// The function f of the arguments x (and m, approx's bound). A bound above
+// 2147483647 acts as 2147483647, since no result has a larger denominator.
+Lepes::Kimenet fuggvenyErteke(Fuggveny f, Rac x, Rac m, Rac& ertek)
+{
+    switch (f) {
+    case Fuggveny::Abs: ertek = abszolut(x); break;
+    case Fuggveny::Num: ertek = Rac(x.Szamlalo()); break;
+    case Fuggveny::Den: ertek = Rac(x.Nevezo()); break;
+    case Fuggveny::Norm: ertek = x.Egyszerusitett(); break;
+    case Fuggveny::Floor: ertek = lefele(x); break;
+    case Fuggveny::Ceil: ertek = felfele(x); break;
+    case Fuggveny::Trunc: ertek = csonkit(x); break;
+    case Fuggveny::Round: ertek = kerekit(x); break;
+    case Fuggveny::Approx: {
+        const std::optional<std::int64_t> k = egeszErtek(m);
+        if (!k || *k < 1) {
+            return Lepes::RosszKorlat;
+        }
+        constexpr std::int64_t kLegnagyobb = std::numeric_limits<std::int32_t>::max();
+        ertek = x.Korlatozott(static_cast<std::int32_t>(std::min(*k, kLegnagyobb)));
+        break;
+    }
+    }
     return Lepes::Kesz;
 }
 
@@ -73,6 +108,7 @@ constexpr Eredmeny::Fajta fajta(Lepes::Kimenet k) noexcept
     case Lepes::NullaOsztas: return Eredmeny::NullaOsztas;
     case Lepes::Tulcsordulas: return Eredmeny::Tulcsordulas;
     case Lepes::NemEgesz: return Eredmeny::NemEgesz;
+    case Lepes::RosszKorlat: return Eredmeny::RosszKorlat;
     default: return Eredmeny::Ertek;
     }
 }
@@ -96,7 +132,9 @@ void Elemzo::Kezd()
     zarojelek = 0;
     celHossz = 0;
     vegso = Eredmeny::Semmi;
+    hiba.fajta = Eredmeny::Semmi;
     muveletek.clear();
+    hivasok.clear();
     ertekek.clear();
 }
 
@@ -121,6 +159,7 @@ Eredmeny Elemzo::Zar()
     case Eredmeny::NullaOsztas:
     case Eredmeny::Tulcsordulas:
     case Eredmeny::NemEgesz:
+    case Eredmeny::RosszKorlat:
         e.fajta = vegso;
         break;
     default:  // a problem with a column
@@ -152,8 +191,8 @@ RACSZAMOLO_SOROS bool Elemzo::Szam(const Szo& s)
     return allapot != Allapot::Kesz;
 }
 
-// A name: as the line's first token it may be assigned, so it waits for the
-// next; any other name in an expression stands for its value.
+// A name waits for the next token: '(' makes it a call. As the line's first
+// token it may also be assigned; otherwise it stands for its value.
 inline bool Elemzo::Nev(const Szo& s)
 {
     if (allapot == Allapot::Ures && !s.tulHosszu) {
@@ -168,10 +207,12 @@ inline bool Elemzo::Nev(const Szo& s)
     }
     if (allapot == Allapot::Operator) {
         Hiba(Eredmeny::Varatlan, s.oszlop, s.bajt);
-    } else if (s.tulHosszu) {
-        Hiba(Eredmeny::HosszuNev, s.oszlop);
     } else {
-        NevErteke(s.nev, s.oszlop);
+        fuggoHossz = s.nev.size();
+        std::copy_n(s.nev.data(), fuggoHossz, fuggo);
+        fuggoOszlop = s.oszlop;
+        fuggoHosszu = s.tulHosszu;
+        allapot = Allapot::FuggoNev;
     }
     return allapot != Allapot::Kesz;
 }
@@ -185,6 +226,9 @@ RACSZAMOLO_SOROS bool Elemzo::Jel(unsigned char c, std::uint64_t oszlop)
             hozzarendel = true;
             allapot = Allapot::Operandus;
             return true;
+        }
+        if (c == '(' && (allapot == Allapot::ElsoNev || allapot == Allapot::FuggoNev)) {
+            return Hivas(oszlop);
         }
         if (!Fuggo()) {
             return false;
@@ -200,12 +244,14 @@ RACSZAMOLO_SOROS bool Elemzo::Jel(unsigned char c, std::uint64_t oszlop)
             if (Nyit('(', oszlop)) {
                 ++zarojelek;
             }
+        } else if (c == ')' && !muveletek.empty() && muveletek.back() == 'f' && hivasok.back().argumentumok == 0) {
+            Csuk(true);  // a call without arguments
         } else {
             Hiba(Eredmeny::Varatlan, oszlop, c);
         }
     } else if (rang(c) != 0) {
         Binaris(c, oszlop);
-    } else if (c != ')' || !Csuk()) {
+    } else if (!(c == ')' ? Csuk(false) : c == ',' && Vesszo())) {
         Hiba(Eredmeny::Varatlan, oszlop, c);
     }
     return allapot != Allapot::Kesz;
@@ -236,11 +282,11 @@ inline void Elemzo::Vege(std::uint64_t oszlop)
 
 // A state that waits for the next token, when that token does not continue
 // it: a line's start expects an operand, a pending '-' becomes a unary minus,
-// the first name an operand. The caller then looks at its token again in the
-// new state (Operandus or Operator). False when that gave the line's outcome.
+// a name an operand. The caller then looks at its token again in the new
+// state (Operandus or Operator). False when that gave the line's outcome.
 inline bool Elemzo::Fuggo()
 {
-    if (allapot > Allapot::ElsoNev) {
+    if (allapot > Allapot::FuggoNev) {
         return allapot != Allapot::Kesz;
     }
     if (allapot == Allapot::Ures) {
@@ -250,21 +296,31 @@ inline bool Elemzo::Fuggo()
             allapot = Allapot::Operandus;
         }
     } else if (allapot == Allapot::ElsoNev) {
-        NevErteke(Cel(), celOszlop);
+        NevErteke(Cel(), celOszlop, false);
+    } else {
+        NevErteke(std::string_view(fuggo, fuggoHossz), fuggoOszlop, fuggoHosszu);
     }
     return allapot != Allapot::Kesz;
 }
 
 // --------------------------------------------------------------- outcomes
 
-void Elemzo::Hiba(Eredmeny::Fajta f, std::uint64_t oszlop, unsigned char bajt)
+// A problem with a column; the leftmost one found is kept, with `nev` for the
+// messages that name something. Unless `tovabb`, reading stops. Either way no
+// more arithmetic is done.
+void Elemzo::Hiba(Eredmeny::Fajta f, std::uint64_t oszlop, unsigned char bajt, bool tovabb, std::string_view nev)
 {
-    vegso = f;
-    hiba.fajta = f;
-    hiba.oszlop = oszlop;
-    hiba.bajt = bajt;
-    hiba.nevHossz = 0;
-    allapot = Allapot::Kesz;
+    if (hiba.fajta == Eredmeny::Semmi || oszlop < hiba.oszlop) {
+        hiba.fajta = f;
+        hiba.oszlop = oszlop;
+        hiba.bajt = bajt;
+        hiba.NevLegyen(nev);
+    }
+    vegso = hiba.fajta;
+    ertekHiba = hiba.fajta;
+    if (!tovabb) {
+        allapot = Allapot::Kesz;
+    }
 }
 
 // The whole expression has been read: the pending operators run, and a value
@@ -317,16 +373,96 @@ RACSZAMOLO_SOROS void Elemzo::Literal(const Szo& s, bool negativ, std::uint64_t 
     Operand(r);
 }
 
-// A name in an expression stands for its value.
-void Elemzo::NevErteke(std::string_view nev, std::uint64_t oszlop)
+// A name in an expression stands for its value. Without one, inside a call,
+// reading goes on with 0/1 in its place.
+void Elemzo::NevErteke(std::string_view nev, std::uint64_t oszlop, bool tulHosszu)
 {
-    const Rac* const r = nevek.Keres(nev);
+    const Rac* const r = tulHosszu ? nullptr : nevek.Keres(nev);
     if (r == nullptr) {
-        Hiba(Eredmeny::IsmeretlenNev, oszlop);
-        hiba.NevLegyen(nev);
+        Hiba(tulHosszu ? Eredmeny::HosszuNev : Eredmeny::IsmeretlenNev, oszlop, 0, !hivasok.empty(),
+             tulHosszu ? std::string_view() : nev);
+        if (allapot != Allapot::Kesz) {
+            Operand(Rac());
+        }
         return;
     }
     Operand(*r);
+}
+
+// '(' at `oszlop` after the pending name: a call opens. A name that is no
+// function, or is too long, is a problem at the name; its call is read
+// with any number of arguments.
+bool Elemzo::Hivas(std::uint64_t oszlop)
+{
+    const bool elso = allapot == Allapot::ElsoNev;
+    const std::string_view nev = elso ? Cel() : std::string_view(fuggo, fuggoHossz);
+    const std::uint64_t nevOszlop = elso ? celOszlop : fuggoOszlop;
+    const bool tulHosszu = !elso && fuggoHosszu;
+    const std::optional<Fuggveny> f = tulHosszu ? std::nullopt : fuggvenyNeve(nev);
+    allapot = Allapot::Operandus;
+    if (!f) {
+        Hiba(tulHosszu ? Eredmeny::HosszuNev : Eredmeny::IsmeretlenFuggveny, nevOszlop, 0, !hivasok.empty(),
+             tulHosszu ? std::string_view() : nev);
+        if (allapot == Allapot::Kesz) {
+            return false;
+        }
+    }
+    if (!Nyit('f', oszlop)) {
+        return false;
+    }
+    ++zarojelek;
+    hivasok.push_back(Nyitott{f.value_or(Fuggveny::Abs), f.has_value(), nevOszlop, 0});
+    return true;
+}
+
+// ',' where an operator is expected: the end of a call's argument. False when
+// the innermost opening is no call. One argument past the function's count is
+// a problem at its name.
+bool Elemzo::Vesszo()
+{
+    if (zarojelek == 0) {
+        return false;
+    }
+    while (muveletek.back() != '(' && muveletek.back() != 'f') {
+        Vegrehajt();
+    }
+    if (muveletek.back() == '(') {
+        return false;
+    }
+    Nyitott& h = hivasok.back();
+    ++h.argumentumok;
+    if (h.ismert && h.argumentumok >= leiras(h.fuggveny).argumentumok) {
+        h.ismert = false;  // its count is reported once
+        Hiba(Eredmeny::ArgumentumSzam, h.oszlop, 0, hivasok.size() > 1, leiras(h.fuggveny).nev);
+        if (allapot == Allapot::Kesz) {
+            return true;
+        }
+    }
+    allapot = Allapot::Operandus;
+    return true;
+}
+
+// The ')' of the innermost call, `ures` when it has no arguments: too few is
+// a problem at its name; otherwise its value replaces the arguments. False
+// when reading stops.
+bool Elemzo::HivasVege(bool ures)
+{
+    const Nyitott h = hivasok.back();
+    hivasok.pop_back();
+    const std::size_t n = ures ? 0 : h.argumentumok + 1;
+    if (h.ismert && n < leiras(h.fuggveny).argumentumok) {
+        Hiba(Eredmeny::ArgumentumSzam, h.oszlop, 0, !hivasok.empty(), leiras(h.fuggveny).nev);
+    }
+    Rac ertek;
+    if (ertekHiba == Eredmeny::Semmi) {
+        ertek = Hiv(h.fuggveny, ertekek.data() + (ertekek.size() - n));
+    }
+    ertekek.resize(ertekek.size() - n);
+    ertekek.push_back(ertek);
+    if (hiba.fajta != Eredmeny::Semmi && hivasok.empty()) {
+        allapot = Allapot::Kesz;  // no problem found from here on is further left
+    }
+    return allapot != Allapot::Kesz;
 }
 
 // An operand; after the first failure the values no longer matter.
@@ -390,18 +526,23 @@ RACSZAMOLO_SOROS void Elemzo::Binaris(unsigned char jel, std::uint64_t oszlop)
     allapot = Allapot::Operandus;
 }
 
-// ')' where an operator is expected; false when no parenthesis is open.
-inline bool Elemzo::Csuk()
+// ')' where an operator is expected, or `ures` right after a call's '(';
+// false when no parenthesis is open.
+inline bool Elemzo::Csuk(bool ures)
 {
     if (zarojelek == 0) {
         return false;
     }
-    while (muveletek.back() != '(') {
+    while (muveletek.back() != '(' && muveletek.back() != 'f') {
         Vegrehajt();
     }
+    const unsigned char nyito = muveletek.back();
     muveletek.pop_back();
     --melyseg;
     --zarojelek;
+    if (nyito == 'f' && !HivasVege(ures)) {
+        return true;
+    }
     OperandusKesz();
     return true;
 }
@@ -450,11 +591,34 @@ Rac Elemzo::Muvelet(unsigned char jel, Rac bal, Rac jobb)
     } catch (Rac::Kivetel k) {
         kimenet = k == Rac::NullaNevezo ? Lepes::NullaOsztas : Lepes::Tulcsordulas;
     }
-    if (figyelo != nullptr) {
-        figyelo->Lepett(Lepes{jel, kimenet, bal, jobb, ertek});
-    }
-    if (kimenet != Lepes::Kesz) {
-        ertekHiba = fajta(kimenet);
-    }
+    Jelent(Lepes{jel, kimenet, bal, jobb, ertek, Fuggveny::Abs});
     return ertek;
+}
+
+// A call of f with its arguments, as Muvelet does an operation.
+Rac Elemzo::Hiv(Fuggveny f, const Rac* argumentumok)
+{
+    const Rac x = argumentumok[0];
+    const Rac m = leiras(f).argumentumok > 1 ? argumentumok[1] : Rac();
+    Lepes::Kimenet kimenet = Lepes::Kesz;
+    Rac ertek;
+    try {
+        kimenet = fuggvenyErteke(f, x, m, ertek);
+    } catch (Rac::Kivetel) {
+        kimenet = Lepes::Tulcsordulas;  // none of them divides
+    }
+    Jelent(Lepes{'f', kimenet, x, m, ertek, f});
+    return ertek;
+}
+
+// The observer hears of the operation; a failure is kept as the line's
+// evaluation error.
+void Elemzo::Jelent(const Lepes& l)
+{
+    if (figyelo != nullptr) {
+        figyelo->Lepett(l);
+    }
+    if (l.kimenet != Lepes::Kesz) {
+        ertekHiba = fajta(l.kimenet);
+    }
 }
