@@ -32,6 +32,9 @@ struct Szo {
     std::uint64_t tizedesek = 0;
     Szamjegyek szamjegyek;
     std::string_view nev;
+
+    // A '.' with no digits, the one Szam that is no number.
+    constexpr bool Magany() const noexcept { return bajt == '.' && tizedesek == 0; }
 };
 
 // Bonto: splits one line, fed in pieces of any size, into tokens.
@@ -42,8 +45,8 @@ struct Szo {
 //   longer), so memory is flat whatever the line. A literal or a
 //   name ends at the first byte that cannot continue it; that byte is then
 //   looked at again as the start of the next token. A '.' with no digit after
-//   it, where a literal could start, is a Jel like any other byte. Space, tab, CR, VT and FF
-//   separate tokens; '#' starts a comment to the end of the line. Every
+//   it, where a literal could start, is a Szam without digits (Magany()),
+//   which no grammar takes. Space, tab, CR, VT and FF separate tokens; '#' starts a comment to the end of the line. Every
 //   other byte is a token of its own (a Jel), whether the grammar knows it or
 //   not: the receiver decides.
 //
@@ -114,8 +117,6 @@ private:
     template <class F>
     const unsigned char* SzamResz(const unsigned char* q, const unsigned char* vege, F& f);
     template <class F>
-    bool SzamAtad(F& f);
-    template <class F>
     const unsigned char* NevResz(const unsigned char* q, const unsigned char* vege, F& f);
 
     static constexpr bool szamjegy(unsigned char c) noexcept { return c >= '0' && c <= '9'; }
@@ -174,6 +175,7 @@ void Bonto::Resz(const unsigned char* eleje, const unsigned char* vege, F& f)
                 q = vege;
             }
             break;
+        case Osztaly::Pont:  // a literal that starts with its point, or a lone '.'
         case Osztaly::Szamjegy:
             szo.fajta = Szo::Szam;
             szo.bajt = c;
@@ -182,16 +184,6 @@ void Bonto::Resz(const unsigned char* eleje, const unsigned char* vege, F& f)
             szo.pont = false;
             szo.tizedesek = 0;
             q = SzamResz(q, vege, f);
-            break;
-        case Osztaly::Pont:
-            // A literal that starts with its point, or a lone '.'.
-            szo.fajta = Szo::Szam;
-            szo.bajt = c;
-            szo.oszlop = oszlop(q);
-            szo.szamjegyek = Szamjegyek();
-            szo.pont = true;
-            szo.tizedesek = 0;
-            q = SzamResz(q + 1, vege, f);
             break;
         case Osztaly::Betu:
             szo.fajta = Szo::Nev;
@@ -238,22 +230,12 @@ inline const unsigned char* Bonto::SzamResz(const unsigned char* q, const unsign
         ++q;
     }
     // The literal ends before *q, which is looked at again.
-    if (SzamAtad(f)) {
+    if (f.Szam(szo)) {
         allapot = Allapot::Kozott;
         return q;
     }
     allapot = Allapot::Kihagy;
     return vege;
-}
-
-// The finished literal in `szo` goes to f; a '.' without digits is a Jel.
-template <class F>
-inline bool Bonto::SzamAtad(F& f)
-{
-    if (szo.bajt == '.' && szo.tizedesek == 0) {
-        return f.Jel(szo.bajt, szo.oszlop);
-    }
-    return f.Szam(szo);
 }
 
 // The same for the name in `szo`.
@@ -286,7 +268,7 @@ template <class F>
 void Bonto::Zar(F& f)
 {
     // The line's end ends the token in progress.
-    if ((allapot == Allapot::Szam && !SzamAtad(f)) || (allapot == Allapot::Nev && !f.Nev(szo))) {
+    if ((allapot == Allapot::Szam && !f.Szam(szo)) || (allapot == Allapot::Nev && !f.Nev(szo))) {
         return;
     }
     if (allapot != Allapot::Kihagy) {

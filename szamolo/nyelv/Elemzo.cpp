@@ -12,6 +12,12 @@
 #else
 #define RACSZAMOLO_SOROS inline
 #endif
+// What few lines need stays out of the loop, so that the handlers above fit in it.
+#if defined(__GNUC__)
+#define RACSZAMOLO_RITKA [[gnu::noinline]]
+#else
+#define RACSZAMOLO_RITKA
+#endif
 
 namespace {
 
@@ -177,17 +183,20 @@ Eredmeny Elemzo::Zar()
 // if it follows the '-' directly.
 RACSZAMOLO_SOROS bool Elemzo::Szam(const Szo& s)
 {
+    // One call of Literal, so that it is inlined into the lexer's loop.
+    bool negativ = false;
+    std::uint64_t oszlop = s.oszlop;
     if (allapot == Allapot::Operandus) {  // the common case first
-        Literal(s, false, s.oszlop);
     } else if (allapot == Allapot::Minusz && s.oszlop == minuszOszlop + 1) {
-        Literal(s, true, minuszOszlop);  // the literal starts at its '-'
-    } else if (Fuggo()) {
-        if (allapot == Allapot::Operandus) {
-            Literal(s, false, s.oszlop);
-        } else {
-            Hiba(Eredmeny::Varatlan, s.oszlop, s.bajt);
-        }
+        negativ = true;  // the literal starts at its '-'
+        oszlop = minuszOszlop;
+    } else if (!Fuggo()) {
+        return false;
+    } else if (allapot != Allapot::Operandus) {
+        Hiba(Eredmeny::Varatlan, s.oszlop, s.bajt);
+        return false;
     }
+    Literal(s, negativ, oszlop);
     return allapot != Allapot::Kesz;
 }
 
@@ -308,7 +317,7 @@ inline bool Elemzo::Fuggo()
 // A problem with a column; the leftmost one found is kept, with `nev` for the
 // messages that name something. Unless `tovabb`, reading stops. Either way no
 // more arithmetic is done.
-void Elemzo::Hiba(Eredmeny::Fajta f, std::uint64_t oszlop, unsigned char bajt, bool tovabb, std::string_view nev)
+RACSZAMOLO_RITKA void Elemzo::Hiba(Eredmeny::Fajta f, std::uint64_t oszlop, unsigned char bajt, bool tovabb, std::string_view nev)
 {
     if (hiba.fajta == Eredmeny::Semmi || oszlop < hiba.oszlop) {
         hiba.fajta = f;
@@ -363,14 +372,33 @@ RACSZAMOLO_SOROS void Elemzo::Literal(const Szo& s, bool negativ, std::uint64_t 
 {
     const std::optional<std::int32_t> n = s.szamjegyek.Int32(negativ);
     if (!n || s.tizedesek > 9) {
-        Hiba(s.tizedesek > 9 ? Eredmeny::SokTizedes : Eredmeny::NagySzam, oszlop);
+        LiteralHiba(s, negativ, oszlop);
         return;
     }
     Rac r(*n);
-    if (s.pont && ertekHiba == Eredmeny::Semmi) {
-        r = Muvelet('/', r, Rac(tizHatvany(s.tizedesek)));
+    if (s.pont) {  // a lone '.' is the one with no digits
+        if (s.Magany()) {
+            LiteralHiba(s, negativ, oszlop);
+            return;
+        }
+        if (ertekHiba == Eredmeny::Semmi) {
+            r = Muvelet('/', r, Rac(tizHatvany(s.tizedesek)));
+        }
     }
     Operand(r);
+}
+
+// The literal `s` is no operand: a lone '.', which is unexpected (after the
+// '-' before it, a unary minus), or a number with no 32-bit form.
+RACSZAMOLO_RITKA void Elemzo::LiteralHiba(const Szo& s, bool negativ, std::uint64_t oszlop)
+{
+    if (s.Magany()) {
+        if (!negativ || Nyit('m', oszlop)) {
+            Hiba(Eredmeny::Varatlan, s.oszlop, s.bajt);
+        }
+    } else {
+        Hiba(s.tizedesek > 9 ? Eredmeny::SokTizedes : Eredmeny::NagySzam, oszlop);
+    }
 }
 
 // A name in an expression stands for its value. Without one, inside a call,
@@ -381,18 +409,17 @@ void Elemzo::NevErteke(std::string_view nev, std::uint64_t oszlop, bool tulHossz
     if (r == nullptr) {
         Hiba(tulHosszu ? Eredmeny::HosszuNev : Eredmeny::IsmeretlenNev, oszlop, 0, !hivasok.empty(),
              tulHosszu ? std::string_view() : nev);
-        if (allapot != Allapot::Kesz) {
-            Operand(Rac());
+        if (allapot == Allapot::Kesz) {
+            return;
         }
-        return;
     }
-    Operand(*r);
+    Operand(r != nullptr ? *r : Rac());
 }
 
 // '(' at `oszlop` after the pending name: a call opens. A name that is no
 // function, or is too long, is a problem at the name; its call is read
 // with any number of arguments.
-bool Elemzo::Hivas(std::uint64_t oszlop)
+RACSZAMOLO_RITKA bool Elemzo::Hivas(std::uint64_t oszlop)
 {
     const bool elso = allapot == Allapot::ElsoNev;
     const std::string_view nev = elso ? Cel() : std::string_view(fuggo, fuggoHossz);
@@ -418,15 +445,9 @@ bool Elemzo::Hivas(std::uint64_t oszlop)
 // ',' where an operator is expected: the end of a call's argument. False when
 // the innermost opening is no call. One argument past the function's count is
 // a problem at its name.
-bool Elemzo::Vesszo()
+RACSZAMOLO_RITKA bool Elemzo::Vesszo()
 {
-    if (zarojelek == 0) {
-        return false;
-    }
-    while (muveletek.back() != '(' && muveletek.back() != 'f') {
-        Vegrehajt();
-    }
-    if (muveletek.back() == '(') {
+    if (zarojelek == 0 || Nyitoig() == '(') {
         return false;
     }
     Nyitott& h = hivasok.back();
@@ -445,7 +466,7 @@ bool Elemzo::Vesszo()
 // The ')' of the innermost call, `ures` when it has no arguments: too few is
 // a problem at its name; otherwise its value replaces the arguments. False
 // when reading stops.
-bool Elemzo::HivasVege(bool ures)
+RACSZAMOLO_RITKA bool Elemzo::HivasVege(bool ures)
 {
     const Nyitott h = hivasok.back();
     hivasok.pop_back();
@@ -526,6 +547,16 @@ RACSZAMOLO_SOROS void Elemzo::Binaris(unsigned char jel, std::uint64_t oszlop)
     allapot = Allapot::Operandus;
 }
 
+// Runs the operators above the innermost opening, '(' or a call's 'f', which
+// it returns; one is open.
+RACSZAMOLO_RITKA unsigned char Elemzo::Nyitoig()
+{
+    while (muveletek.back() != '(' && muveletek.back() != 'f') {
+        Vegrehajt();
+    }
+    return muveletek.back();
+}
+
 // ')' where an operator is expected, or `ures` right after a call's '(';
 // false when no parenthesis is open.
 inline bool Elemzo::Csuk(bool ures)
@@ -533,10 +564,7 @@ inline bool Elemzo::Csuk(bool ures)
     if (zarojelek == 0) {
         return false;
     }
-    while (muveletek.back() != '(' && muveletek.back() != 'f') {
-        Vegrehajt();
-    }
-    const unsigned char nyito = muveletek.back();
+    const unsigned char nyito = Nyitoig();
     muveletek.pop_back();
     --melyseg;
     --zarojelek;

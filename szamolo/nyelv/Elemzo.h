@@ -103,6 +103,7 @@ private:
     void Vegez();
     bool Nyit(unsigned char jel, std::uint64_t oszlop);
     void Literal(const Szo& s, bool negativ, std::uint64_t oszlop);
+    void LiteralHiba(const Szo& s, bool negativ, std::uint64_t oszlop);
     void NevErteke(std::string_view nev, std::uint64_t oszlop, bool tulHosszu);
     bool Hivas(std::uint64_t oszlop);
     bool Vesszo();
@@ -114,6 +115,7 @@ private:
     void Vegrehajt();
     void Binaris(unsigned char jel, std::uint64_t oszlop);
     bool Csuk(bool ures);
+    unsigned char Nyitoig();
     void Alkalmaz(unsigned char jel, Rac& bal, Rac jobb);
     Rac Muvelet(unsigned char jel, Rac bal, Rac jobb);
 
