@@ -27,7 +27,7 @@ Lepes lepes(unsigned char jel, Rac bal, Rac jobb = Rac())
         } else if (jel != '^') {
             l.ertek = teszt::szamol(bal, static_cast<char>(jel), jobb);
         } else if (std::int64_t{jobb.Szamlalo()} % jobb.Nevezo() != 0) {
-            l.kimenet = Lepes::NemEgesz;
+            l.vegzodes = Lepes::NemEgesz;
         } else {
             const std::int64_t k = std::int64_t{jobb.Szamlalo()} / jobb.Nevezo();
             if (k > kMax) {
@@ -36,7 +36,7 @@ Lepes lepes(unsigned char jel, Rac bal, Rac jobb = Rac())
             l.ertek = hatvany(bal, static_cast<std::int32_t>(k));
         }
     } catch (Rac::Kivetel k) {
-        l.kimenet = k == Rac::NullaNevezo ? Lepes::NullaOsztas : Lepes::Tulcsordulas;
+        l.vegzodes = k == Rac::NullaNevezo ? Lepes::NullaOsztas : Lepes::NemFer;
     }
     return l;
 }
@@ -152,7 +152,7 @@ TEST(Lepesnaplo, RawFormsAreExact)
         const Nagy m = t.d;
         const Lepes l = lepes(jel, x, u);
         const std::string s = sor(l);
-        if (l.kimenet == Lepes::NullaOsztas) {
+        if (l.vegzodes == Lepes::NullaOsztas) {
             ASSERT_EQ(c, 0);
             continue;
         }
@@ -168,23 +168,23 @@ TEST(Lepesnaplo, RawFormsAreExact)
 // A call: one line, each argument as stored, n/d.
 TEST(Lepesnaplo, CallLines)
 {
-    const auto hivas = [](Fuggveny f, Rac x, Rac m, Lepes::Kimenet k, Rac ertek) {
+    const auto hivas = [](Fuggveny f, Rac x, Rac m, Lepes::Vegzodes k, Rac ertek) {
         Lepes l;
         l.jel = 'f';
         l.fuggveny = f;
-        l.kimenet = k;
+        l.vegzodes = k;
         l.bal = x;
         l.jobb = m;
         l.ertek = ertek;
         return l;
     };
     const Eset esetek[] = {
-        {hivas(Fuggveny::Floor, Rac(7, 2), Rac(), Lepes::Kesz, Rac(3, 1)), "  floor(7/2) = (3/1)"},
-        {hivas(Fuggveny::Abs, Rac(1, -3), Rac(), Lepes::Kesz, Rac(-1, -3)), "  abs(1/-3) = (-1/-3)"},
-        {hivas(Fuggveny::Den, Rac(0, 9), Rac(), Lepes::Kesz, Rac(9, 1)), "  den(0/9) = (9/1)"},
-        {hivas(Fuggveny::Approx, Rac(314159, 100000), Rac(1000, 1), Lepes::Kesz, Rac(355, 113)),
+        {hivas(Fuggveny::Floor, Rac(7, 2), Rac(), Lepes::Sikerult, Rac(3, 1)), "  floor(7/2) = (3/1)"},
+        {hivas(Fuggveny::Abs, Rac(1, -3), Rac(), Lepes::Sikerult, Rac(-1, -3)), "  abs(1/-3) = (-1/-3)"},
+        {hivas(Fuggveny::Den, Rac(0, 9), Rac(), Lepes::Sikerult, Rac(9, 1)), "  den(0/9) = (9/1)"},
+        {hivas(Fuggveny::Approx, Rac(314159, 100000), Rac(1000, 1), Lepes::Sikerult, Rac(355, 113)),
          "  approx(314159/100000, 1000/1) = (355/113)"},
-        {hivas(Fuggveny::Floor, Rac(kMin, -1), Rac(), Lepes::Tulcsordulas, Rac()),
+        {hivas(Fuggveny::Floor, Rac(kMin, -1), Rac(), Lepes::NemFer, Rac()),
          "  floor(-2147483648/-1): does not fit in 32 bits"},
         {hivas(Fuggveny::Approx, Rac(1, 3), Rac(0, 1), Lepes::RosszKorlat, Rac()),
          "  approx(1/3, 0/1): 'approx' needs a positive integer bound"},

@@ -1,8 +1,9 @@
 #ifndef RACSZAMOLO_BONTO_H
 #define RACSZAMOLO_BONTO_H
 
-#include "Eredmeny.h"
+#include "Abece.h"
 #include "Rac.h"
+#include "RacBelso.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -22,7 +23,7 @@
 struct Szo {
     enum Fajta : unsigned char { Szam, Nev };
 
-    static constexpr std::size_t kNevHatar = Eredmeny::kNevHatar;
+    static constexpr std::size_t kNevHatar = ::kNevHatar;
 
     Fajta fajta = Szam;
     unsigned char bajt = 0;
@@ -30,7 +31,7 @@ struct Szo {
     bool tulHosszu = false;
     std::uint64_t oszlop = 0;
     std::uint64_t tizedesek = 0;
-    Szamjegyek szamjegyek;
+    rac_belso::Szamjegyek szamjegyek;
     std::string_view nev;
 
     // A '.' with no digits, the one Szam that is no number.
@@ -46,16 +47,17 @@ struct Szo {
 //   name ends at the first byte that cannot continue it; that byte is then
 //   looked at again as the start of the next token. A '.' with no digit after
 //   it, where a literal could start, is a Szam without digits (Magany()),
-//   which no grammar takes. Space, tab, CR, VT and FF separate tokens; '#' starts a comment to the end of the line. Every
-//   other byte is a token of its own (a Jel), whether the grammar knows it or
+//   which no grammar takes. Space, tab, CR, VT and FF separate tokens; '#'
+//   starts a comment to the end of the line. Every other byte is a token of
+//   its own (a Bajt), whether the grammar knows it or
 //   not: the receiver decides.
 //
 //   Tokens go to a receiver `f` as soon as they are complete, through
 //   f.Szam(szo) and f.Nev(szo) (the Szo is valid during the call),
-//   f.Jel(byte, column) and, at the line's end, f.Vege(column), where the
+//   f.Bajt(byte, column) and, at the line's end, f.SorVege(column), where the
 //   column is the comment's '#' or just past the line's last byte. The first
 //   three return false when the receiver wants no more: the rest of the line
-//   is then skipped, without a Vege. The receiver is a template parameter so
+//   is then skipped, without a SorVege. The receiver is a template parameter so
 //   that its calls are inlined into the loop.
 class Bonto {
 public:
@@ -80,7 +82,7 @@ public:
     template <class F>
     void Resz(const unsigned char* eleje, const unsigned char* vege, F& f);
 
-    // The line's end: the token in progress goes to f, then Vege.
+    // The line's end: the token in progress goes to f, then SorVege.
     template <class F>
     void Zar(F& f);
 
@@ -125,10 +127,6 @@ private:
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
     }
     static constexpr bool nevBetu(unsigned char c) noexcept { return nevEleje(c) || szamjegy(c); }
-    static constexpr bool terkoz(unsigned char c) noexcept
-    {
-        return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
-    }
 
     Allapot allapot;
     std::uint64_t alap;            // bytes of the line fed so far
@@ -168,7 +166,7 @@ void Bonto::Resz(const unsigned char* eleje, const unsigned char* vege, F& f)
             ++q;
             break;
         case Osztaly::Egyeb:
-            if (f.Jel(c, oszlop(q))) {
+            if (f.Bajt(c, oszlop(q))) {
                 ++q;
             } else {
                 allapot = Allapot::Kihagy;
@@ -180,7 +178,7 @@ void Bonto::Resz(const unsigned char* eleje, const unsigned char* vege, F& f)
             szo.fajta = Szo::Szam;
             szo.bajt = c;
             szo.oszlop = oszlop(q);
-            szo.szamjegyek = Szamjegyek();
+            szo.szamjegyek = rac_belso::Szamjegyek();
             szo.pont = false;
             szo.tizedesek = 0;
             q = SzamResz(q, vege, f);
@@ -209,7 +207,7 @@ template <class F>
 inline const unsigned char* Bonto::SzamResz(const unsigned char* q, const unsigned char* vege, F& f)
 {
     for (;;) {
-        Szamjegyek n = szo.szamjegyek;
+        rac_belso::Szamjegyek n = szo.szamjegyek;
         const unsigned char* const tol = q;
         while (q != vege && szamjegy(*q)) {
             n.Hozzaad(static_cast<unsigned>(*q - '0'));
@@ -272,7 +270,7 @@ void Bonto::Zar(F& f)
         return;
     }
     if (allapot != Allapot::Kihagy) {
-        f.Vege(allapot == Allapot::Megjegyzes ? megjegyzesOszlop : alap + 1);
+        f.SorVege(allapot == Allapot::Megjegyzes ? megjegyzesOszlop : alap + 1);
     }
 }
 

@@ -55,36 +55,24 @@ constexpr std::int32_t tizHatvany(uint64_t k) noexcept
     return t;
 }
 
-// b's integer value, where its stored denominator divides its numerator:
-// -2147483648 .. 2147483648.
-std::optional<std::int64_t> egeszErtek(Rac b) noexcept
-{
-    const std::int64_t n = b.Szamlalo();
-    const std::int64_t d = b.Nevezo();
-    if (n % d != 0) {
-        return std::nullopt;
-    }
-    return n / d;
-}
-
 // a^b: hatvany(a, k) where b has the integer value k. The one such k with no
 // 32-bit form, 2147483648, has no 32-bit power either, whatever the base.
-Lepes::Kimenet hatvanyoz(Rac a, Rac b, Rac& ertek)
+Lepes::Vegzodes hatvanyoz(Rac a, Rac b, Rac& ertek)
 {
-    const std::optional<std::int64_t> k = egeszErtek(b);
+    const std::optional<std::int64_t> k = egeszKitevo(b);
     if (!k) {
         return Lepes::NemEgesz;
     }
     if (*k > std::numeric_limits<std::int32_t>::max()) {
-        return Lepes::Tulcsordulas;
+        return Lepes::NemFer;
     }
     ertek = hatvany(a, static_cast<std::int32_t>(*k));
-    return Lepes::Kesz;
+    return Lepes::Sikerult;
 }
 
 // The function f of the arguments x (and m, approx's bound). A bound above
 // 2147483647 acts as 2147483647, since no result has a larger denominator.
-Lepes::Kimenet fuggvenyErteke(Fuggveny f, Rac x, Rac m, Rac& ertek)
+Lepes::Vegzodes fuggvenyErteke(Fuggveny f, Rac x, Rac m, Rac& ertek)
 {
     switch (f) {
     case Fuggveny::Abs: ertek = abszolut(x); break;
@@ -96,7 +84,7 @@ Lepes::Kimenet fuggvenyErteke(Fuggveny f, Rac x, Rac m, Rac& ertek)
     case Fuggveny::Trunc: ertek = csonkit(x); break;
     case Fuggveny::Round: ertek = kerekit(x); break;
     case Fuggveny::Approx: {
-        const std::optional<std::int64_t> k = egeszErtek(m);
+        const std::optional<std::int64_t> k = egeszKitevo(m);
         if (!k || *k < 1) {
             return Lepes::RosszKorlat;
         }
@@ -105,14 +93,21 @@ Lepes::Kimenet fuggvenyErteke(Fuggveny f, Rac x, Rac m, Rac& ertek)
         break;
     }
     }
-    return Lepes::Kesz;
+    return Lepes::Sikerult;
 }
 
-constexpr Eredmeny::Fajta fajta(Lepes::Kimenet k) noexcept
+// Rac's exception as an operation's outcome.
+constexpr Lepes::Vegzodes vegzodesbol(Rac::Kivetel k) noexcept
+{
+    return k == Rac::NullaNevezo ? Lepes::NullaOsztas : Lepes::NemFer;
+}
+
+// An operation's failure as the line's outcome.
+constexpr Eredmeny::Fajta fajta(Lepes::Vegzodes k) noexcept
 {
     switch (k) {
     case Lepes::NullaOsztas: return Eredmeny::NullaOsztas;
-    case Lepes::Tulcsordulas: return Eredmeny::Tulcsordulas;
+    case Lepes::NemFer: return Eredmeny::NagyEredmeny;
     case Lepes::NemEgesz: return Eredmeny::NemEgesz;
     case Lepes::RosszKorlat: return Eredmeny::RosszKorlat;
     default: return Eredmeny::Ertek;
@@ -141,7 +136,7 @@ void Elemzo::Kezd()
     hiba.fajta = Eredmeny::Semmi;
     muveletek.clear();
     hivasok.clear();
-    ertekek.clear();
+    operandusok.clear();
 }
 
 void Elemzo::Resz(const char* eleje, const char* vege)
@@ -151,19 +146,19 @@ void Elemzo::Resz(const char* eleje, const char* vege)
 
 Eredmeny Elemzo::Zar()
 {
-    bonto.Zar(*this);  // unless the outcome is known already, Vege brings it
+    bonto.Zar(*this);  // unless the outcome is known already, SorVege brings it
     // Built afresh rather than copied from a member written byte by byte,
     // which would stall the copy's wide loads.
     Eredmeny e;
     switch (vegso) {
     case Eredmeny::Ertek:
         e.fajta = Eredmeny::Ertek;
-        e.ertek = ertekek.back();
+        e.ertek = operandusok.back();
         break;
     case Eredmeny::Semmi:
     case Eredmeny::Kilep:
     case Eredmeny::NullaOsztas:
-    case Eredmeny::Tulcsordulas:
+    case Eredmeny::NagyEredmeny:
     case Eredmeny::NemEgesz:
     case Eredmeny::RosszKorlat:
         e.fajta = vegso;
@@ -193,7 +188,7 @@ RACSZAMOLO_SOROS bool Elemzo::Szam(const Szo& s)
     } else if (!Fuggo()) {
         return false;
     } else if (allapot != Allapot::Operandus) {
-        Hiba(Eredmeny::Varatlan, s.oszlop, s.bajt);
+        HibaLegyen(Eredmeny::Varatlan, s.oszlop, s.bajt);
         return false;
     }
     Literal(s, negativ, oszlop);
@@ -215,7 +210,7 @@ inline bool Elemzo::Nev(const Szo& s)
         return false;
     }
     if (allapot == Allapot::Operator) {
-        Hiba(Eredmeny::Varatlan, s.oszlop, s.bajt);
+        HibaLegyen(Eredmeny::Varatlan, s.oszlop, s.bajt);
     } else {
         fuggoHossz = s.nev.size();
         std::copy_n(s.nev.data(), fuggoHossz, fuggo);
@@ -228,7 +223,7 @@ inline bool Elemzo::Nev(const Szo& s)
 
 // A one-byte token: an operator, a parenthesis, '=' after the first name, or
 // an unexpected byte.
-RACSZAMOLO_SOROS bool Elemzo::Jel(unsigned char c, std::uint64_t oszlop)
+RACSZAMOLO_SOROS bool Elemzo::Bajt(unsigned char c, std::uint64_t oszlop)
 {
     if (allapot < Allapot::Operandus) {  // a state that waits for this token
         if (allapot == Allapot::ElsoNev && c == '=' && !Nevek::Foglalt(Cel())) {
@@ -256,18 +251,18 @@ RACSZAMOLO_SOROS bool Elemzo::Jel(unsigned char c, std::uint64_t oszlop)
         } else if (c == ')' && !muveletek.empty() && muveletek.back() == 'f' && hivasok.back().argumentumok == 0) {
             Csuk(true);  // a call without arguments
         } else {
-            Hiba(Eredmeny::Varatlan, oszlop, c);
+            HibaLegyen(Eredmeny::Varatlan, oszlop, c);
         }
     } else if (rang(c) != 0) {
         Binaris(c, oszlop);
     } else if (!(c == ')' ? Csuk(false) : c == ',' && Vesszo())) {
-        Hiba(Eredmeny::Varatlan, oszlop, c);
+        HibaLegyen(Eredmeny::Varatlan, oszlop, c);
     }
     return allapot != Allapot::Kesz;
 }
 
 // The end of the expression, at `oszlop`: its comment, or past the last byte.
-inline void Elemzo::Vege(std::uint64_t oszlop)
+inline void Elemzo::SorVege(std::uint64_t oszlop)
 {
     if (allapot == Allapot::ElsoNev && Nevek::Foglalt(Cel())) {
         vegso = Eredmeny::Kilep;
@@ -283,7 +278,7 @@ inline void Elemzo::Vege(std::uint64_t oszlop)
         return;
     }
     if (allapot == Allapot::Operandus || zarojelek != 0) {
-        Hiba(Eredmeny::VaratlanVeg, oszlop);
+        HibaLegyen(Eredmeny::VaratlanVeg, oszlop);
     } else {
         Vegez();
     }
@@ -317,7 +312,8 @@ inline bool Elemzo::Fuggo()
 // A problem with a column; the leftmost one found is kept, with `nev` for the
 // messages that name something. Unless `tovabb`, reading stops. Either way no
 // more arithmetic is done.
-RACSZAMOLO_RITKA void Elemzo::Hiba(Eredmeny::Fajta f, std::uint64_t oszlop, unsigned char bajt, bool tovabb, std::string_view nev)
+RACSZAMOLO_RITKA void Elemzo::HibaLegyen(Eredmeny::Fajta f, std::uint64_t oszlop, unsigned char bajt, bool tovabb,
+                                     std::string_view nev)
 {
     if (hiba.fajta == Eredmeny::Semmi || oszlop < hiba.oszlop) {
         hiba.fajta = f;
@@ -346,9 +342,9 @@ inline void Elemzo::Vegez()
     }
     vegso = Eredmeny::Ertek;
     if (hozzarendel) {
-        nevek.Beallit(Cel(), ertekek.back());
+        nevek.Beallit(Cel(), operandusok.back());
     }
-    nevek.Utolso(ertekek.back());
+    nevek.Utolso(operandusok.back());
 }
 
 // ------------------------------------------------------- operands and stacks
@@ -357,7 +353,7 @@ inline void Elemzo::Vegez()
 inline bool Elemzo::Nyit(unsigned char jel, std::uint64_t oszlop)
 {
     if (melyseg == kMelysegHatar) {
-        Hiba(Eredmeny::TulMely, oszlop);
+        HibaLegyen(Eredmeny::TulMely, oszlop);
         return false;
     }
     ++melyseg;
@@ -385,7 +381,7 @@ RACSZAMOLO_SOROS void Elemzo::Literal(const Szo& s, bool negativ, std::uint64_t 
             r = Muvelet('/', r, Rac(tizHatvany(s.tizedesek)));
         }
     }
-    Operand(r);
+    UjOperandus(r);
 }
 
 // The literal `s` is no operand: a lone '.', which is unexpected (after the
@@ -394,10 +390,10 @@ RACSZAMOLO_RITKA void Elemzo::LiteralHiba(const Szo& s, bool negativ, std::uint6
 {
     if (s.Magany()) {
         if (!negativ || Nyit('m', oszlop)) {
-            Hiba(Eredmeny::Varatlan, s.oszlop, s.bajt);
+            HibaLegyen(Eredmeny::Varatlan, s.oszlop, s.bajt);
         }
     } else {
-        Hiba(s.tizedesek > 9 ? Eredmeny::SokTizedes : Eredmeny::NagySzam, oszlop);
+        HibaLegyen(s.tizedesek > 9 ? Eredmeny::SokTizedes : Eredmeny::NagySzam, oszlop);
     }
 }
 
@@ -407,13 +403,13 @@ void Elemzo::NevErteke(std::string_view nev, std::uint64_t oszlop, bool tulHossz
 {
     const Rac* const r = tulHosszu ? nullptr : nevek.Keres(nev);
     if (r == nullptr) {
-        Hiba(tulHosszu ? Eredmeny::HosszuNev : Eredmeny::IsmeretlenNev, oszlop, 0, !hivasok.empty(),
+        HibaLegyen(tulHosszu ? Eredmeny::HosszuNev : Eredmeny::IsmeretlenNev, oszlop, 0, !hivasok.empty(),
              tulHosszu ? std::string_view() : nev);
         if (allapot == Allapot::Kesz) {
             return;
         }
     }
-    Operand(r != nullptr ? *r : Rac());
+    UjOperandus(r != nullptr ? *r : Rac());
 }
 
 // '(' at `oszlop` after the pending name: a call opens. A name that is no
@@ -428,7 +424,7 @@ RACSZAMOLO_RITKA bool Elemzo::Hivas(std::uint64_t oszlop)
     const std::optional<Fuggveny> f = tulHosszu ? std::nullopt : fuggvenyNeve(nev);
     allapot = Allapot::Operandus;
     if (!f) {
-        Hiba(tulHosszu ? Eredmeny::HosszuNev : Eredmeny::IsmeretlenFuggveny, nevOszlop, 0, !hivasok.empty(),
+        HibaLegyen(tulHosszu ? Eredmeny::HosszuNev : Eredmeny::IsmeretlenFuggveny, nevOszlop, 0, !hivasok.empty(),
              tulHosszu ? std::string_view() : nev);
         if (allapot == Allapot::Kesz) {
             return false;
@@ -454,7 +450,7 @@ RACSZAMOLO_RITKA bool Elemzo::Vesszo()
     ++h.argumentumok;
     if (h.ismert && h.argumentumok >= leiras(h.fuggveny).argumentumok) {
         h.ismert = false;  // its count is reported once
-        Hiba(Eredmeny::ArgumentumSzam, h.oszlop, 0, hivasok.size() > 1, leiras(h.fuggveny).nev);
+        HibaLegyen(Eredmeny::ArgumentumSzam, h.oszlop, 0, hivasok.size() > 1, leiras(h.fuggveny).nev);
         if (allapot == Allapot::Kesz) {
             return true;
         }
@@ -472,14 +468,14 @@ RACSZAMOLO_RITKA bool Elemzo::HivasVege(bool ures)
     hivasok.pop_back();
     const std::size_t n = ures ? 0 : h.argumentumok + 1;
     if (h.ismert && n < leiras(h.fuggveny).argumentumok) {
-        Hiba(Eredmeny::ArgumentumSzam, h.oszlop, 0, !hivasok.empty(), leiras(h.fuggveny).nev);
+        HibaLegyen(Eredmeny::ArgumentumSzam, h.oszlop, 0, !hivasok.empty(), leiras(h.fuggveny).nev);
     }
     Rac ertek;
     if (ertekHiba == Eredmeny::Semmi) {
-        ertek = Hiv(h.fuggveny, ertekek.data() + (ertekek.size() - n));
+        ertek = Hiv(h.fuggveny, operandusok.data() + (operandusok.size() - n));
     }
-    ertekek.resize(ertekek.size() - n);
-    ertekek.push_back(ertek);
+    operandusok.resize(operandusok.size() - n);
+    operandusok.push_back(ertek);
     if (hiba.fajta != Eredmeny::Semmi && hivasok.empty()) {
         allapot = Allapot::Kesz;  // no problem found from here on is further left
     }
@@ -487,9 +483,9 @@ RACSZAMOLO_RITKA bool Elemzo::HivasVege(bool ures)
 }
 
 // An operand; after the first failure the values no longer matter.
-RACSZAMOLO_SOROS void Elemzo::Operand(Rac r)
+RACSZAMOLO_SOROS void Elemzo::UjOperandus(Rac r)
 {
-    ertekek.push_back(r);
+    operandusok.push_back(r);
     OperandusKesz();
 }
 
@@ -517,14 +513,14 @@ RACSZAMOLO_SOROS void Elemzo::Vegrehajt()
     }
     if (jel == 'm') {
         if (ertekHiba == Eredmeny::Semmi) {
-            Alkalmaz('m', ertekek.back(), Rac());
+            Alkalmaz('m', operandusok.back(), Rac());
         }
         return;
     }
-    const Rac jobb = ertekek.back();
-    ertekek.pop_back();
+    const Rac jobb = operandusok.back();
+    operandusok.pop_back();
     if (ertekHiba == Eredmeny::Semmi) {
-        Alkalmaz(jel, ertekek.back(), jobb);
+        Alkalmaz(jel, operandusok.back(), jobb);
     }
 }
 
@@ -578,7 +574,9 @@ inline bool Elemzo::Csuk(bool ures)
 // --------------------------------------------------------------- arithmetic
 
 // bal = bal jel jobb, as Muvelet gives it. Without an observer the common
-// operations call Rac's directly, so that nothing is copied or reported.
+// operations call Rac's directly, so that nothing is copied or reported: a
+// second switch, kept because one switch for both costs 5% more instructions
+// per typical line with g++. The randomized checks run every line both ways.
 RACSZAMOLO_SOROS void Elemzo::Alkalmaz(unsigned char jel, Rac& bal, Rac jobb)
 {
     if (figyelo == nullptr) {
@@ -592,7 +590,7 @@ RACSZAMOLO_SOROS void Elemzo::Alkalmaz(unsigned char jel, Rac& bal, Rac jobb)
             default: break;
             }
         } catch (Rac::Kivetel k) {
-            ertekHiba = k == Rac::NullaNevezo ? Eredmeny::NullaOsztas : Eredmeny::Tulcsordulas;
+            ertekHiba = fajta(vegzodesbol(k));
             bal = Rac();
             return;
         }
@@ -605,7 +603,7 @@ RACSZAMOLO_SOROS void Elemzo::Alkalmaz(unsigned char jel, Rac& bal, Rac jobb)
 // line's evaluation error, and the observer hears of it as of any other.
 Rac Elemzo::Muvelet(unsigned char jel, Rac bal, Rac jobb)
 {
-    Lepes::Kimenet kimenet = Lepes::Kesz;
+    Lepes::Vegzodes vegzodes = Lepes::Sikerult;
     Rac ertek;
     try {
         switch (jel) {
@@ -614,12 +612,12 @@ Rac Elemzo::Muvelet(unsigned char jel, Rac bal, Rac jobb)
         case '*': ertek = bal * jobb; break;
         case '/': ertek = bal / jobb; break;
         case 'm': ertek = -bal; break;
-        default: kimenet = hatvanyoz(bal, jobb, ertek); break;
+        default: vegzodes = hatvanyoz(bal, jobb, ertek); break;
         }
     } catch (Rac::Kivetel k) {
-        kimenet = k == Rac::NullaNevezo ? Lepes::NullaOsztas : Lepes::Tulcsordulas;
+        vegzodes = vegzodesbol(k);
     }
-    Jelent(Lepes{jel, kimenet, bal, jobb, ertek, Fuggveny::Abs});
+    Jelent(Lepes{jel, vegzodes, bal, jobb, ertek, Fuggveny::Abs});
     return ertek;
 }
 
@@ -628,14 +626,14 @@ Rac Elemzo::Hiv(Fuggveny f, const Rac* argumentumok)
 {
     const Rac x = argumentumok[0];
     const Rac m = leiras(f).argumentumok > 1 ? argumentumok[1] : Rac();
-    Lepes::Kimenet kimenet = Lepes::Kesz;
+    Lepes::Vegzodes vegzodes = Lepes::Sikerult;
     Rac ertek;
     try {
-        kimenet = fuggvenyErteke(f, x, m, ertek);
+        vegzodes = fuggvenyErteke(f, x, m, ertek);
     } catch (Rac::Kivetel) {
-        kimenet = Lepes::Tulcsordulas;  // none of them divides
+        vegzodes = Lepes::NemFer;  // none of them divides
     }
-    Jelent(Lepes{'f', kimenet, x, m, ertek, f});
+    Jelent(Lepes{'f', vegzodes, x, m, ertek, f});
     return ertek;
 }
 
@@ -646,7 +644,7 @@ void Elemzo::Jelent(const Lepes& l)
     if (figyelo != nullptr) {
         figyelo->Lepett(l);
     }
-    if (l.kimenet != Lepes::Kesz) {
-        ertekHiba = fajta(l.kimenet);
+    if (l.vegzodes != Lepes::Sikerult) {
+        ertekHiba = fajta(l.vegzodes);
     }
 }

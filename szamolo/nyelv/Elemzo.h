@@ -79,7 +79,7 @@ public:
     void Figyel(Figyelo* f) noexcept { figyelo = f; }
 
 private:
-    friend class Bonto;  // hands over the tokens: Szam, Nev, Jel, Vege
+    friend class Bonto;  // hands over the tokens: Szam, Nev, Bajt, SorVege
 
     // The first four wait for the next token to say what they are (Fuggo).
     enum class Allapot : unsigned char {
@@ -95,11 +95,11 @@ private:
     void Kezd();
     bool Szam(const Szo& s);
     bool Nev(const Szo& s);
-    bool Jel(unsigned char c, std::uint64_t oszlop);
-    void Vege(std::uint64_t oszlop);
+    bool Bajt(unsigned char c, std::uint64_t oszlop);
+    void SorVege(std::uint64_t oszlop);
     bool Fuggo();
-    void Hiba(Eredmeny::Fajta f, std::uint64_t oszlop, unsigned char bajt = 0, bool tovabb = false,
-              std::string_view nev = {});
+    void HibaLegyen(Eredmeny::Fajta f, std::uint64_t oszlop, unsigned char bajt = 0, bool tovabb = false,
+                    std::string_view nev = {});
     void Vegez();
     bool Nyit(unsigned char jel, std::uint64_t oszlop);
     void Literal(const Szo& s, bool negativ, std::uint64_t oszlop);
@@ -110,7 +110,7 @@ private:
     bool HivasVege(bool ures);
     Rac Hiv(Fuggveny f, const Rac* argumentumok);
     void Jelent(const Lepes& l);
-    void Operand(Rac r);
+    void UjOperandus(Rac r);
     void OperandusKesz();
     void Vegrehajt();
     void Binaris(unsigned char jel, std::uint64_t oszlop);
@@ -147,11 +147,11 @@ private:
     std::size_t fuggoHossz;
     bool fuggoHosszu;               // it had more than kNevHatar bytes
     char fuggo[Szo::kNevHatar];
-    Eredmeny::Fajta vegso;          // the outcome, in state Kesz (Ertek: the top of `ertekek`)
+    Eredmeny::Fajta vegso;          // the outcome, in state Kesz (Ertek: the top of `operandusok`)
     Eredmeny hiba;                  // the leftmost problem with a column so far, or Semmi
     std::vector<unsigned char> muveletek;  // '(', 'f' (a call's '('), 'm' (unary -), 'p' (unary +), + - * / ^
     std::vector<Nyitott> hivasok;   // the open calls, innermost last
-    std::vector<Rac> ertekek;
+    std::vector<Rac> operandusok;
 };
 
 #endif

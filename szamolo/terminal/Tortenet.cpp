@@ -1,5 +1,8 @@
 #include "Tortenet.h"
 
+#include "Abece.h"
+
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <deque>
@@ -14,7 +17,7 @@
 
 bool uresSor(const std::string& sor) noexcept
 {
-    return sor.find_first_not_of(std::string_view(" \t\r\v\f")) == std::string::npos;
+    return std::all_of(sor.begin(), sor.end(), [](char c) { return terkoz(static_cast<unsigned char>(c)); });
 }
 
 std::vector<std::string> tortenetOlvas(const std::string& fajl)
