@@ -207,6 +207,25 @@ TEST(NagyRac, IdentitiesHoldBeyond128Bits)
     for (int i = 0; i < 2000; ++i) {
         const NagyRac a(huzEgesz(false), huzEgesz(true));
         const NagyRac b(huzEgesz(true), huzEgesz(true));
+        // Results, in lowest terms, take the shorter way; it must end where
+        // the raw result reduced by its gcd does.
+        for (const NagyRac& c : {a + b, a * b, a - a, NagyRac(NagyEgesz(0), b.Nevezo()) * b}) {
+            for (const char jel : {'+', '-', '*', '/'}) {
+                if (jel == '/' && b.Szamlalo().is_zero()) {
+                    continue;
+                }
+                const NagyNyers ny = nyersEredmeny(jel, c, b);
+                const NagyRac e = szamol(c, jel, b);
+                ASSERT_EQ(e.Szamlalo(), ny.n / ny.lnko);
+                ASSERT_EQ(e.Nevezo(), ny.d / ny.lnko);
+                const NagyNyers ny2 = nyersEredmeny(jel, b, c);
+                if (jel != '/' || !c.Szamlalo().is_zero()) {
+                    const NagyRac e2 = szamol(b, jel, c);
+                    ASSERT_EQ(e2.Szamlalo(), ny2.n / ny2.lnko);
+                    ASSERT_EQ(e2.Nevezo(), ny2.d / ny2.lnko);
+                }
+            }
+        }
         EXPECT_TRUE(egyenlo((a + b) - b, a));
         EXPECT_TRUE(egyenlo((a - b) + b, a));
         EXPECT_TRUE(egyenlo((a * b) / b, a));

@@ -1,6 +1,7 @@
 #include "NagyRac.h"
 
 #include <cstdint>
+#include <numeric>
 #include <limits>
 #include <utility>
 
@@ -20,16 +21,41 @@ const NagyEgesz& tizAKorlatra()
     return t;
 }
 
-// The number of bits of |x|, 0 for 0.
+// The number of bits of |x|, 0 for 0, without forming |x|.
 std::uint64_t bitek(const NagyEgesz& x)
 {
-    return x.is_zero() ? 0 : static_cast<std::uint64_t>(bmp::msb(bmp::abs(x))) + 1;
+    if (x.is_zero()) {
+        return 0;
+    }
+#if defined(RACSZAMOLO_GMP)
+    return mpz_sizeinbase(x.backend().data(), 2);
+#else
+    return static_cast<std::uint64_t>(bmp::msb(x.sign() < 0 ? NagyEgesz(-x) : x)) + 1;  // small ones stay in place
+#endif
+}
+
+// gcd(|a|, |b|). cpp_int's gcd takes time with the longer one's length, so
+// one Euclidean step goes first: where one is far shorter, the rest is on
+// numbers no longer than it. GMP's gcd does that step itself.
+NagyEgesz lnko(const NagyEgesz& a, const NagyEgesz& b)
+{
+#if defined(RACSZAMOLO_GMP)
+    return bmp::gcd(a, b);
+#else
+    if (a.is_zero() || b.is_zero()) {
+        return bmp::abs(a) + bmp::abs(b);
+    }
+    if (bitek(a) < bitek(b)) {
+        return bmp::gcd(a, NagyEgesz(b % a));
+    }
+    return bmp::gcd(b, NagyEgesz(a % b));
+#endif
 }
 
 // The positive divisor Rac's rules reduce n/d by.
 NagyEgesz oszto(const NagyEgesz& n, const NagyEgesz& d)
 {
-    return n.is_zero() ? NagyEgesz(1) : NagyEgesz(bmp::gcd(n, d));
+    return n.is_zero() ? NagyEgesz(1) : lnko(n, d);
 }
 
 // x with the sign s (-1 or 1) applied.
@@ -64,6 +90,11 @@ std::pair<NagyEgesz, NagyEgesz> pozitivNevezovel(const NagyRac& a)
 
 }  // namespace
 
+NagyRac::NagyRac(const Rac& r) : szamlalo(r.Szamlalo()), nevezo(r.Nevezo())
+{
+    relativPrim = std::gcd(std::int64_t{r.Szamlalo()}, std::int64_t{r.Nevezo()}) == 1;
+}
+
 NagyRac::NagyRac(NagyEgesz n) : szamlalo(std::move(n)), nevezo(1)
 {
     if (TulHosszuE(szamlalo)) {
@@ -79,6 +110,7 @@ NagyRac::NagyRac(NagyEgesz p, NagyEgesz q) : szamlalo(std::move(p)), nevezo(std:
     if (TulHosszuE(szamlalo) || TulHosszuE(nevezo)) {
         throw TulHosszu;
     }
+    relativPrim = bmp::gcd(szamlalo, nevezo) == 1;
 }
 
 bool NagyRac::TulHosszuE(const NagyEgesz& x)
@@ -96,6 +128,7 @@ NagyRac NagyRac::Reszekbol(NagyEgesz n, NagyEgesz d)
         throw TulHosszu;
     }
     NagyRac r;
+    r.relativPrim = !n.is_zero() || d == 1 || d == -1;
     r.szamlalo = std::move(n);
     r.nevezo = std::move(d);
     return r;
@@ -130,33 +163,75 @@ NagyNyers nyersEredmeny(char op, const NagyRac& a, const NagyRac& b)
     return e;
 }
 
-namespace {
-
-NagyRac muvelet(char op, const NagyRac& a, const NagyRac& b)
+NagyRac NagyRac::Muvelet(char op, const NagyRac& a, const NagyRac& b)
 {
+    // The shorter way pays where the numbers span several machine words;
+    // for small ones the raw parts take fewer steps.
+    if (a.relativPrim && b.relativPrim && bitek(a.nevezo) + bitek(b.nevezo) > 128) {
+        return PrimMuvelet(op, a, b);
+    }
     NagyNyers e = nyersEredmeny(op, a, b);
     if (e.lnko != 1) {
         e.n /= e.lnko;
         e.d /= e.lnko;
     }
-    return NagyRac(std::move(e.n), std::move(e.d));
+    return Reszekbol(std::move(e.n), std::move(e.d));
 }
 
-}  // namespace
+// With x/y and u/v each in lowest terms, the reduced raw result has the
+// lowest terms of the value as its magnitude, whatever way they are reached,
+// and the raw signs; divisors are positive, so dividing by them keeps the
+// signs. A zero keeps the raw denominator, formed as the raw product.
+NagyRac NagyRac::PrimMuvelet(char op, const NagyRac& a, const NagyRac& b)
+{
+    const NagyEgesz& x = a.szamlalo;
+    const NagyEgesz& y = a.nevezo;
+    const NagyEgesz& u = b.szamlalo;
+    const NagyEgesz& v = b.nevezo;
+    if (op == '+' || op == '-') {
+        // x/y +- u/v = (x*(v/g) +- u*(y/g)) / (y*(v/g)) with g = gcd(y, v);
+        // what t and the denominator share divides g.
+        const NagyEgesz g = lnko(y, v);
+        if (g == 1) {
+            NagyEgesz t = op == '+' ? NagyEgesz(x * v + u * y) : NagyEgesz(x * v - u * y);
+            return Reszekbol(std::move(t), y * v);
+        }
+        const NagyEgesz yg = y / g;
+        const NagyEgesz vg = v / g;
+        const NagyEgesz t = op == '+' ? NagyEgesz(x * vg + u * yg) : NagyEgesz(x * vg - u * yg);
+        if (t.is_zero()) {
+            return Reszekbol(NagyEgesz(0), y * v);
+        }
+        const NagyEgesz g2 = lnko(t, g);
+        return Reszekbol(t / g2, yg * (v / g2));
+    }
+    // x/y * u/v = (x*u)/(y*v), and x/y / u/v = (x*v)/(y*u): each numerator
+    // factor shares divisors only with the other's denominator.
+    const NagyEgesz& p = x;
+    const NagyEgesz& q = op == '*' ? u : v;  // the numerator's factors
+    const NagyEgesz& r = y;
+    const NagyEgesz& s = op == '*' ? v : u;  // the denominator's factors
+    if (p.is_zero() || q.is_zero()) {
+        return Reszekbol(NagyEgesz(0), r * s);
+    }
+    const NagyEgesz g1 = lnko(p, s);
+    const NagyEgesz g2 = lnko(q, r);
+    return Reszekbol((p / g1) * (q / g2), (r / g2) * (s / g1));
+}
 
 NagyRac NagyRac::operator+(const NagyRac& a) const
 {
-    return muvelet('+', *this, a);
+    return Muvelet('+', *this, a);
 }
 
 NagyRac NagyRac::operator-(const NagyRac& a) const
 {
-    return muvelet('-', *this, a);
+    return Muvelet('-', *this, a);
 }
 
 NagyRac NagyRac::operator*(const NagyRac& a) const
 {
-    return muvelet('*', *this, a);
+    return Muvelet('*', *this, a);
 }
 
 NagyRac NagyRac::operator/(const NagyRac& a) const
@@ -164,7 +239,7 @@ NagyRac NagyRac::operator/(const NagyRac& a) const
     if (a.szamlalo.is_zero()) {
         throw NullaNevezo;
     }
-    return muvelet('/', *this, a);
+    return Muvelet('/', *this, a);
 }
 
 NagyRac NagyRac::operator-() const
@@ -268,7 +343,7 @@ NagyRac hatvany(const NagyRac& a, const NagyEgesz& k)
                 reszek[i] = -reszek[i];
             }
         }
-        p = NagyRac(std::move(reszek[0]), std::move(reszek[1]));
+        p = NagyRac::Reszekbol(std::move(reszek[0]), std::move(reszek[1]));
     }
     if (k.sign() < 0) {
         return NagyRac(NagyEgesz(1), NagyEgesz(1)) / p;

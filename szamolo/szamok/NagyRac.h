@@ -29,7 +29,10 @@ using NagyEgesz = boost::multiprecision::cpp_int;
 //   0/9). `nevezo` is never 0. No part has more than kJegyHatar decimal
 //   digits: an operation whose reduced result would have a longer part
 //   throws TulHosszu instead, and a power knows that before it multiplies.
-//   Operands never change.
+//   Operands never change. `relativPrim` says that the parts have no common
+//   divisor but 1, as every result but a zero has: then + - * / reach the
+//   same reduced result through smaller numbers (the denominators' gcd
+//   first), without forming the raw parts.
 class NagyRac {
 public:
     enum Kivetel {
@@ -41,7 +44,7 @@ public:
     static constexpr std::size_t kJegyHatar = 20000;
 
     NagyRac() : szamlalo(0), nevezo(1) {}
-    explicit NagyRac(const Rac& r) : szamlalo(r.Szamlalo()), nevezo(r.Nevezo()) {}
+    explicit NagyRac(const Rac& r);
     // n/1; TulHosszu past the cap.
     explicit NagyRac(NagyEgesz n);
     // p/q as given: NullaNevezo if q is 0, then TulHosszu past the cap.
@@ -75,11 +78,18 @@ public:
     std::string Szoveg() const;
 
 private:
+    friend NagyRac hatvany(const NagyRac& a, const NagyEgesz& k);
+
     // From reduced parts, checked against the cap.
     static NagyRac Reszekbol(NagyEgesz n, NagyEgesz d);
+    // a op b for one of + - * /, the divisor checked.
+    static NagyRac Muvelet(char op, const NagyRac& a, const NagyRac& b);
+    // The same for operands with relatively prime parts.
+    static NagyRac PrimMuvelet(char op, const NagyRac& a, const NagyRac& b);
 
     NagyEgesz szamlalo;
     NagyEgesz nevezo;
+    bool relativPrim = true;
 };
 
 // The raw result of a op b as Rac forms it, n/d, and the positive divisor
