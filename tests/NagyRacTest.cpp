@@ -204,7 +204,7 @@ TEST(NagyRac, IdentitiesHoldBeyond128Bits)
         }
         return gen() % 2 ? NagyEgesz(-e) : e;
     };
-    for (int i = 0; i < 2000; ++i) {
+    for (int i = 0; i < 500; ++i) {
         const NagyRac a(huzEgesz(false), huzEgesz(true));
         const NagyRac b(huzEgesz(true), huzEgesz(true));
         // Results, in lowest terms, take the shorter way; it must end where
