@@ -303,7 +303,7 @@ INSTANTIATE_TEST_SUITE_P(NyelvHibak, Sor, ::testing::Values(
     Eset{"TenDecimalsBeforeTheDigitsSize", "12345678901.1234567890",
          "line 1, column 1: more than 9 decimals do not fit in 32 bits"},
     Eset{"TenDecimalsFromThePoint", "2 * .1234567891", "line 1, column 5: more than 9 decimals do not fit in 32 bits"},
-    Eset{"NineDecimalsFromThePointTooLarge", ".9999999999", "line 1, column 1: more than 9 decimals do not fit in 32 bits"},
+    Eset{"TenNinesFromThePoint", ".9999999999", "line 1, column 1: more than 9 decimals do not fit in 32 bits"},
     Eset{"DecimalDigitsDoNotFit", "214748364.8", "line 1, column 1: number does not fit in 32 bits"},
     Eset{"LiteralExponentDoesNotFit", "2^2147483648", "line 1, column 3: number does not fit in 32 bits"}),
     teszt::nevSzerint);

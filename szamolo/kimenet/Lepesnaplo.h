@@ -23,8 +23,8 @@
 // "..., lnko G: does not fit in 32 bits", "  (a/b) / (c/d): division by
 // zero", "  (a/b)^k: does not fit in 32 bits", "  (a/b)^k: division by zero",
 // "  (a/b)^(c/d): exponent is not an integer", "  floor(a/b): does not fit in
-// 32 bits", "  approx(a/b, c/d): 'approx' needs a positive integer bound". Numbers are plain decimal, a
-// negative one with its '-': "1*-2".
+// 32 bits", "  approx(a/b, c/d): 'approx' needs a positive integer bound".
+// Numbers are plain decimal, a negative one with its '-': "1*-2".
 constexpr std::size_t kLepesHossz = 256;  // the longest line takes 233 bytes
 char* lepesSorba(const Lepes& lepes, char* p) noexcept;
 

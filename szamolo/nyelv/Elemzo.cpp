@@ -313,7 +313,7 @@ inline bool Elemzo::Fuggo()
 // messages that name something. Unless `tovabb`, reading stops. Either way no
 // more arithmetic is done.
 RACSZAMOLO_RITKA void Elemzo::HibaLegyen(Eredmeny::Fajta f, std::uint64_t oszlop, unsigned char bajt, bool tovabb,
-                                     std::string_view nev)
+                                         std::string_view nev)
 {
     if (hiba.fajta == Eredmeny::Semmi || oszlop < hiba.oszlop) {
         hiba.fajta = f;
@@ -404,7 +404,7 @@ void Elemzo::NevErteke(std::string_view nev, std::uint64_t oszlop, bool tulHossz
     const Rac* const r = tulHosszu ? nullptr : nevek.Keres(nev);
     if (r == nullptr) {
         HibaLegyen(tulHosszu ? Eredmeny::HosszuNev : Eredmeny::IsmeretlenNev, oszlop, 0, !hivasok.empty(),
-             tulHosszu ? std::string_view() : nev);
+                   tulHosszu ? std::string_view() : nev);
         if (allapot == Allapot::Kesz) {
             return;
         }
@@ -425,7 +425,7 @@ RACSZAMOLO_RITKA bool Elemzo::Hivas(std::uint64_t oszlop)
     allapot = Allapot::Operandus;
     if (!f) {
         HibaLegyen(tulHosszu ? Eredmeny::HosszuNev : Eredmeny::IsmeretlenFuggveny, nevOszlop, 0, !hivasok.empty(),
-             tulHosszu ? std::string_view() : nev);
+                   tulHosszu ? std::string_view() : nev);
         if (allapot == Allapot::Kesz) {
             return false;
         }

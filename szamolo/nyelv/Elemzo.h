@@ -34,10 +34,10 @@
 //   is (-2)^2), parentheses, and calls: a name followed by '(' (white space
 //   may come between) calls the function of that name (Fuggvenyek.h) with
 //   the arguments separated by ','. A call is a primary, as a parenthesised
-//   expression is, and its parentheses are one nesting level. Where an operand is expected, '-' directly
-//   followed by a digit starts a negative literal. A name has at most
-//   Szo::kNevHatar bytes. A line may start with "name =", which
-//   assigns the expression's value to the name; a line holding only quit or
+//   expression is, and its parentheses are one nesting level. Where an
+//   operand is expected, '-' directly followed by a digit starts a negative
+//   literal. A name has at most Szo::kNevHatar bytes. A line may start with
+//   "name =", which assigns the expression's value to the name; a line holding only quit or
 //   exit (and perhaps a comment) is Kilep. `ans` is the last value a line
 //   printed.
 //
@@ -55,7 +55,8 @@
 //   A Figyelo, if set, is told of every operation performed, the failing one
 //   included: binary + - * /, '^' as one operation, a call as one operation,
 //   a unary minus (not a literal's own '-'; unary plus does nothing) and the
-//   division that forms a decimal literal. Without one, each operation costs one pointer test.
+//   division that forms a decimal literal. Without one, each operation costs
+//   one pointer test.
 class Elemzo {
 public:
     static constexpr std::size_t kMelysegHatar = 100000;
