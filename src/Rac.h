@@ -85,7 +85,7 @@ constexpr bool szeles = egesz<T> && !szuk<T>;
 class Rac {
 public:
     enum Kivetel {
-        NullaNevezo = 0,   // zero denominator: in the constructor, or a division by zero
+        NullaNevezo = 0,   // a zero denominator, a division by zero, a bound below 1
         Tulcsordulas = 1,  // a reduced result does not fit in 32 bits
         NemVeges = 2       // a double that is NaN or an infinity has no fraction
     };
@@ -211,8 +211,9 @@ public:
 
     // The same for this value: its normal form where that has 32-bit parts and
     // a denominator of at most maxNevezo, else the nearest fraction within
-    // the bounds. Throws NullaNevezo for a bound below 1 (checked first), and
-    // Tulcsordulas only for the value 2147483648.
+    // the bounds. Throws NullaNevezo for a bound below 1 (checked first) or a
+    // zero denominator (only a derived class stores one), and Tulcsordulas
+    // only for the value 2147483648.
     Rac Korlatozott(std::int32_t maxNevezo) const;
 
 protected:

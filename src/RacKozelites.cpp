@@ -5,6 +5,8 @@
 
 #include "Rac.h"
 
+#include "RacBelso.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -17,6 +19,7 @@ using std::int32_t;
 using std::int64_t;
 using std::uint32_t;
 using std::uint64_t;
+using rac_belso::int32Alak;
 
 constexpr uint64_t kKetto31 = uint64_t{1} << 31;
 
@@ -89,14 +92,34 @@ void kozosKettesekNelkul(uint64_t& m, int& s) noexcept
     }
 }
 
-// The int32_t with this sign and magnitude; the caller has checked that it
-// is at most 2^31 for a negative sign and below it otherwise.
-constexpr int32_t elojellel(bool negativ, uint64_t abs) noexcept
+// A finite double's value as (negativ ? -1 : 1) * m / 2^s in lowest terms:
+// m odd, or s == 0 (an integer; 0 is +0/2^0). Throws NemVeges for NaN and the
+// infinities, and Tulcsordulas for an integer past 2^31, which nothing takes.
+struct Diadikus {
+    bool negativ;
+    uint64_t m;
+    int s;
+};
+
+Diadikus diadikus(double x)
 {
-    return negativ ? static_cast<int32_t>(-static_cast<int64_t>(abs)) : static_cast<int32_t>(abs);
+    Bontott b = bont(x);
+    if (b.mantissza == 0) {
+        return {false, 0, 0};
+    }
+    if (b.kitevo >= 0) {
+        if (b.kitevo > 31 || b.mantissza > kKetto31 >> b.kitevo) {
+            throw Rac::Tulcsordulas;
+        }
+        return {b.negativ, b.mantissza << b.kitevo, 0};
+    }
+    int s = -b.kitevo;
+    kozosKettesekNelkul(b.mantissza, s);
+    return {b.negativ, b.mantissza, s};
 }
 
-// The largest numerator magnitude for a value of this sign.
+// The largest numerator magnitude for a value of this sign: within it,
+// int32Alak always has a value.
 constexpr uint64_t szamlaloHatar(bool negativ) noexcept
 {
     return negativ ? kKetto31 : kKetto31 - 1;
@@ -148,11 +171,9 @@ std::pair<uint64_t, uint64_t> legkozelebbi(Lanctort y, bool negativ, uint64_t pH
     uint64_t u = y.u;
     uint64_t v = y.v;
     for (;;) {
-        uint64_t j = (qHatar - k0) / k1;
-        if (h1 != 0) {
-            j = std::min(j, (pHatar - h0) / h1);
-        }
-        if (j >= a) {  // the whole run fits: the next convergent
+        // Whether the whole run fits: the next convergent. With a at most
+        // the bound, the products stay below 2^62.
+        if (a <= qHatar && k0 + a * k1 <= qHatar && h0 + a * h1 <= pHatar) {
             const uint64_t h2 = h0 + a * h1;
             const uint64_t k2 = k0 + a * k1;
             if (v == 0) {
@@ -168,6 +189,11 @@ std::pair<uint64_t, uint64_t> legkozelebbi(Lanctort y, bool negativ, uint64_t pH
             v = maradek;
             continue;
         }
+        // The furthest semiconvergent that fits, short of the convergent.
+        uint64_t j = (qHatar - k0) / k1;
+        if (h1 != 0) {
+            j = std::min(j, (pHatar - h0) / h1);
+        }
         const uint64_t hs = h0 + j * h1;
         const uint64_t ks = k0 + j * k1;
         // Compare x = a + v/u with 2j + k0/k1 = c + e/k1.
@@ -176,7 +202,7 @@ std::pair<uint64_t, uint64_t> legkozelebbi(Lanctort y, bool negativ, uint64_t pH
         if (elteres == 0) {
             elteres = hasonlitSzorzat(v, static_cast<uint32_t>(k1), u, static_cast<uint32_t>(k0 % k1));
         }
-        if (ks == 0 || elteres > 0) {
+        if (ks == 0 || elteres > 0) {  // ks == 0: S is 1/0, out of reach for a0 in range
             return {h1, k1};
         }
         if (elteres < 0) {
@@ -237,23 +263,11 @@ Rac kerekit(Rac a)
 
 Rac Rac::Pontosan(double x)
 {
-    Bontott b = bont(x);
-    if (b.mantissza == 0) {
-        return Rac();
-    }
-    const uint64_t hatar = szamlaloHatar(b.negativ);
-    if (b.kitevo >= 0) {
-        if (b.kitevo > 31 || b.mantissza > hatar >> b.kitevo) {
-            throw Tulcsordulas;
-        }
-        return Reszekbol({elojellel(b.negativ, b.mantissza << b.kitevo), 1});
-    }
-    int s = -b.kitevo;
-    kozosKettesekNelkul(b.mantissza, s);
-    if (s > 30 || b.mantissza > hatar) {
+    const Diadikus d = diadikus(x);
+    if (d.s > 30 || d.m > szamlaloHatar(d.negativ)) {
         throw Tulcsordulas;
     }
-    return Reszekbol({elojellel(b.negativ, b.mantissza), int32_t{1} << s});
+    return Reszekbol({*int32Alak(d.negativ, d.m), int32_t{1} << d.s});
 }
 
 Rac Rac::Kozelito(double x, int32_t maxNevezo)
@@ -261,25 +275,15 @@ Rac Rac::Kozelito(double x, int32_t maxNevezo)
     if (maxNevezo < 1) {
         throw NullaNevezo;
     }
-    Bontott b = bont(x);
-    if (b.mantissza == 0) {
-        return Rac();
-    }
-    const uint64_t hatar = szamlaloHatar(b.negativ);
-    if (b.kitevo >= 0) {  // an integer
-        if (b.kitevo > 31 || b.mantissza > hatar >> b.kitevo) {
-            throw Tulcsordulas;
-        }
-        return Reszekbol({elojellel(b.negativ, b.mantissza << b.kitevo), 1});
-    }
-    int s = -b.kitevo;
-    kozosKettesekNelkul(b.mantissza, s);
-    const uint64_t m = b.mantissza;
-    if (s == 0) {  // an integer after all, below 2^53
+    const Diadikus d = diadikus(x);
+    const uint64_t hatar = szamlaloHatar(d.negativ);
+    const uint64_t m = d.m;
+    const int s = d.s;
+    if (s == 0) {
         if (m > hatar) {
             throw Tulcsordulas;
         }
-        return Reszekbol({elojellel(b.negativ, m), 1});
+        return Reszekbol({*int32Alak(d.negativ, m), 1});
     }
     // m is odd, so y = m/2^s is not an integer: it is out of range once its
     // integer part reaches the bound.
@@ -300,8 +304,8 @@ Rac Rac::Kozelito(double x, int32_t maxNevezo)
         const auto [q, r] = kettoHatvanyOsztva(s, m);
         y = {0, q, m, r};
     }
-    const auto [p, q] = legkozelebbi(y, b.negativ, hatar, static_cast<uint64_t>(maxNevezo));
-    return Reszekbol({elojellel(b.negativ, p), static_cast<int32_t>(q)});
+    const auto [p, q] = legkozelebbi(y, d.negativ, hatar, static_cast<uint64_t>(maxNevezo));
+    return Reszekbol({*int32Alak(d.negativ, p), static_cast<int32_t>(q)});
 }
 
 Rac Rac::Korlatozott(int32_t maxNevezo) const
@@ -320,9 +324,9 @@ Rac Rac::Korlatozott(int32_t maxNevezo) const
         throw Tulcsordulas;
     }
     if (tort == 0) {
-        return Reszekbol({elojellel(negativ, egesz), 1});
+        return Reszekbol({*int32Alak(negativ, egesz), 1});
     }
     const auto [p, q] = legkozelebbi({egesz, nev / tort, tort, nev % tort}, negativ, hatar,
                                      static_cast<uint64_t>(maxNevezo));
-    return Reszekbol({elojellel(negativ, p), static_cast<int32_t>(q)});
+    return Reszekbol({*int32Alak(negativ, p), static_cast<int32_t>(q)});
 }
