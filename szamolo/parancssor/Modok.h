@@ -10,6 +10,7 @@
 // What the options add to each line's output.
 struct Modok {
     bool tizedes;        // --decimal
+    bool normal;         // --normal
     Lepesnaplo* naplo;   // with --steps: the line's steps so far
 };
 
