@@ -13,9 +13,10 @@
 //
 // Representation note:
 //   `oszlop` is the 1-based byte column of the token's first byte, `bajt`
-//   that byte. A Szam is a run of digits with at most one '.' after its first
-//   digit: `szamjegyek` is the magnitude of all its digits, `pont` says
-//   whether it has the '.', and `tizedesek` counts the digits after it. A Nev
+//   that byte. A Szam is a run of digits with at most one '.', which may come
+//   first when a digit follows it (.5): `szamjegyek` is the magnitude of all
+//   its digits, `pont` says whether it has the '.', and `tizedesek` counts the
+//   digits after it. A Nev
 //   is an ASCII letter or '_' followed by letters, digits and '_'; `nev` is
 //   the name unless `tulHosszu`, when it had more than kNevHatar bytes and
 //   only its first kNevHatar are kept.
@@ -32,6 +33,9 @@ struct Szo {
     std::uint64_t tizedesek = 0;
     rac_belso::Szamjegyek szamjegyek;
     std::string_view nev;
+
+    // A '.' with no digits, the one Szam that is no number.
+    constexpr bool Magany() const noexcept { return bajt == '.' && tizedesek == 0; }
 };
 
 // Bonto: splits one line, fed in pieces of any size, into tokens.
@@ -41,9 +45,11 @@ struct Szo {
 //   accumulator, or a name's first kNevHatar bytes (and a mark if it is
 //   longer), so memory is flat whatever the line. A literal or a
 //   name ends at the first byte that cannot continue it; that byte is then
-//   looked at again as the start of the next token. Space, tab, CR, VT and FF
-//   separate tokens; '#' starts a comment to the end of the line. Every
-//   other byte is a token of its own (a Bajt), whether the grammar knows it or
+//   looked at again as the start of the next token. A '.' with no digit after
+//   it, where a literal could start, is a Szam without digits (Magany()),
+//   which no grammar takes. Space, tab, CR, VT and FF separate tokens; '#'
+//   starts a comment to the end of the line. Every other byte is a token of
+//   its own (a Bajt), whether the grammar knows it or
 //   not: the receiver decides.
 //
 //   Tokens go to a receiver `f` as soon as they are complete, through
@@ -90,7 +96,7 @@ private:
     };
 
     // What a byte between tokens starts, looked up in one step.
-    enum class Osztaly : unsigned char { Egyeb, Koz, Szamjegy, Betu, Kettoskereszt };
+    enum class Osztaly : unsigned char { Egyeb, Koz, Szamjegy, Pont, Betu, Kettoskereszt };
     struct Osztalyok {
         Osztaly t[256];
     };
@@ -101,6 +107,7 @@ private:
             const auto b = static_cast<unsigned char>(c);
             o.t[c] = terkoz(b)     ? Osztaly::Koz
                      : szamjegy(b) ? Osztaly::Szamjegy
+                     : b == '.'    ? Osztaly::Pont
                      : nevEleje(b) ? Osztaly::Betu
                      : b == '#'    ? Osztaly::Kettoskereszt
                                    : Osztaly::Egyeb;
@@ -166,6 +173,7 @@ void Bonto::Resz(const unsigned char* eleje, const unsigned char* vege, F& f)
                 q = vege;
             }
             break;
+        case Osztaly::Pont:  // a literal that starts with its point, or a lone '.'
         case Osztaly::Szamjegy:
             szo.fajta = Szo::Szam;
             szo.bajt = c;

@@ -16,7 +16,8 @@
 //   Ertek, `oszlop` (1-based byte column) only for the outcomes with a column
 //   (the syntax outcomes and the two name problems), `bajt` only for
 //   Varatlan, where it is the byte found at `oszlop`, and the name
-//   (`nevBajtok`, `nevHossz` bytes, at most kNevHatar) only for IsmeretlenNev.
+//   (`nevBajtok`, `nevHossz` bytes, at most kNevHatar) only for IsmeretlenNev,
+//   IsmeretlenFuggveny and ArgumentumSzam (the function's name).
 //   A line with only white space or a comment is Semmi and prints nothing; a
 //   line holding only quit or exit is Kilep and prints nothing either.
 struct Eredmeny {
@@ -32,7 +33,11 @@ struct Eredmeny {
         NemEgesz,       // an exponent is not an integer
         IsmeretlenNev,  // the name at `oszlop` has no value
         HosszuNev,      // the name at `oszlop` is longer than kNevHatar bytes
-        Kilep           // quit or exit: the input ends here
+        Kilep,          // quit or exit: the input ends here
+        SokTizedes,     // literal at `oszlop` has more than 9 digits after its point
+        IsmeretlenFuggveny,  // the call at `oszlop` names no function
+        ArgumentumSzam,      // the call of the function named at `oszlop` has too many or too few arguments
+        RosszKorlat          // an approx bound is not a positive integer
     };
 
     static constexpr std::size_t kNevHatar = ::kNevHatar;

@@ -51,8 +51,8 @@ int szamolo(int argc, const char* const* argv, std::FILE* be, std::FILE* ki, std
     Kiiro kiiro(ki, hibaKi);
     Elemzo elemzo;
     Lepesnaplo naplo;
-    const Modok modok{o.tizedes, o.lepesek ? &naplo : nullptr};
-    const Modok* const m = o.lepesek || o.tizedes ? &modok : nullptr;
+    const Modok modok{o.tizedes, o.normal, o.lepesek ? &naplo : nullptr};
+    const Modok* const m = o.lepesek || o.tizedes || o.normal ? &modok : nullptr;
     if (o.lepesek) {
         elemzo.Figyel(&naplo);
     }
