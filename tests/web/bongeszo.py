@@ -50,6 +50,7 @@ LINES = [
     "1/3 - 1/3",
     "65536 * 65536",
     "(1/2)^31",
+    "floor(22/7) + approx(0.333, 10)",
 ]
 # The lines above with a message that names a column, and the character
 # (its index in the line) the caret must stand under.
