@@ -29,11 +29,9 @@ Lepes lepes(unsigned char jel, Rac bal, Rac jobb = Rac())
         } else if (std::int64_t{jobb.Szamlalo()} % jobb.Nevezo() != 0) {
             l.kimenet = Lepes::NemEgesz;
         } else {
+            // 2^31 factors are 2^31 - 1 of them and one more.
             const std::int64_t k = std::int64_t{jobb.Szamlalo()} / jobb.Nevezo();
-            if (k > kMax) {
-                throw Rac::Tulcsordulas;
-            }
-            l.ertek = hatvany(bal, static_cast<std::int32_t>(k));
+            l.ertek = k > kMax ? hatvany(bal, kMax) * bal : hatvany(bal, static_cast<std::int32_t>(k));
         }
     } catch (Rac::Kivetel k) {
         l.kimenet = k == Rac::NullaNevezo ? Lepes::NullaOsztas : Lepes::Tulcsordulas;
@@ -112,7 +110,9 @@ TEST(Lepesnaplo, Lines)
         {lepes('^', Rac(-2, 1), Rac(31, 1)), "  (-2/1)^31 = (-2147483648/1)"},
         {lepes('^', Rac(1, 1), legkisebb), "  (1/1)^-2147483648 = (1/1)"},
         {lepes('^', Rac(2, 1), Rac(31, 1)), "  (2/1)^31: does not fit in 32 bits"},
-        {lepes('^', Rac(1, 1), Rac(kMin, -1)), "  (1/1)^2147483648: does not fit in 32 bits"},
+        {lepes('^', Rac(1, 1), Rac(kMin, -1)), "  (1/1)^2147483648 = (1/1)"},
+        {lepes('^', Rac(-1, 1), Rac(kMin, -1)), "  (-1/1)^2147483648 = (1/1)"},
+        {lepes('^', Rac(2, 1), Rac(kMin, -1)), "  (2/1)^2147483648: does not fit in 32 bits"},
         {lepes('^', Rac(0, 9), Rac(-9, 1)), "  (0/9)^-9: division by zero"},
         {lepes('^', Rac(2, 1), Rac(1, 2)), "  (2/1)^(1/2): exponent is not an integer"},
         {lepes('^', Rac(2, 1), Rac(-3, -2)), "  (2/1)^(-3/-2): exponent is not an integer"},

@@ -50,8 +50,10 @@ constexpr std::int32_t tizHatvany(uint64_t k) noexcept
 }
 
 // a^b: hatvany(a, k) where b's stored denominator divides its numerator and k
-// is the quotient. The one such k with no 32-bit form, 2147483648, has no
-// 32-bit power either, whatever the base.
+// is the quotient. The one such k with no 32-bit form, 2147483648 (from
+// -2147483648/-1), is the left-to-right product of 2147483647 factors and one
+// more: it fits when the base is a form of 1 or -1, or a zero over 1 or -1,
+// and throws as that product does otherwise.
 Lepes::Kimenet hatvanyoz(Rac a, Rac b, Rac& ertek)
 {
     const std::int64_t n = b.Szamlalo();
@@ -60,10 +62,8 @@ Lepes::Kimenet hatvanyoz(Rac a, Rac b, Rac& ertek)
         return Lepes::NemEgesz;
     }
     const std::int64_t k = n / d;
-    if (k > std::numeric_limits<std::int32_t>::max()) {
-        return Lepes::Tulcsordulas;
-    }
-    ertek = hatvany(a, static_cast<std::int32_t>(k));
+    constexpr std::int32_t kLegnagyobb = std::numeric_limits<std::int32_t>::max();
+    ertek = k > kLegnagyobb ? hatvany(a, kLegnagyobb) * a : hatvany(a, static_cast<std::int32_t>(k));
     return Lepes::Kesz;
 }
 
