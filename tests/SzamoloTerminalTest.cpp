@@ -191,6 +191,25 @@ TEST(Terminal, HistoryAcrossRuns)
     EXPECT_EQ(fajlSzoveg(tortenetFajl(otthon)), "1/3 + 3/6\n2 * 3\n1/3 + 3/6\n2 * 3\n2 * 3\n");
 }
 
+// Beyond ASCII, in a UTF-8 locale: every character typed reaches the
+// evaluator, so a line gives what it gives from a file; the three Unicode
+// operators are operators, and the history keeps the lines as typed.
+TEST(Terminal, NonAsciiAsTyped)
+{
+    CSAK_LIBEDITTEL();
+    Ablak ablak;
+    const std::string otthon = ablak.Mappa();
+    ablak.Indit("LC_ALL=C.UTF-8 HOME=" + idez(otthon) + " " + idez(RACSZAMOLO_PROGRAM));
+    Kepernyo kepernyo(ablak);
+    ASSERT_NO_FATAL_FAILURE(kepernyo.Sor("1 + \xc3\xa9 + 2", "racszamolo: line 1, column 5: unexpected '\xc3\xa9'"));
+    ASSERT_NO_FATAL_FAILURE(kepernyo.Sor("\xe2\x88\x92" "3 + 5", "(2/1)"));
+    ASSERT_NO_FATAL_FAILURE(kepernyo.Sor("6 \xc3\x97 7 \xc3\xb7 2", "(21/1)"));
+    ASSERT_NO_FATAL_FAILURE(kepernyo.Sor("1\xc2\xbd", "racszamolo: line 4, column 2: unexpected '\xc2\xbd'"));
+    EXPECT_EQ(kepernyo.Vege(), 1);
+    EXPECT_EQ(fajlSzoveg(tortenetFajl(otthon)),
+              "1 + \xc3\xa9 + 2\n\xe2\x88\x92" "3 + 5\n6 \xc3\x97 7 \xc3\xb7 2\n1\xc2\xbd\n");
+}
+
 // A history that cannot be written: one line on standard error, and the
 // status stays what the lines gave. A missing history is no error.
 TEST(Terminal, HistoryWriteFailure)

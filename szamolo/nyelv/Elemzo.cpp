@@ -125,6 +125,9 @@ Eredmeny Elemzo::Zar()
         break;
     default:  // a problem with a column
         e = hiba;
+        if (!bonto.Utf8()) {
+            e.kod = 0;  // a line that is not UTF-8 is quoted byte by byte
+        }
         break;
     }
     Kezd();
@@ -211,6 +214,26 @@ RACSZAMOLO_SOROS bool Elemzo::Jel(unsigned char c, std::uint64_t oszlop)
     return allapot != Allapot::Kesz;
 }
 
+// A character that is not ASCII: one of the three operators it may be read
+// as, or an unexpected one. The message quotes what was typed.
+bool Elemzo::Idegen(const IdegenJel& j)
+{
+    const char32_t kod = j.kod == utf8::Jel::kKobor ? 0 : j.kod;
+    if (j.jel != 0) {
+        const bool tovabb = Jel(j.jel, j.oszlop);
+        if (!tovabb && vegso == Eredmeny::Varatlan && hiba.oszlop == j.oszlop) {
+            hiba.bajt = j.bajt;
+            hiba.kod = kod;
+        }
+        return tovabb;
+    }
+    if (Fuggo()) {
+        Hiba(Eredmeny::Varatlan, j.oszlop, j.bajt);
+        hiba.kod = kod;
+    }
+    return false;
+}
+
 // The end of the expression, at `oszlop`: its comment, or past the last byte.
 inline void Elemzo::Vege(std::uint64_t oszlop)
 {
@@ -263,6 +286,7 @@ void Elemzo::Hiba(Eredmeny::Fajta f, std::uint64_t oszlop, unsigned char bajt)
     hiba.fajta = f;
     hiba.oszlop = oszlop;
     hiba.bajt = bajt;
+    hiba.kod = 0;
     hiba.nevHossz = 0;
     allapot = Allapot::Kesz;
 }

@@ -28,7 +28,8 @@
 //
 //   Grammar: literals (digits with at most one '.' after the first digit:
 //   n/1, or the digits' integer divided by 10^k for k digits after the '.'),
-//   names, binary + - * / (left-associative, * and / before + and -), '^'
+//   names, binary + - * / (also U+2212, U+00D7 and U+00F7, which the lexer
+//   reads as - * /; left-associative, * and / before + and -), '^'
 //   (right-associative, before * and /), unary - and + (tightest, so -2^2
 //   is (-2)^2), parentheses. Where an operand is expected, '-' directly
 //   followed by a digit starts a negative literal. A name has at most
@@ -71,7 +72,7 @@ public:
     void Figyel(Figyelo* f) noexcept { figyelo = f; }
 
 private:
-    friend class Bonto;  // hands over the tokens: Szam, Nev, Jel, Vege
+    friend class Bonto;  // hands over the tokens: Szam, Nev, Jel, Idegen, Vege
 
     // The first three wait for the next token to say what they are (Fuggo).
     enum class Allapot : unsigned char {
@@ -87,6 +88,7 @@ private:
     bool Szam(const Szo& s);
     bool Nev(const Szo& s);
     bool Jel(unsigned char c, std::uint64_t oszlop);
+    bool Idegen(const IdegenJel& j);
     void Vege(std::uint64_t oszlop);
     bool Fuggo();
     void Hiba(Eredmeny::Fajta f, std::uint64_t oszlop, unsigned char bajt = 0);

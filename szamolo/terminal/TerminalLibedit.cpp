@@ -6,6 +6,7 @@
 #include "Tortenet.h"
 
 #include <cerrno>
+#include <clocale>
 #include <utility>
 #include <vector>
 
@@ -23,6 +24,25 @@ char* promptja(EditLine* el)
 }
 
 }  // namespace
+
+// libedit reads the characters of the locale's character type, and drops
+// every byte it cannot read as one: the terminal's own locale is set for the
+// session, only LC_CTYPE (numbers are written by to_chars, which no locale
+// changes), and the one before it comes back at the end.
+struct Karaktertipus {
+    Karaktertipus()
+    {
+        if (const char* const r = std::setlocale(LC_CTYPE, nullptr)) {
+            regi = r;
+        }
+        std::setlocale(LC_CTYPE, "");
+    }
+    ~Karaktertipus() { std::setlocale(LC_CTYPE, regi.c_str()); }
+    Karaktertipus(const Karaktertipus&) = delete;
+    Karaktertipus& operator=(const Karaktertipus&) = delete;
+
+    std::string regi = "C";
+};
 
 struct Terminal::Allapot {
     Allapot(std::FILE* be, std::FILE* k, std::string f)
@@ -59,6 +79,7 @@ struct Terminal::Allapot {
     Allapot(const Allapot&) = delete;
     Allapot& operator=(const Allapot&) = delete;
 
+    Karaktertipus karaktertipus;  // before el_init, which reads it
     std::FILE* ki;
     std::string fajl;
     History* tortenet;
