@@ -15,5 +15,5 @@ int main()
         std::printf("[%s]\n", sor.c_str());
         std::fflush(stdout);
     }
-    return terminal.Hiba() == 0 ? 0 : 1;
+    return terminal.OlvasasiHiba() == 0 ? 0 : 1;
 }

@@ -53,7 +53,7 @@ TEST(TerminalSima, ReadsLinesAfterThePrompt)
         while (terminal.Olvas("> ", s)) {
             sorok.push_back(s);
         }
-        EXPECT_EQ(terminal.Hiba(), 0);
+        EXPECT_EQ(terminal.OlvasasiHiba(), 0);
         EXPECT_FALSE(terminal.Olvas("> ", s));
     }
     EXPECT_EQ(sorok, (std::vector<std::string>{"1+1", "", "  2 \r", std::string("\0x", 2), "last"}));
@@ -73,7 +73,7 @@ TEST(TerminalSima, ReadErrorIsKept)
     Terminal terminal(be.f, ki.f, "");
     std::string s;
     EXPECT_FALSE(terminal.Olvas("> ", s));
-    EXPECT_EQ(terminal.Hiba(), EBADF);
+    EXPECT_EQ(terminal.OlvasasiHiba(), EBADF);
 }
 
 // No history: nothing is written, and no file appears.

@@ -29,11 +29,11 @@ public:
 
     // Shows `prompt` and reads one line into `sor`, without its end. Ctrl-C
     // throws the line away and shows the prompt again. False at the end of
-    // the input (Ctrl-D on an empty line) or on a read error (see Hiba).
+    // the input (Ctrl-D on an empty line) or on a read error (see OlvasasiHiba).
     bool Olvas(const char* prompt, std::string& sor);
 
     // The errno of the read that failed, or 0.
-    int Hiba() const noexcept;
+    int OlvasasiHiba() const noexcept;
 
     // Adds `sor` to the history, unless it is blank.
     void Megjegyez(const std::string& sor);

@@ -59,7 +59,7 @@ bool Terminal::Olvas(const char* prompt, std::string& sor)
     }
 }
 
-int Terminal::Hiba() const noexcept
+int Terminal::OlvasasiHiba() const noexcept
 {
     return allapot->hiba;
 }

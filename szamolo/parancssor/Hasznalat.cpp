@@ -1,0 +1,34 @@
+#include "Hasznalat.h"
+
+namespace {
+
+constexpr std::string_view kHasznalat =
+    "Usage: racszamolo [OPTION...] [--] [EXPRESSION...]\n"
+    "Evaluates exact fractions and prints each result as (numerator/denominator).\n"
+    "The arguments, joined by spaces, form one expression; with none, each line\n"
+    "of standard input is one expression.\n"
+    "\n"
+    "Expressions: integers and decimals (0.25 is 25/100), + - * / (left to right,\n"
+    "* and / first), ^ (right to left, before * and /), unary - and +, parentheses.\n"
+    "Unary signs bind tighter than ^: -2^2 is (-2)^2 = 4, and -(2^2) is -4.\n"
+    "'x = 1/3' assigns a name, 'ans' is the last result, and a line holding only\n"
+    "quit or exit ends the input. '#' starts a comment.\n"
+    "Example: racszamolo '1/3 + 3/6' prints (5/6).\n"
+    "\n"
+    "Options come before the expression; short ones combine, as in -sd.\n"
+    "  -s, --steps    show every operation, its raw result and its lnko\n"
+    "  -d, --decimal  add the decimal value to each result: (5/6) = 0.8(3)\n"
+    "  -h, --help     print this help and exit\n"
+    "      --version  print the version and exit\n"
+    "  --             end of options: what follows is the expression\n"
+    "\n"
+    "Exit status: 0 if every expression was evaluated, 1 if one failed or the\n"
+    "output could not be written, 2 for a usage error.\n";
+
+constexpr std::string_view kVerzio = "racszamolo " RACSZAMOLO_VERSION "\n";
+
+}  // namespace
+
+std::string_view hasznalat() noexcept { return kHasznalat; }
+
+std::string_view verzio() noexcept { return kVerzio; }

@@ -1,0 +1,57 @@
+#include "Kiiro.h"
+
+#include "Hibasor.h"
+
+#include <cerrno>
+
+void Kiiro::TizedesErtek(const Rac& r)
+{
+    if (hely + kTizedesSorHossz > sizeof puffer && !Kiurit()) {
+        return;
+    }
+    char* p = r.Szovegbe(puffer + hely);
+    *p++ = ' ';
+    *p++ = '=';
+    *p++ = ' ';
+    p = tizedesbe(r, p);
+    *p++ = '\n';
+    hely = static_cast<std::size_t>(p - puffer);
+}
+
+void Kiiro::Szoveg(std::string_view s)
+{
+    if (Kiurit() && std::fwrite(s.data(), 1, s.size(), ki) != s.size()) {
+        IrasHibatJelent();
+    }
+}
+
+void Kiiro::Uzenet(std::string_view s)
+{
+    if (Lezar()) {
+        hibasorKi(hibaKi, s);
+    }
+}
+
+bool Kiiro::Lezar()
+{
+    if (Kiurit() && std::fflush(ki) != 0) {
+        IrasHibatJelent();
+    }
+    return jo;
+}
+
+bool Kiiro::Kiurit()
+{
+    if (jo && hely != 0 && std::fwrite(puffer, 1, hely, ki) != hely) {
+        IrasHibatJelent();
+    }
+    hely = 0;
+    return jo;
+}
+
+void Kiiro::IrasHibatJelent()
+{
+    const int ok = errno;
+    jo = false;
+    hibasorKi(hibaKi, std::string("write error: ") + std::strerror(ok));
+}

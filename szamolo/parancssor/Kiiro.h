@@ -1,0 +1,79 @@
+#ifndef RACSZAMOLO_KIIRO_H
+#define RACSZAMOLO_KIIRO_H
+
+#include "Rac.h"
+#include "Tizedes.h"
+
+#include <cstddef>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+// Kiiro: the calculator's output, collected in a buffer and written to the
+// output stream a block at a time.
+//
+// Representation note:
+//   `puffer` holds `hely` bytes not yet written. A failed write is reported
+//   once on `hibaKi` ("racszamolo: write error: <reason>"); from then on `jo`
+//   is false and nothing more is written. Messages go to `hibaKi` only after
+//   the buffer has been written out and the stream flushed, so the two keep
+//   their order when both reach the same file.
+class Kiiro {
+public:
+    Kiiro(std::FILE* k, std::FILE* h) : ki(k), hibaKi(h) {}
+
+    // False once a write has failed; the failure has been reported.
+    bool Jo() const noexcept { return jo; }
+
+    // "(n/d)\n".
+    void Ertek(const Rac& r)
+    {
+        if (hely + kSorHossz > sizeof puffer && !Kiurit()) {
+            return;
+        }
+        char* p = r.Szovegbe(puffer + hely);
+        *p++ = '\n';
+        hely = static_cast<std::size_t>(p - puffer);
+    }
+
+    // "(n/d) = E\n", E the value in decimal.
+    void TizedesErtek(const Rac& r);
+
+    // Text in the buffer, or written out at once where it does not fit.
+    void Sorok(std::string_view s)
+    {
+        if (hely + s.size() <= sizeof puffer) {
+            std::memcpy(puffer + hely, s.data(), s.size());
+            hely += s.size();
+        } else {
+            Szoveg(s);
+        }
+    }
+
+    // Text written out at once, after the buffer.
+    void Szoveg(std::string_view s);
+
+    // One message line on the error stream, after everything written so far.
+    void Uzenet(std::string_view s);
+
+    // Writes out the buffer and flushes the stream; false on failure.
+    bool Lezar();
+
+private:
+    // A result's line, "(n/d)\n", at most; with its decimal value, "(n/d) = E\n".
+    static constexpr std::size_t kSorHossz = Rac::kSzovegHossz + 1;
+    static constexpr std::size_t kTizedesSorHossz = Rac::kSzovegHossz + 3 + kTizedesHossz + 1;
+
+    bool Kiurit();
+    // Marks the output failed and reports errno's reason.
+    void IrasHibatJelent();
+
+    std::FILE* ki;
+    std::FILE* hibaKi;
+    bool jo = true;
+    std::size_t hely = 0;
+    char puffer[1 << 16];
+};
+
+#endif

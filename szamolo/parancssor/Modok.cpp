@@ -1,0 +1,27 @@
+#include "Modok.h"
+
+bool eredmenytIrMind(const Eredmeny& e, std::uint64_t sor, Kiiro& kiiro, const Modok* modok)
+{
+    if (modok != nullptr) {
+        if (modok->naplo != nullptr) {
+            // A problem with a column (oszlop is 1-based, and 0 for the
+            // evaluation failures) shows no steps. Steps go before the
+            // message, which flushes them first.
+            if (e.oszlop == 0) {
+                kiiro.Sorok(modok->naplo->Szoveg());
+            }
+            modok->naplo->Torol();
+        }
+        if (e.fajta == Eredmeny::Ertek && modok->tizedes) {
+            kiiro.TizedesErtek(e.ertek);
+            return true;
+        }
+    }
+    if (e.fajta == Eredmeny::Ertek) {
+        kiiro.Ertek(e.ertek);
+    } else if (e.fajta != Eredmeny::Semmi && e.fajta != Eredmeny::Kilep) {
+        kiiro.Uzenet(uzenet(e, sor));
+        return false;
+    }
+    return true;
+}
