@@ -31,9 +31,10 @@ inline std::string idez(const std::string& s)
 
 class Ablak {
 public:
-    // Makes the test's folder, named after the test and the process.
-    Ablak()
-        : mappa(::testing::TempDir() + "ablak_" + tesztNev() + "_" + std::to_string(::getpid())),
+    // Makes the test's folder, named after the test, the process and
+    // `utotag` (for a second window in one test).
+    explicit Ablak(const std::string& utotag = "")
+        : mappa(::testing::TempDir() + "ablak_" + tesztNev() + utotag + "_" + std::to_string(::getpid())),
           socket(mappa + "/tmux")
     {
         std::system(("rm -rf " + idez(mappa)).c_str());

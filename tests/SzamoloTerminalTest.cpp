@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -210,21 +212,68 @@ TEST(Terminal, NonAsciiAsTyped)
               "1 + \xc3\xa9 + 2\n\xe2\x88\x92" "3 + 5\n6 \xc3\x97 7 \xc3\xb7 2\n1\xc2\xbd\n");
 }
 
-// A history that cannot be written: one line on standard error, and the
-// status stays what the lines gave. A missing history is no error.
+// A history that cannot be written: one line on standard error that names
+// the file, once, after the first line's answer, and the status stays what
+// the lines gave. A missing history is no error.
 TEST(Terminal, HistoryWriteFailure)
 {
     CSAK_LIBEDITTEL();
     Ablak ablak;
-    const std::string uzenet = std::string("racszamolo: history: ") + std::strerror(ENOENT);
+    std::string uzenet = "racszamolo: history file '" + ablak.Mappa() + "/nincs/.racszamolo_history': " +
+                         std::strerror(ENOENT);
+    for (std::size_t i = 80; i < uzenet.size(); i += 81) {
+        uzenet.insert(i, "\n");  // the window is 80 columns wide
+    }
     for (const int status : {0, 1}) {
         SCOPED_TRACE(status);
         indit(ablak, ablak.Mappa() + "/nincs");
         Kepernyo kepernyo(ablak);
         ASSERT_NO_FATAL_FAILURE(kepernyo.Sor(status == 0 ? "1" : "1/0",
-                                             status == 0 ? "(1/1)" : "racszamolo: line 1: division by zero"));
-        EXPECT_EQ(kepernyo.Vege({uzenet}), status);
+                                             (status == 0 ? "(1/1)\n" : "racszamolo: line 1: division by zero\n") +
+                                                 uzenet));
+        ASSERT_NO_FATAL_FAILURE(kepernyo.Sor("2", "(2/1)"));
+        EXPECT_EQ(kepernyo.Vege(), status);
     }
+}
+
+// The history is written line by line: a session ended by SIGHUP (its
+// terminal closed) keeps the lines entered, and ends by that signal.
+TEST(Terminal, HangupKeepsTheHistory)
+{
+    CSAK_LIBEDITTEL();
+    Ablak ablak;
+    const std::string otthon = ablak.Mappa();
+    const std::string pid = otthon + "/pid";
+    ablak.Indit("HOME=" + idez(otthon) + " sh -c 'echo $$ >" + idez(pid) + "; exec " + idez(RACSZAMOLO_PROGRAM) + "'");
+    Kepernyo kepernyo(ablak);
+    ASSERT_NO_FATAL_FAILURE(kepernyo.Sor("1/3 + 3/6", "(5/6)"));
+    ASSERT_NO_FATAL_FAILURE(kepernyo.Sor("2 * 3", "(6/1)"));
+    ablak.Ir("4 +");
+    ASSERT_NO_FATAL_FAILURE(kepernyo.Mutat("4 +"));
+    ASSERT_EQ(::kill(std::atoi(fajlSzoveg(pid).c_str()), SIGHUP), 0);
+    EXPECT_EQ(ablak.Kilepes(), 128 + SIGHUP);
+    EXPECT_EQ(fajlSzoveg(tortenetFajl(otthon)), "1/3 + 3/6\n2 * 3\n");
+}
+
+// Two sessions at once on one history file: both keep their lines, in the
+// order entered.
+TEST(Terminal, TwoSessionsAtOnce)
+{
+    CSAK_LIBEDITTEL();
+    Ablak egyik;
+    Ablak masik("_2");
+    const std::string otthon = egyik.Mappa();
+    indit(egyik, otthon);
+    indit(masik, otthon);
+    Kepernyo k1(egyik);
+    Kepernyo k2(masik);
+    ASSERT_NO_FATAL_FAILURE(k1.Sor("1", "(1/1)"));
+    ASSERT_NO_FATAL_FAILURE(k2.Sor("2", "(2/1)"));
+    ASSERT_NO_FATAL_FAILURE(k1.Sor("3", "(3/1)"));
+    ASSERT_NO_FATAL_FAILURE(k2.Sor("4", "(4/1)"));
+    EXPECT_EQ(k2.Vege(), 0);
+    EXPECT_EQ(k1.Vege(), 0);
+    EXPECT_EQ(fajlSzoveg(tortenetFajl(otthon)), "1\n2\n3\n4\n");
 }
 
 // With a file on either side, nothing changes: no prompt, no editing, no

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 // Terminal: the lines a person types at a terminal, read one at a time after
 // a prompt, and the history of the lines entered.
@@ -16,8 +17,9 @@
 //   does not end the program: it throws away the line being typed; the
 //   previous signal handling and the terminal's settings come back when it
 //   is destroyed.
-//   The history file (Tortenet.h) is read when the Terminal is made and
-//   written by Ment; the plain implementation keeps no history.
+//   The history file (Tortenet.h) is read when the Terminal is made, and
+//   each line goes into it as Megjegyez is told of it; the plain
+//   implementation keeps no history.
 class Terminal {
 public:
     // Reads from `be` and writes the prompt and the editing to `ki`, both a
@@ -35,11 +37,12 @@ public:
     // The errno of the read that failed, or 0.
     int OlvasasiHiba() const noexcept;
 
-    // Adds `sor` to the history, unless it is blank.
+    // Adds `sor` to the history and its file, unless it is blank.
     void Megjegyez(const std::string& sor);
 
-    // Writes the history to its file: 0, or the errno of the failure.
-    int Ment();
+    // The history file's warnings since the last call, each
+    // "history file '<path>': <reason>".
+    std::vector<std::string> Figyelmeztetesek();
 
 private:
     struct Allapot;

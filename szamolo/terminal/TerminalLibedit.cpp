@@ -2,28 +2,19 @@
 
 #include "Terminal.h"
 
+#include "Jelek.h"
 #include "Megszakitas.h"
 #include "Tortenet.h"
 
 #include <cerrno>
 #include <clocale>
+#include <cwchar>
 #include <utility>
+#include <string>
 #include <vector>
 
 #include <histedit.h>
-
-namespace {
-
-// libedit asks for the prompt through a function; its client data points to
-// the prompt of the line being read.
-char* promptja(EditLine* el)
-{
-    void* adat = nullptr;
-    el_get(el, EL_CLIENTDATA, &adat);
-    return const_cast<char*>(*static_cast<const char**>(adat));
-}
-
-}  // namespace
+#include <unistd.h>
 
 // libedit reads the characters of the locale's character type, and drops
 // every byte it cannot read as one: the terminal's own locale is set for the
@@ -44,9 +35,12 @@ struct Karaktertipus {
     std::string regi = "C";
 };
 
+// The session's state. libedit's client data points to it: the prompt
+// function and the character reader find it there.
 struct Terminal::Allapot {
     Allapot(std::FILE* be, std::FILE* k, std::string f)
-        : ki(k), fajl(std::move(f)), tortenet(history_init()), el(el_init("racszamolo", be, k, stderr))
+        : ki(k), fd(fileno(be)), jelek(fd), fajl(std::move(f)), tortenet(history_init()),
+          el(el_init("racszamolo", be, k, stderr))
     {
         if (tortenet == nullptr || el == nullptr) {
             return;
@@ -54,15 +48,15 @@ struct Terminal::Allapot {
         history(tortenet, &esemeny, H_SETSIZE, static_cast<int>(kTortenetHossz));
         el_set(el, EL_EDITOR, "emacs");
         el_set(el, EL_HIST, history, tortenet);
-        el_set(el, EL_CLIENTDATA, static_cast<void*>(&prompt));
+        el_set(el, EL_CLIENTDATA, static_cast<void*>(this));
         el_set(el, EL_PROMPT, promptja);
-        // libedit keeps the terminal right across SIGINT, SIGTSTP, SIGCONT
-        // and SIGWINCH, and passes each on to the program's handler.
-        el_set(el, EL_SIGNAL, 1);
-        if (!fajl.empty()) {
-            for (const std::string& s : tortenetOlvas(fajl)) {
-                history(tortenet, &esemeny, H_ENTER, s.c_str());
-            }
+        // The signals are the program's own (Jelek, Megszakitas), not
+        // libedit's, which would send them on to the whole process group;
+        // characters are read here, so that each signal is seen as it comes.
+        el_set(el, EL_SIGNAL, 0);
+        el_set(el, EL_GETCFN, karakter);
+        for (const std::string& s : fajl.Olvas()) {
+            history(tortenet, &esemeny, H_ENTER, s.c_str());
         }
     }
 
@@ -79,9 +73,66 @@ struct Terminal::Allapot {
     Allapot(const Allapot&) = delete;
     Allapot& operator=(const Allapot&) = delete;
 
+    static Allapot& allapotja(EditLine* el)
+    {
+        void* adat = nullptr;
+        el_get(el, EL_CLIENTDATA, &adat);
+        return *static_cast<Allapot*>(adat);
+    }
+
+    static char* promptja(EditLine* el) { return const_cast<char*>(allapotja(el).prompt); }
+
+    // One character for libedit, read a byte at a time and decoded in the
+    // locale's character type (a byte that is none becomes U+FFFD). Between
+    // reads: a Ctrl-C drops the line in front of it (-1, and `megszakitva`),
+    // a continue after Ctrl-Z redraws it, a new window size is taken.
+    static int karakter(EditLine* el, wchar_t* c)
+    {
+        Allapot& a = allapotja(el);
+        for (;;) {
+            if (Megszakitas::Jott()) {
+                a.megszakitva = true;
+                errno = EINTR;
+                return -1;
+            }
+            if (Jelek::Atmeretezett()) {
+                el_resize(el);
+            }
+            if (Jelek::Folytatott()) {
+                el_resize(el);
+                el_set(el, EL_REFRESH);
+            }
+            unsigned char b = 0;
+            const ssize_t db = ::read(a.fd, &b, 1);
+            if (db == 1) {
+                wchar_t w = 0;
+                const std::size_t n = std::mbrtowc(&w, reinterpret_cast<const char*>(&b), 1, &a.mb);
+                if (n == static_cast<std::size_t>(-2)) {
+                    continue;  // more bytes to come
+                }
+                if (n == static_cast<std::size_t>(-1)) {
+                    a.mb = std::mbstate_t();
+                    w = L'\xfffd';
+                }
+                *c = w;
+                return 1;
+            }
+            if (db == 0) {
+                return 0;
+            }
+            if (errno != EINTR) {
+                return -1;
+            }
+        }
+    }
+
     Karaktertipus karaktertipus;  // before el_init, which reads it
     std::FILE* ki;
-    std::string fajl;
+    int fd;
+    Jelek jelek;
+    std::mbstate_t mb{};
+    bool megszakitva = false;
+    Tortenet fajl;
     History* tortenet;
     HistEvent esemeny{};
     EditLine* el;
@@ -105,11 +156,13 @@ bool Terminal::Olvas(const char* prompt, std::string& sor)
         return false;
     }
     a.prompt = prompt;
+    Megszakitas::Jott();  // a Ctrl-C while the last line was answered is no more
     for (;;) {
         int db = 0;
+        a.megszakitva = false;
         const char* s = el_gets(a.el, &db);
         const int ok = errno;
-        if (Megszakitas::Jott() && (s == nullptr || db <= 0 || s[db - 1] != '\n')) {
+        if (a.megszakitva) {
             // Ctrl-C: the line is dropped; a new prompt on the next line.
             std::fputc('\n', a.ki);
             std::fflush(a.ki);
@@ -143,20 +196,11 @@ void Terminal::Megjegyez(const std::string& sor)
 {
     if (allapot->tortenet != nullptr && !uresSor(sor)) {
         history(allapot->tortenet, &allapot->esemeny, H_ENTER, sor.c_str());
+        allapot->fajl.Hozzafuz(sor);
     }
 }
 
-int Terminal::Ment()
+std::vector<std::string> Terminal::Figyelmeztetesek()
 {
-    Allapot& a = *allapot;
-    if (a.fajl.empty() || a.tortenet == nullptr) {
-        return 0;
-    }
-    // H_LAST is the oldest entry; H_PREV steps towards the newest.
-    std::vector<std::string> sorok;
-    for (int van = history(a.tortenet, &a.esemeny, H_LAST); van != -1;
-         van = history(a.tortenet, &a.esemeny, H_PREV)) {
-        sorok.emplace_back(a.esemeny.str);
-    }
-    return tortenetIr(a.fajl, sorok);
+    return allapot->fajl.Figyelmeztetesek();
 }
