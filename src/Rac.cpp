@@ -1,5 +1,7 @@
 #include "Rac.h"
 
+#include "RacBelso.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -30,11 +32,9 @@ using std::int64_t;
 using std::uint32_t;
 using std::uint64_t;
 
-// |a|, computed in unsigned arithmetic: -2147483648 has no positive int32_t.
-constexpr uint32_t magnitudo(int32_t a) noexcept
-{
-    return a < 0 ? 0u - static_cast<uint32_t>(a) : static_cast<uint32_t>(a);
-}
+using rac_belso::Elojeles;
+using rac_belso::magnitudo;
+using rac_belso::Nyers;
 
 // Number of trailing zero bits of x, which is not 0.
 template <class T>
@@ -74,120 +74,65 @@ T binarisLnko(T a, T b) noexcept
     return a << kozos;
 }
 
-// An exact integer as sign and magnitude. Raw numerators need this much room:
-// -2^31/-2^31 + -2^31/-2^31 forms 2^63/2^62, and 2^63 is one past int64_t.
-struct Elojeles {
-    bool negativ;
-    uint64_t abs;
-};
-
-// a * b; the magnitude is at most 2^62.
-constexpr Elojeles szorzat(int32_t a, int32_t b) noexcept
-{
-    return {(a < 0) != (b < 0), uint64_t{magnitudo(a)} * magnitudo(b)};
-}
-
-constexpr Elojeles ellentett(Elojeles a) noexcept
-{
-    return {!a.negativ, a.abs};
-}
-
-// a + b for magnitudes of at most 2^62 each, so the sum fits in 64 bits.
-constexpr Elojeles osszeg(Elojeles a, Elojeles b) noexcept
-{
-    if (a.negativ == b.negativ) {
-        return {a.negativ, a.abs + b.abs};
-    }
-    if (a.abs >= b.abs) {
-        return {a.negativ, a.abs - b.abs};
-    }
-    return {b.negativ, b.abs - a.abs};
-}
-
 // The int32_t holding a, or Tulcsordulas when there is none.
 int32_t szukit(Elojeles a)
 {
-    const std::optional<int32_t> r = int32Alak(a.negativ, a.abs);
+    const std::optional<int32_t> r = rac_belso::int32Alak(a.negativ, a.abs);
     if (!r) {
         throw Rac::Tulcsordulas;
     }
     return *r;
 }
 
-// Reduces the raw fraction n/d by the gcd of the magnitudes. The divisor is
-// positive, so both raw signs are kept; a zero part makes it 1, which leaves
-// 0/d with its raw denominator.
+// n/c and d/c, c the gcd of the magnitudes n and d; both as they are when
+// either is 0.
+std::pair<uint32_t, uint32_t> lnkovalOsztva(uint32_t n, uint32_t d) noexcept
+{
+    if (n == 0 || d == 0) {
+        return {n, d};
+    }
+    const uint32_t c = binarisLnko(n, d);
+    return {n / c, d / c};
+}
+
+// Both magnitudes of a raw result are at most 2^31: the usual case, small
+// operands, where 32-bit gcd and division are cheaper.
+constexpr bool kicsi(Elojeles n, Elojeles d) noexcept
+{
+    constexpr uint64_t hatar = uint64_t{1} << 31;
+    return n.abs <= hatar && d.abs <= hatar;
+}
+
+// The divisor of the raw result n/d, as rac_belso::oszto gives it to others;
+// here in the unnamed namespace, so that it is inlined in a
+// position-independent build too. The parts go by value, in registers.
+uint64_t osztoja(Elojeles n, Elojeles d) noexcept
+{
+    if (n.abs == 0 || d.abs == 0) {
+        return 1;
+    }
+    if (kicsi(n, d)) {
+        return binarisLnko(static_cast<uint32_t>(n.abs), static_cast<uint32_t>(d.abs));
+    }
+    return binarisLnko(n.abs, d.abs);
+}
+
+// Reduces the raw result n/d by its divisor. The divisor is positive, so
+// both raw signs are kept; a zero part makes it 1, which leaves 0/d with its
+// raw denominator.
 std::pair<int32_t, int32_t> egyszerusit(Elojeles n, Elojeles d)
 {
     if (n.abs == 0 || d.abs == 0) {
         return {szukit(n), szukit(d)};
     }
-    constexpr uint64_t hatar = uint64_t{1} << 31;
-    if (n.abs <= hatar && d.abs <= hatar) {
-        // The usual case, small operands: 32-bit gcd and division are cheaper.
-        const auto na = static_cast<uint32_t>(n.abs);
-        const auto da = static_cast<uint32_t>(d.abs);
-        const uint32_t c = binarisLnko(na, da);
-        return {szukit({n.negativ, na / c}), szukit({d.negativ, da / c})};
+    const uint64_t c = osztoja(n, d);
+    if (kicsi(n, d)) {
+        const auto c32 = static_cast<uint32_t>(c);
+        return {szukit({n.negativ, static_cast<uint32_t>(n.abs) / c32}),
+                szukit({d.negativ, static_cast<uint32_t>(d.abs) / c32})};
     }
-    const uint64_t c = binarisLnko(n.abs, d.abs);
     return {szukit({n.negativ, n.abs / c}), szukit({d.negativ, d.abs / c})};
 }
-
-// Reads one value's text straight from a stream buffer, one byte of lookahead
-// at a time, so nothing past the value is consumed.
-class Olvaso {
-public:
-    explicit Olvaso(std::streambuf& b) : puffer(b) {}
-
-    bool Vege() const { return vege; }
-
-    // Consumes c if it comes next.
-    bool Jel(char c)
-    {
-        if (Kovetkezo() != static_cast<unsigned char>(c)) {
-            return false;
-        }
-        puffer.sbumpc();
-        return true;
-    }
-
-    // An optional '-' and one or more decimal digits. All the digits are
-    // consumed; false when there are none or the value has no 32-bit form.
-    bool Egesz(int32_t& ki)
-    {
-        const bool negativ = Jel('-');
-        Szamjegyek jegyek;
-        int db = 0;
-        for (int c = Kovetkezo(); c >= '0' && c <= '9'; c = Kovetkezo()) {
-            jegyek.Hozzaad(static_cast<unsigned>(c - '0'));
-            ++db;
-            puffer.sbumpc();
-        }
-        const std::optional<int32_t> ertek = jegyek.Int32(negativ);
-        if (db == 0 || !ertek) {
-            return false;
-        }
-        ki = *ertek;
-        return true;
-    }
-
-private:
-    // The next byte as 0 .. 255 without consuming it, or -1 at the end.
-    int Kovetkezo()
-    {
-        using Tr = std::streambuf::traits_type;
-        const Tr::int_type c = puffer.sgetc();
-        if (Tr::eq_int_type(c, Tr::eof())) {
-            vege = true;
-            return -1;
-        }
-        return static_cast<unsigned char>(Tr::to_char_type(c));
-    }
-
-    std::streambuf& puffer;
-    bool vege = false;
-};
 
 }  // namespace
 
@@ -220,20 +165,20 @@ char* Rac::Szovegbe(char* p) const noexcept
 
 Rac Rac::operator+(Rac a) const
 {
-    return Reszekbol(egyszerusit(osszeg(szorzat(szamlalo, a.nevezo), szorzat(a.szamlalo, nevezo)),
-                                 szorzat(nevezo, a.nevezo)));
+    const Nyers r = rac_belso::nyersOsszeg(*this, a);
+    return Reszekbol(egyszerusit(r.szamlalo, r.nevezo));
 }
 
 Rac Rac::operator-(Rac a) const
 {
-    return Reszekbol(
-        egyszerusit(osszeg(szorzat(szamlalo, a.nevezo), ellentett(szorzat(a.szamlalo, nevezo))),
-                    szorzat(nevezo, a.nevezo)));
+    const Nyers r = rac_belso::nyersKulonbseg(*this, a);
+    return Reszekbol(egyszerusit(r.szamlalo, r.nevezo));
 }
 
 Rac Rac::operator*(Rac a) const
 {
-    return Reszekbol(egyszerusit(szorzat(szamlalo, a.szamlalo), szorzat(nevezo, a.nevezo)));
+    const Nyers r = rac_belso::nyersSzorzat(*this, a);
+    return Reszekbol(egyszerusit(r.szamlalo, r.nevezo));
 }
 
 Rac Rac::operator/(Rac a) const
@@ -241,7 +186,19 @@ Rac Rac::operator/(Rac a) const
     if (a.szamlalo == 0) {
         throw NullaNevezo;
     }
-    return Reszekbol(egyszerusit(szorzat(szamlalo, a.nevezo), szorzat(nevezo, a.szamlalo)));
+    const Nyers r = rac_belso::nyersHanyados(*this, a);
+    return Reszekbol(egyszerusit(r.szamlalo, r.nevezo));
+}
+
+Rac Rac::operator-() const
+{
+    const Nyers r = rac_belso::nyersEllentett(*this);
+    return Reszekbol(egyszerusit(r.szamlalo, r.nevezo));
+}
+
+uint64_t rac_belso::oszto(const Nyers& r) noexcept
+{
+    return osztoja(r.szamlalo, r.nevezo);
 }
 
 int32_t lnko(int32_t a, int32_t b)
@@ -283,13 +240,7 @@ Rac pozitivHatvany(Rac a, uint32_t m)
     if (m == 1) {
         return a;
     }
-    uint32_t p = magnitudo(a.Szamlalo());
-    uint32_t q = magnitudo(a.Nevezo());
-    if (p != 0) {
-        const uint32_t c = binarisLnko(p, q);
-        p /= c;
-        q /= c;
-    }
+    const auto [p, q] = lnkovalOsztva(magnitudo(a.Szamlalo()), magnitudo(a.Nevezo()));
     const std::optional<uint64_t> n = magnitudoHatvany(p, m);
     const std::optional<uint64_t> d = magnitudoHatvany(q, m);
     if (!n || !d) {
@@ -311,11 +262,6 @@ Rac hatvany(Rac a, int32_t n)
         return Rac(1, 1) / pozitivHatvany(a, 0u - static_cast<uint32_t>(n));
     }
     return pozitivHatvany(a, static_cast<uint32_t>(n));
-}
-
-Rac Rac::operator-() const
-{
-    return Reszekbol(egyszerusit(ellentett(szorzat(szamlalo, 1)), szorzat(nevezo, 1)));
 }
 
 // Each computes the whole result before it assigns, so a throw leaves *this alone.
@@ -370,13 +316,8 @@ Rac Rac::Egyszerusitett() const
     if (szamlalo == 0) {
         return Rac();
     }
-    uint32_t n = magnitudo(szamlalo);
-    uint32_t d = magnitudo(nevezo);
-    if (d != 0) {  // only a derived class can store a zero denominator
-        const uint32_t c = binarisLnko(n, d);
-        n /= c;
-        d /= c;
-    }
+    // A zero denominator (only a derived class can store one) stays.
+    const auto [n, d] = lnkovalOsztva(magnitudo(szamlalo), magnitudo(nevezo));
     return Reszekbol({szukit({(szamlalo < 0) != (nevezo < 0), n}), szukit({false, d})});
 }
 
@@ -423,6 +364,65 @@ std::ostream& operator<<(std::ostream& ki, const Rac& r)
     return ki << std::string_view(puffer, static_cast<std::size_t>(veg - puffer));
 }
 
+namespace {
+
+// Reads one value's text straight from a stream buffer, one byte of lookahead
+// at a time, so nothing past the value is consumed.
+class Olvaso {
+public:
+    explicit Olvaso(std::streambuf& b) : puffer(b) {}
+
+    bool Elfogyott() const { return vege; }
+
+    // Consumes c if it comes next.
+    bool Atlep(char c)
+    {
+        if (Kovetkezo() != static_cast<unsigned char>(c)) {
+            return false;
+        }
+        puffer.sbumpc();
+        return true;
+    }
+
+    // An optional '-' and one or more decimal digits. All the digits are
+    // consumed; false when there are none or the value has no 32-bit form.
+    bool Egesz(int32_t& ki)
+    {
+        const bool negativ = Atlep('-');
+        rac_belso::Szamjegyek jegyek;
+        int db = 0;
+        for (int c = Kovetkezo(); c >= '0' && c <= '9'; c = Kovetkezo()) {
+            jegyek.Hozzaad(static_cast<unsigned>(c - '0'));
+            ++db;
+            puffer.sbumpc();
+        }
+        const std::optional<int32_t> ertek = jegyek.Int32(negativ);
+        if (db == 0 || !ertek) {
+            return false;
+        }
+        ki = *ertek;
+        return true;
+    }
+
+private:
+    // The next byte as 0 .. 255 without consuming it, or -1 at the end.
+    int Kovetkezo()
+    {
+        using Tr = std::streambuf::traits_type;
+        const Tr::int_type c = puffer.sgetc();
+        if (Tr::eq_int_type(c, Tr::eof())) {
+            vege = true;
+            return -1;
+        }
+        return static_cast<unsigned char>(Tr::to_char_type(c));
+    }
+
+    std::streambuf& puffer;
+    bool vege = false;
+};
+
+}  // namespace
+
 std::istream& operator>>(std::istream& be, Rac& r)
 {
     const std::istream::sentry ors(be);  // skips white space when skipws is set
@@ -432,13 +432,13 @@ std::istream& operator>>(std::istream& be, Rac& r)
     std::ios_base::iostate allapot = std::ios_base::goodbit;
     try {
         Olvaso olvaso(*be.rdbuf());
-        const bool zarojel = olvaso.Jel('(');
+        const bool zarojel = olvaso.Atlep('(');
         int32_t p = 0;
         int32_t q = 1;
         bool jo = olvaso.Egesz(p);
         if (jo && zarojel) {
-            jo = olvaso.Jel('/') && olvaso.Egesz(q) && olvaso.Jel(')');
-        } else if (jo && olvaso.Jel('/')) {
+            jo = olvaso.Atlep('/') && olvaso.Egesz(q) && olvaso.Atlep(')');
+        } else if (jo && olvaso.Atlep('/')) {
             jo = olvaso.Egesz(q);
         }
         if (jo && q != 0) {
@@ -446,7 +446,7 @@ std::istream& operator>>(std::istream& be, Rac& r)
         } else {
             allapot |= std::ios_base::failbit;
         }
-        if (olvaso.Vege()) {
+        if (olvaso.Elfogyott()) {
             allapot |= std::ios_base::eofbit;
         }
     } catch (...) {
@@ -468,16 +468,11 @@ std::istream& operator>>(std::istream& be, Rac& r)
 std::size_t std::hash<Rac>::operator()(const Rac& r) const noexcept
 {
     // Lowest terms: magnitudes and one sign; every zero is 0/1.
-    uint32_t n = magnitudo(r.Szamlalo());
-    uint32_t d = magnitudo(r.Nevezo());
+    auto [n, d] = lnkovalOsztva(magnitudo(r.Szamlalo()), magnitudo(r.Nevezo()));
     bool negativ = (r.Szamlalo() < 0) != (r.Nevezo() < 0);
     if (n == 0) {
         d = 1;
         negativ = false;
-    } else if (d != 0) {
-        const uint32_t c = binarisLnko(n, d);
-        n /= c;
-        d /= c;
     }
     // Both magnitudes fit in 32 bits (2^31 included); splitmix64's finaliser
     // spreads them over the whole word.

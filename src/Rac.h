@@ -305,53 +305,6 @@ inline Rac abszolut(Rac a)
     return a < 0 ? -a : a;
 }
 
-// The int32_t with sign `negativ` and magnitude `abs`, if there is one
-// (-2147483648 .. 2147483647; a negative zero is 0).
-constexpr std::optional<std::int32_t> int32Alak(bool negativ, std::uint64_t abs) noexcept
-{
-    if (!negativ || abs == 0) {
-        if (abs > 2147483647u) {
-            return std::nullopt;
-        }
-        return static_cast<std::int32_t>(abs);
-    }
-    if (abs > 2147483648u) {
-        return std::nullopt;
-    }
-    // -(|a| - 1) - 1 reaches -2^31 without ever forming +2^31.
-    return -static_cast<std::int32_t>(abs - 1) - 1;
-}
-
-// Szamjegyek: the magnitude of a decimal integer read one digit at a time, as
-// the text readers take their literals.
-//
-// Representation note:
-//   `ertek` is exact while it is at most 2^31 and stays at kTelitett
-//   (2^31 + 1) once past it, so any number of digits is safe and a saturated
-//   magnitude has no 32-bit form for either sign.
-class Szamjegyek {
-public:
-    static constexpr std::uint64_t kTelitett = (std::uint64_t{1} << 31) + 1;
-
-    // Appends the digit d, 0 .. 9.
-    constexpr void Hozzaad(unsigned d) noexcept
-    {
-        const std::uint64_t uj = ertek * 10 + d;  // at most 10 * kTelitett + 9
-        ertek = uj < kTelitett ? uj : kTelitett;
-    }
-
-    constexpr std::uint64_t Ertek() const noexcept { return ertek; }
-
-    // The value with the given sign, if it has a 32-bit form.
-    constexpr std::optional<std::int32_t> Int32(bool negativ) const noexcept
-    {
-        return int32Alak(negativ, ertek);
-    }
-
-private:
-    std::uint64_t ertek = 0;
-};
-
 // Hashes the value in lowest terms with a positive denominator, so values
 // that compare equal hash equally.
 namespace std {

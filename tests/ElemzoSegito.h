@@ -38,6 +38,24 @@ inline std::string darabokban(std::string_view sor, std::size_t lepes)
     return szoveg(e.Zar());
 }
 
+// An observer that counts the operations it hears of: attached, it makes the
+// evaluator take its observed path, which has a switch of its own.
+class Hallgato : public Figyelo {
+public:
+    void Lepett(const Lepes&) override { ++db; }
+    std::size_t db = 0;
+};
+
+// The line fed whole, with an observer attached.
+inline std::string figyelve(std::string_view sor)
+{
+    Hallgato h;
+    Elemzo e;
+    e.Figyel(&h);
+    e.Resz(sor);
+    return szoveg(e.Zar());
+}
+
 }  // namespace teszt
 
 #endif

@@ -27,14 +27,14 @@ Lepes lepes(unsigned char jel, Rac bal, Rac jobb = Rac())
         } else if (jel != '^') {
             l.ertek = teszt::szamol(bal, static_cast<char>(jel), jobb);
         } else if (std::int64_t{jobb.Szamlalo()} % jobb.Nevezo() != 0) {
-            l.kimenet = Lepes::NemEgesz;
+            l.vegzodes = Lepes::NemEgesz;
         } else {
             // 2^31 factors are 2^31 - 1 of them and one more.
             const std::int64_t k = std::int64_t{jobb.Szamlalo()} / jobb.Nevezo();
             l.ertek = k > kMax ? hatvany(bal, kMax) * bal : hatvany(bal, static_cast<std::int32_t>(k));
         }
     } catch (Rac::Kivetel k) {
-        l.kimenet = k == Rac::NullaNevezo ? Lepes::NullaOsztas : Lepes::Tulcsordulas;
+        l.vegzodes = k == Rac::NullaNevezo ? Lepes::NullaOsztas : Lepes::NemFer;
     }
     return l;
 }
@@ -152,7 +152,7 @@ TEST(Lepesnaplo, RawFormsAreExact)
         const Nagy m = t.d;
         const Lepes l = lepes(jel, x, u);
         const std::string s = sor(l);
-        if (l.kimenet == Lepes::NullaOsztas) {
+        if (l.vegzodes == Lepes::NullaOsztas) {
             ASSERT_EQ(c, 0);
             continue;
         }

@@ -197,7 +197,7 @@ TEST(Uzenet, LeavesTheLineOutForArguments)
     EXPECT_EQ(uzenet(e, 0), "column 12: too deeply nested");
     e.fajta = Eredmeny::NullaOsztas;
     EXPECT_EQ(uzenet(e, 0), "division by zero");
-    e.fajta = Eredmeny::Tulcsordulas;
+    e.fajta = Eredmeny::NagyEredmeny;
     EXPECT_EQ(uzenet(e, 0), "result does not fit in 32 bits");
 }
 
@@ -470,10 +470,10 @@ public:
         std::string s = l.jel == 'm' ? "-" + resz(l.bal)
                         : l.jel == '^' ? resz(l.bal) + "^" + resz(l.jobb)
                                        : resz(l.bal) + " " + static_cast<char>(l.jel) + " " + resz(l.jobb);
-        switch (l.kimenet) {
-        case Lepes::Kesz: s += " = " + resz(l.ertek); break;
+        switch (l.vegzodes) {
+        case Lepes::Sikerult: s += " = " + resz(l.ertek); break;
         case Lepes::NullaOsztas: s += ": division by zero"; break;
-        case Lepes::Tulcsordulas: s += ": does not fit"; break;
+        case Lepes::NemFer: s += ": does not fit"; break;
         case Lepes::NemEgesz: s += ": exponent is not an integer"; break;
         }
         lepesek.push_back(s);

@@ -46,7 +46,7 @@ Modell egyszerusit(Nagy n, Nagy d)
     const Nagy also = std::numeric_limits<int32_t>::min();
     const Nagy felso = std::numeric_limits<int32_t>::max();
     if (m.n < also || m.n > felso || m.d < also || m.d > felso) {
-        m.fajta = Eredmeny::Tulcsordulas;
+        m.fajta = Eredmeny::NagyEredmeny;
     }
     return m;
 }
@@ -143,7 +143,7 @@ std::string vartSzoveg(const Modell& m)
     if (m.fajta == Eredmeny::NullaOsztas) {
         return "line 1: division by zero";
     }
-    if (m.fajta == Eredmeny::Tulcsordulas) {
+    if (m.fajta == Eredmeny::NagyEredmeny) {
         return "line 1: result does not fit in 32 bits";
     }
     return "(" + std::to_string(static_cast<long long>(m.n)) + "/" + std::to_string(static_cast<long long>(m.d)) +
@@ -154,19 +154,20 @@ TEST(Veletlen, MatchesExact128BitArithmetic)
 {
     Generator g(2024);
     std::mt19937 darab(7);
-    int fajtak[Eredmeny::Tulcsordulas + 1] = {};
+    int fajtak[Eredmeny::NagyEredmeny + 1] = {};
     for (int i = 0; i < 20000; ++i) {
         const Kifejezes k = g.Uj(1 + i % 6);
         SCOPED_TRACE(k.szoveg);
         const std::string vart = vartSzoveg(k.ertek);
         ASSERT_EQ(egeszben(k.szoveg), vart);
         ASSERT_EQ(darabokban(k.szoveg, 1 + darab() % 7), vart);
+        ASSERT_EQ(teszt::figyelve(k.szoveg), vart);
         ++fajtak[k.ertek.fajta];
     }
     // Every outcome is well represented.
     EXPECT_GT(fajtak[Eredmeny::Ertek], 10000);
     EXPECT_GT(fajtak[Eredmeny::NullaOsztas], 500);
-    EXPECT_GT(fajtak[Eredmeny::Tulcsordulas], 2000);
+    EXPECT_GT(fajtak[Eredmeny::NagyEredmeny], 2000);
 }
 
 
@@ -189,7 +190,7 @@ Modell hatvanyModell(const Modell& a, const Modell& b)
     }
     const Nagy k = b.n / b.d;
     if (k > std::numeric_limits<int32_t>::max()) {
-        return {Eredmeny::Tulcsordulas, 0, 1};
+        return {Eredmeny::NagyEredmeny, 0, 1};
     }
     if (k == 0) {
         return {Eredmeny::Ertek, 1, 1};
@@ -345,6 +346,10 @@ TEST(Veletlen, SessionsWithNamesPowersAndDecimalsMatchExactArithmetic)
     MunkamenetGenerator g(2026);
     std::mt19937 darab(11);
     Elemzo e;
+    // The same session with an observer attached, which takes the observed path.
+    teszt::Hallgato hallgato;
+    Elemzo figyelt;
+    figyelt.Figyel(&hallgato);
     int fajtak[Eredmeny::Kilep + 1] = {};
     for (int i = 0; i < 20000; ++i) {
         const auto [sor, ertek] = g.Sor();
@@ -352,15 +357,18 @@ TEST(Veletlen, SessionsWithNamesPowersAndDecimalsMatchExactArithmetic)
         const std::size_t lepes = 1 + darab() % 9;
         for (std::size_t j = 0; j < sor.size(); j += lepes) {
             e.Resz(std::string_view(sor).substr(j, lepes));
+            figyelt.Resz(std::string_view(sor).substr(j, lepes));
         }
         ASSERT_EQ(szoveg(e.Zar()), vartUzenet(ertek));
+        ASSERT_EQ(szoveg(figyelt.Zar()), vartUzenet(ertek));
         ++fajtak[ertek.fajta];
     }
     // Every outcome is well represented.
     EXPECT_GT(fajtak[Eredmeny::Ertek], 8000);
     EXPECT_GT(fajtak[Eredmeny::NullaOsztas], 300);
-    EXPECT_GT(fajtak[Eredmeny::Tulcsordulas], 1000);
+    EXPECT_GT(fajtak[Eredmeny::NagyEredmeny], 1000);
     EXPECT_GT(fajtak[Eredmeny::NemEgesz], 300);
+    EXPECT_GT(hallgato.db, 20000u);
 }
 #else
 

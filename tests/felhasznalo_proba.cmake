@@ -30,12 +30,13 @@ if(MOD STREQUAL "pkg-config")
     endif()
     separate_arguments(jelzok UNIX_COMMAND "${jelzok}")
     separate_arguments(exe_jelzok UNIX_COMMAND "${EXE_FLAGS}")
-    # The shared library with rac's flags, then the program on it.
+    # The shared library with rac's flags, then the program on it (which
+    # includes the header too).
     lepes("building the shared library"
         "${CXX}" -std=c++17 -fPIC -shared "${FORRAS}/megosztott.cpp" ${jelzok}
         -o "${DIR}/libfelhasznalo_megosztott.so")
     lepes("building the program"
-        "${CXX}" -std=c++17 "${FORRAS}/main.cpp" "-L${DIR}" -lfelhasznalo_megosztott
+        "${CXX}" -std=c++17 "${FORRAS}/main.cpp" "-L${DIR}" -lfelhasznalo_megosztott ${jelzok}
         "-Wl,-rpath,${DIR}" ${exe_jelzok} -o "${DIR}/felhasznalo")
     set(program "${DIR}/felhasznalo")
 else()

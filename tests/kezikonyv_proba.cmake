@@ -1,6 +1,6 @@
 # Renders the manual page OLDAL as a reader's man would, with all of groff's
 # warnings on, and fails on any warning or a failed rendering; then checks
-# that the rendered text has its sections. Run with cmake -P, with GROFF the
+# that the rendered text has its sections and the version VERZIO. Run with cmake -P, with GROFF the
 # groff program and MAN man-db's man, if there is one.
 
 function(renderel leiras)
@@ -21,6 +21,10 @@ foreach(resz NAME SYNOPSIS DESCRIPTION EXPRESSIONS OPTIONS DIAGNOSTICS "EXIT STA
         message(FATAL_ERROR "the rendered page has no ${resz} section:\n${ki}")
     endif()
 endforeach()
+# The footer carries the version the page was configured with.
+if(NOT ki MATCHES "rac ${VERZIO}")
+    message(FATAL_ERROR "the rendered page does not name rac ${VERZIO}:\n${ki}")
+endif()
 if(NOT ki MATCHES "racszamolo - exact fraction calculator")
     message(FATAL_ERROR "the rendered page has no NAME line:\n${ki}")
 endif()

@@ -1,9 +1,10 @@
 #include "Lepesnaplo.h"
 
+#include "RacBelso.h"
+
 #include <charconv>
 #include <cstdint>
 #include <cstring>
-#include <numeric>
 
 namespace {
 
@@ -12,35 +13,8 @@ using std::int64_t;
 using std::uint32_t;
 using std::uint64_t;
 
-// An exact integer as sign and magnitude: a raw numerator can be 2^63,
-// one past int64_t.
-struct Egesz {
-    bool negativ;
-    uint64_t abs;
-};
-
-constexpr uint64_t abszolut(int32_t a) noexcept
-{
-    return a < 0 ? 0u - static_cast<uint64_t>(a) : static_cast<uint64_t>(a);
-}
-
-constexpr Egesz szorzat(int32_t a, int32_t b) noexcept
-{
-    return {(a < 0) != (b < 0), abszolut(a) * abszolut(b)};
-}
-
-// a + b or a - b, for magnitudes of at most 2^62 each.
-constexpr Egesz osszeg(Egesz a, Egesz b, bool kivonas) noexcept
-{
-    b.negativ = b.negativ != kivonas;
-    if (a.negativ == b.negativ) {
-        return {a.negativ, a.abs + b.abs};
-    }
-    if (a.abs >= b.abs) {
-        return {a.negativ, a.abs - b.abs};
-    }
-    return {b.negativ, b.abs - a.abs};
-}
+using rac_belso::Elojeles;
+using rac_belso::Nyers;
 
 char* ir(char* p, const char* s) noexcept
 {
@@ -54,7 +28,7 @@ char* szam(char* p, int64_t a) noexcept
     return std::to_chars(p, p + 20, a).ptr;
 }
 
-char* szam(char* p, Egesz a) noexcept
+char* szam(char* p, Elojeles a) noexcept
 {
     if (a.negativ && a.abs != 0) {
         *p++ = '-';
@@ -75,14 +49,13 @@ char* hatvanySor(const Lepes& l, char* p) noexcept
 {
     p = l.bal.Szovegbe(p);
     *p++ = '^';
-    if (l.kimenet == Lepes::NemEgesz) {
+    if (l.vegzodes == Lepes::NemEgesz) {
         p = l.jobb.Szovegbe(p);
         return ir(p, ": exponent is not an integer");
     }
-    // The exponent's denominator divides its numerator; -2^31/-1 is 2^31.
-    p = szam(p, int64_t{l.jobb.Szamlalo()} / l.jobb.Nevezo());
-    switch (l.kimenet) {
-    case Lepes::Kesz: return l.ertek.Szovegbe(ir(p, " = "));
+    p = szam(p, egeszKitevo(l.jobb).value_or(0));
+    switch (l.vegzodes) {
+    case Lepes::Sikerult: return l.ertek.Szovegbe(ir(p, " = "));
     case Lepes::NullaOsztas: return ir(p, ": division by zero");
     default: return ir(p, ": does not fit in 32 bits");
     }
@@ -108,13 +81,12 @@ char* lepesSorba(const Lepes& l, char* p) noexcept
         const char muvelet[] = {' ', static_cast<char>(l.jel), ' ', '\0'};
         p = l.jobb.Szovegbe(ir(p, muvelet));
     }
-    if (l.kimenet == Lepes::NullaOsztas) {
+    if (l.vegzodes == Lepes::NullaOsztas) {
         return ir(p, ": division by zero");
     }
 
-    // The raw fraction, written as formed and then as its value.
-    Egesz n{};
-    Egesz m{};
+    // The raw fraction, written as formed and then as Rac formed it.
+    Nyers r{};
     p = ir(p, " = (");
     switch (l.jel) {
     case '+':
@@ -124,20 +96,17 @@ char* lepesSorba(const Lepes& l, char* p) noexcept
         p = szorzatSzoveg(p, c, b);
         p = ir(p, ")/(");
         p = szorzatSzoveg(p, b, d);
-        n = osszeg(szorzat(a, d), szorzat(c, b), l.jel == '-');
-        m = szorzat(b, d);
+        r = l.jel == '+' ? rac_belso::nyersOsszeg(l.bal, l.jobb) : rac_belso::nyersKulonbseg(l.bal, l.jobb);
         break;
     case '*':
         p = ir(szorzatSzoveg(p, a, c), ")/(");
         p = szorzatSzoveg(p, b, d);
-        n = szorzat(a, c);
-        m = szorzat(b, d);
+        r = rac_belso::nyersSzorzat(l.bal, l.jobb);
         break;
     case '/':
         p = ir(szorzatSzoveg(p, a, d), ")/(");
         p = szorzatSzoveg(p, b, c);
-        n = szorzat(a, d);
-        m = szorzat(b, c);
+        r = rac_belso::nyersHanyados(l.bal, l.jobb);
         break;
     default:  // 'm': 0/1 minus the operand
         p = ir(p, "0*");
@@ -146,18 +115,17 @@ char* lepesSorba(const Lepes& l, char* p) noexcept
         p = szorzatSzoveg(p, a, 1);
         p = ir(p, ")/(1*");
         p = szam(p, b);
-        n = {a > 0, abszolut(a)};
-        m = {b < 0, abszolut(b)};
+        r = rac_belso::nyersEllentett(l.bal);
         break;
     }
     p = ir(p, ") = ");
-    p = szam(p, n);
+    p = szam(p, r.szamlalo);
     *p++ = '/';
-    p = szam(p, m);
+    p = szam(p, r.nevezo);
     p = ir(p, ", lnko ");
-    p = szam(p, Egesz{false, n.abs == 0 ? 1 : std::gcd(n.abs, m.abs)});
+    p = std::to_chars(p, p + 20, rac_belso::oszto(r)).ptr;
     p = ir(p, ": ");
-    if (l.kimenet == Lepes::Kesz) {
+    if (l.vegzodes == Lepes::Sikerult) {
         return l.ertek.Szovegbe(p);
     }
     return ir(p, "does not fit in 32 bits");

@@ -1,5 +1,7 @@
 #include "Tizedes.h"
 
+#include "RacBelso.h"
+
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -9,11 +11,6 @@ namespace {
 
 using std::uint32_t;
 using std::uint64_t;
-
-constexpr uint32_t abszolut(std::int32_t a) noexcept
-{
-    return a < 0 ? 0u - static_cast<uint32_t>(a) : static_cast<uint32_t>(a);
-}
 
 // The remainders of the long division of n by d are n * 10^k mod d. With
 // d / gcd(n, d) = 2^a * 5^b * m and m prime to 10, they never repeat before
@@ -40,8 +37,8 @@ char* tizedesbe(const Rac& r, char* p) noexcept
 {
     const std::int32_t sz = r.Szamlalo();
     const std::int32_t nv = r.Nevezo();
-    const uint32_t n = abszolut(sz);
-    const uint32_t d = abszolut(nv);
+    const uint32_t n = rac_belso::magnitudo(sz);
+    const uint32_t d = rac_belso::magnitudo(nv);
     if (sz != 0 && (sz < 0) != (nv < 0)) {
         *p++ = '-';
     }

@@ -1,8 +1,9 @@
 #ifndef RACSZAMOLO_BONTO_H
 #define RACSZAMOLO_BONTO_H
 
-#include "Eredmeny.h"
+#include "Abece.h"
 #include "Rac.h"
+#include "RacBelso.h"
 #include "Utf8.h"
 
 #include <algorithm>
@@ -24,7 +25,7 @@
 struct Szo {
     enum Fajta : unsigned char { Szam, Nev };
 
-    static constexpr std::size_t kNevHatar = Eredmeny::kNevHatar;
+    static constexpr std::size_t kNevHatar = ::kNevHatar;
 
     Fajta fajta = Szam;
     unsigned char bajt = 0;
@@ -32,7 +33,7 @@ struct Szo {
     bool tulHosszu = false;
     std::uint64_t oszlop = 0;
     std::uint64_t tizedesek = 0;
-    Szamjegyek szamjegyek;
+    rac_belso::Szamjegyek szamjegyek;
     std::string_view nev;
 };
 
@@ -59,20 +60,21 @@ struct IdegenJel {
 //   name ends at the first byte that cannot continue it; that byte is then
 //   looked at again as the start of the next token. Space, tab, CR, VT and FF
 //   separate tokens; '#' starts a comment to the end of the line. Every
-//   other ASCII byte is a token of its own (a Jel), whether the grammar knows
-//   it or not: the receiver decides. Outside ASCII, each valid UTF-8 sequence
-//   and each stray byte is one token (an IdegenJel), and one column: columns
-//   count characters, so an ASCII line's columns are its bytes'. A sequence
-//   cut by a piece's end waits (at most 3 bytes) for the next piece.
+//   other ASCII byte is a token of its own (a Bajt), whether the grammar
+//   knows it or not: the receiver decides. Outside ASCII, each valid UTF-8
+//   sequence and each stray byte is one token (an IdegenJel), and one column:
+//   columns count characters, so an ASCII line's columns are its bytes'. A
+//   sequence cut by a piece's end waits (at most 3 bytes) for the next piece.
 //   After an IdegenJel the receiver did not want, the rest of the line is
 //   still checked, so that Utf8 can say whether the whole line is valid.
 //
 //   Tokens go to a receiver `f` as soon as they are complete, through
 //   f.Szam(szo) and f.Nev(szo) (the Szo is valid during the call),
-//   f.Jel(byte, column), f.Idegen(idegenJel) and, at the line's end,
-//   f.Vege(column), where the column is the comment's '#' or just past the
-//   line's last character. The first four return false when the receiver wants no more: the rest of the line
-//   is then skipped, without a Vege. The receiver is a template parameter so
+//   f.Bajt(byte, column), f.Idegen(idegenJel) and, at the line's end,
+//   f.SorVege(column), where the column is the comment's '#' or just past
+//   the line's last character. The first four return false when the
+//   receiver wants no more: the rest of the line is then skipped, without a
+//   SorVege. The receiver is a template parameter so
 //   that its calls are inlined into the loop.
 class Bonto {
 public:
@@ -103,7 +105,7 @@ public:
     template <class F>
     void Resz(const unsigned char* eleje, const unsigned char* vege, F& f);
 
-    // The line's end: the token in progress goes to f, then Vege.
+    // The line's end: the token in progress goes to f, then SorVege.
     template <class F>
     void Zar(F& f);
 
@@ -168,10 +170,6 @@ private:
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
     }
     static constexpr bool nevBetu(unsigned char c) noexcept { return nevEleje(c) || szamjegy(c); }
-    static constexpr bool terkoz(unsigned char c) noexcept
-    {
-        return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
-    }
 
     Allapot allapot;
     std::uint64_t alap;            // columns of the line fed so far
@@ -228,7 +226,7 @@ void Bonto::Resz(const unsigned char* eleje, const unsigned char* vege, F& f)
             ++q;
             break;
         case Osztaly::Egyeb:
-            if (f.Jel(c, oszlop(q))) {
+            if (f.Bajt(c, oszlop(q))) {
                 ++q;
             } else {
                 allapot = Allapot::Kihagy;
@@ -239,7 +237,7 @@ void Bonto::Resz(const unsigned char* eleje, const unsigned char* vege, F& f)
             szo.fajta = Szo::Szam;
             szo.bajt = c;
             szo.oszlop = oszlop(q);
-            szo.szamjegyek = Szamjegyek();
+            szo.szamjegyek = rac_belso::Szamjegyek();
             szo.pont = false;
             szo.tizedesek = 0;
             q = SzamResz(q, vege, f);
@@ -275,7 +273,7 @@ template <class F>
 inline const unsigned char* Bonto::SzamResz(const unsigned char* q, const unsigned char* vege, F& f)
 {
     for (;;) {
-        Szamjegyek n = szo.szamjegyek;
+        rac_belso::Szamjegyek n = szo.szamjegyek;
         const unsigned char* const tol = q;
         while (q != vege && szamjegy(*q)) {
             n.Hozzaad(static_cast<unsigned>(*q - '0'));
@@ -463,7 +461,7 @@ void Bonto::Zar(F& f)
         // The line's end ends the token in progress.
         return;
     }
-    f.Vege(allapot == Allapot::Megjegyzes ? megjegyzesOszlop : alap + 1);
+    f.SorVege(allapot == Allapot::Megjegyzes ? megjegyzesOszlop : alap + 1);
 }
 
 #endif

@@ -53,25 +53,30 @@ constexpr std::int32_t tizHatvany(uint64_t k) noexcept
 // is the quotient. The one such k with no 32-bit form, 2147483648 (from
 // -2147483648/-1), is the left-to-right product of 2147483647 factors and one
 // more: it fits when the base is a form of 1 or -1, or a zero over 1 or -1,
-// and throws as that product does otherwise.
-Lepes::Kimenet hatvanyoz(Rac a, Rac b, Rac& ertek)
+// and fails as that product does otherwise.
+Lepes::Vegzodes hatvanyoz(Rac a, Rac b, Rac& ertek)
 {
-    const std::int64_t n = b.Szamlalo();
-    const std::int64_t d = b.Nevezo();
-    if (n % d != 0) {
+    const std::optional<std::int64_t> k = egeszKitevo(b);
+    if (!k) {
         return Lepes::NemEgesz;
     }
-    const std::int64_t k = n / d;
     constexpr std::int32_t kLegnagyobb = std::numeric_limits<std::int32_t>::max();
-    ertek = k > kLegnagyobb ? hatvany(a, kLegnagyobb) * a : hatvany(a, static_cast<std::int32_t>(k));
-    return Lepes::Kesz;
+    ertek = *k > kLegnagyobb ? hatvany(a, kLegnagyobb) * a : hatvany(a, static_cast<std::int32_t>(*k));
+    return Lepes::Sikerult;
 }
 
-constexpr Eredmeny::Fajta fajta(Lepes::Kimenet k) noexcept
+// Rac's exception as an operation's outcome.
+constexpr Lepes::Vegzodes vegzodesbol(Rac::Kivetel k) noexcept
+{
+    return k == Rac::NullaNevezo ? Lepes::NullaOsztas : Lepes::NemFer;
+}
+
+// An operation's failure as the line's outcome.
+constexpr Eredmeny::Fajta fajta(Lepes::Vegzodes k) noexcept
 {
     switch (k) {
     case Lepes::NullaOsztas: return Eredmeny::NullaOsztas;
-    case Lepes::Tulcsordulas: return Eredmeny::Tulcsordulas;
+    case Lepes::NemFer: return Eredmeny::NagyEredmeny;
     case Lepes::NemEgesz: return Eredmeny::NemEgesz;
     default: return Eredmeny::Ertek;
     }
@@ -97,7 +102,7 @@ void Elemzo::Kezd()
     celHossz = 0;
     vegso = Eredmeny::Semmi;
     muveletek.clear();
-    ertekek.clear();
+    operandusok.clear();
 }
 
 void Elemzo::Resz(const char* eleje, const char* vege)
@@ -107,19 +112,19 @@ void Elemzo::Resz(const char* eleje, const char* vege)
 
 Eredmeny Elemzo::Zar()
 {
-    bonto.Zar(*this);  // unless the outcome is known already, Vege brings it
+    bonto.Zar(*this);  // unless the outcome is known already, SorVege brings it
     // Built afresh rather than copied from a member written byte by byte,
     // which would stall the copy's wide loads.
     Eredmeny e;
     switch (vegso) {
     case Eredmeny::Ertek:
         e.fajta = Eredmeny::Ertek;
-        e.ertek = ertekek.back();
+        e.ertek = operandusok.back();
         break;
     case Eredmeny::Semmi:
     case Eredmeny::Kilep:
     case Eredmeny::NullaOsztas:
-    case Eredmeny::Tulcsordulas:
+    case Eredmeny::NagyEredmeny:
     case Eredmeny::NemEgesz:
         e.fajta = vegso;
         break;
@@ -149,7 +154,7 @@ RACSZAMOLO_SOROS bool Elemzo::Szam(const Szo& s)
         if (allapot == Allapot::Operandus) {
             Literal(s, false, s.oszlop);
         } else {
-            Hiba(Eredmeny::Varatlan, s.oszlop, s.bajt);
+            HibaLegyen(Eredmeny::Varatlan, s.oszlop, s.bajt);
         }
     }
     return allapot != Allapot::Kesz;
@@ -170,9 +175,9 @@ inline bool Elemzo::Nev(const Szo& s)
         return false;
     }
     if (allapot == Allapot::Operator) {
-        Hiba(Eredmeny::Varatlan, s.oszlop, s.bajt);
+        HibaLegyen(Eredmeny::Varatlan, s.oszlop, s.bajt);
     } else if (s.tulHosszu) {
-        Hiba(Eredmeny::HosszuNev, s.oszlop);
+        HibaLegyen(Eredmeny::HosszuNev, s.oszlop);
     } else {
         NevErteke(s.nev, s.oszlop);
     }
@@ -181,7 +186,7 @@ inline bool Elemzo::Nev(const Szo& s)
 
 // A one-byte token: an operator, a parenthesis, '=' after the first name, or
 // an unexpected byte.
-RACSZAMOLO_SOROS bool Elemzo::Jel(unsigned char c, std::uint64_t oszlop)
+RACSZAMOLO_SOROS bool Elemzo::Bajt(unsigned char c, std::uint64_t oszlop)
 {
     if (allapot < Allapot::Operandus) {  // a state that waits for this token
         if (allapot == Allapot::ElsoNev && c == '=' && !Nevek::Foglalt(Cel())) {
@@ -204,12 +209,12 @@ RACSZAMOLO_SOROS bool Elemzo::Jel(unsigned char c, std::uint64_t oszlop)
                 ++zarojelek;
             }
         } else {
-            Hiba(Eredmeny::Varatlan, oszlop, c);
+            HibaLegyen(Eredmeny::Varatlan, oszlop, c);
         }
     } else if (rang(c) != 0) {
         Binaris(c, oszlop);
     } else if (c != ')' || !Csuk()) {
-        Hiba(Eredmeny::Varatlan, oszlop, c);
+        HibaLegyen(Eredmeny::Varatlan, oszlop, c);
     }
     return allapot != Allapot::Kesz;
 }
@@ -220,7 +225,7 @@ bool Elemzo::Idegen(const IdegenJel& j)
 {
     const char32_t kod = j.kod == utf8::Jel::kKobor ? 0 : j.kod;
     if (j.jel != 0) {
-        const bool tovabb = Jel(j.jel, j.oszlop);
+        const bool tovabb = Bajt(j.jel, j.oszlop);
         if (!tovabb && vegso == Eredmeny::Varatlan && hiba.oszlop == j.oszlop) {
             hiba.bajt = j.bajt;
             hiba.kod = kod;
@@ -228,14 +233,14 @@ bool Elemzo::Idegen(const IdegenJel& j)
         return tovabb;
     }
     if (Fuggo()) {
-        Hiba(Eredmeny::Varatlan, j.oszlop, j.bajt);
+        HibaLegyen(Eredmeny::Varatlan, j.oszlop, j.bajt);
         hiba.kod = kod;
     }
     return false;
 }
 
 // The end of the expression, at `oszlop`: its comment, or past the last byte.
-inline void Elemzo::Vege(std::uint64_t oszlop)
+inline void Elemzo::SorVege(std::uint64_t oszlop)
 {
     if (allapot == Allapot::ElsoNev && Nevek::Foglalt(Cel())) {
         vegso = Eredmeny::Kilep;
@@ -251,7 +256,7 @@ inline void Elemzo::Vege(std::uint64_t oszlop)
         return;
     }
     if (allapot == Allapot::Operandus || zarojelek != 0) {
-        Hiba(Eredmeny::VaratlanVeg, oszlop);
+        HibaLegyen(Eredmeny::VaratlanVeg, oszlop);
     } else {
         Vegez();
     }
@@ -280,7 +285,7 @@ inline bool Elemzo::Fuggo()
 
 // --------------------------------------------------------------- outcomes
 
-void Elemzo::Hiba(Eredmeny::Fajta f, std::uint64_t oszlop, unsigned char bajt)
+void Elemzo::HibaLegyen(Eredmeny::Fajta f, std::uint64_t oszlop, unsigned char bajt)
 {
     vegso = f;
     hiba.fajta = f;
@@ -305,9 +310,9 @@ inline void Elemzo::Vegez()
     }
     vegso = Eredmeny::Ertek;
     if (hozzarendel) {
-        nevek.Beallit(Cel(), ertekek.back());
+        nevek.Beallit(Cel(), operandusok.back());
     }
-    nevek.Utolso(ertekek.back());
+    nevek.Utolso(operandusok.back());
 }
 
 // ------------------------------------------------------- operands and stacks
@@ -316,7 +321,7 @@ inline void Elemzo::Vegez()
 inline bool Elemzo::Nyit(unsigned char jel, std::uint64_t oszlop)
 {
     if (melyseg == kMelysegHatar) {
-        Hiba(Eredmeny::TulMely, oszlop);
+        HibaLegyen(Eredmeny::TulMely, oszlop);
         return false;
     }
     ++melyseg;
@@ -330,14 +335,14 @@ RACSZAMOLO_SOROS void Elemzo::Literal(const Szo& s, bool negativ, std::uint64_t 
 {
     const std::optional<std::int32_t> n = s.szamjegyek.Int32(negativ);
     if (!n || s.tizedesek > 9) {
-        Hiba(Eredmeny::NagySzam, oszlop);
+        HibaLegyen(Eredmeny::NagySzam, oszlop);
         return;
     }
     Rac r(*n);
     if (s.pont && ertekHiba == Eredmeny::Semmi) {
         r = Muvelet('/', r, Rac(tizHatvany(s.tizedesek)));
     }
-    Operand(r);
+    UjOperandus(r);
 }
 
 // A name in an expression stands for its value.
@@ -345,17 +350,17 @@ void Elemzo::NevErteke(std::string_view nev, std::uint64_t oszlop)
 {
     const Rac* const r = nevek.Keres(nev);
     if (r == nullptr) {
-        Hiba(Eredmeny::IsmeretlenNev, oszlop);
+        HibaLegyen(Eredmeny::IsmeretlenNev, oszlop);
         hiba.NevLegyen(nev);
         return;
     }
-    Operand(*r);
+    UjOperandus(*r);
 }
 
 // An operand; after the first failure the values no longer matter.
-RACSZAMOLO_SOROS void Elemzo::Operand(Rac r)
+RACSZAMOLO_SOROS void Elemzo::UjOperandus(Rac r)
 {
-    ertekek.push_back(r);
+    operandusok.push_back(r);
     OperandusKesz();
 }
 
@@ -383,14 +388,14 @@ RACSZAMOLO_SOROS void Elemzo::Vegrehajt()
     }
     if (jel == 'm') {
         if (ertekHiba == Eredmeny::Semmi) {
-            Alkalmaz('m', ertekek.back(), Rac());
+            Alkalmaz('m', operandusok.back(), Rac());
         }
         return;
     }
-    const Rac jobb = ertekek.back();
-    ertekek.pop_back();
+    const Rac jobb = operandusok.back();
+    operandusok.pop_back();
     if (ertekHiba == Eredmeny::Semmi) {
-        Alkalmaz(jel, ertekek.back(), jobb);
+        Alkalmaz(jel, operandusok.back(), jobb);
     }
 }
 
@@ -432,7 +437,9 @@ inline bool Elemzo::Csuk()
 // --------------------------------------------------------------- arithmetic
 
 // bal = bal jel jobb, as Muvelet gives it. Without an observer the common
-// operations call Rac's directly, so that nothing is copied or reported.
+// operations call Rac's directly, so that nothing is copied or reported: a
+// second switch, kept because one switch for both costs 5% more instructions
+// per typical line with g++. The randomized checks run every line both ways.
 RACSZAMOLO_SOROS void Elemzo::Alkalmaz(unsigned char jel, Rac& bal, Rac jobb)
 {
     if (figyelo == nullptr) {
@@ -446,7 +453,7 @@ RACSZAMOLO_SOROS void Elemzo::Alkalmaz(unsigned char jel, Rac& bal, Rac jobb)
             default: break;
             }
         } catch (Rac::Kivetel k) {
-            ertekHiba = k == Rac::NullaNevezo ? Eredmeny::NullaOsztas : Eredmeny::Tulcsordulas;
+            ertekHiba = fajta(vegzodesbol(k));
             bal = Rac();
             return;
         }
@@ -459,7 +466,7 @@ RACSZAMOLO_SOROS void Elemzo::Alkalmaz(unsigned char jel, Rac& bal, Rac jobb)
 // line's evaluation error, and the observer hears of it as of any other.
 Rac Elemzo::Muvelet(unsigned char jel, Rac bal, Rac jobb)
 {
-    Lepes::Kimenet kimenet = Lepes::Kesz;
+    Lepes::Vegzodes vegzodes = Lepes::Sikerult;
     Rac ertek;
     try {
         switch (jel) {
@@ -468,16 +475,16 @@ Rac Elemzo::Muvelet(unsigned char jel, Rac bal, Rac jobb)
         case '*': ertek = bal * jobb; break;
         case '/': ertek = bal / jobb; break;
         case 'm': ertek = -bal; break;
-        default: kimenet = hatvanyoz(bal, jobb, ertek); break;
+        default: vegzodes = hatvanyoz(bal, jobb, ertek); break;
         }
     } catch (Rac::Kivetel k) {
-        kimenet = k == Rac::NullaNevezo ? Lepes::NullaOsztas : Lepes::Tulcsordulas;
+        vegzodes = vegzodesbol(k);
     }
     if (figyelo != nullptr) {
-        figyelo->Lepett(Lepes{jel, kimenet, bal, jobb, ertek});
+        figyelo->Lepett(Lepes{jel, vegzodes, bal, jobb, ertek});
     }
-    if (kimenet != Lepes::Kesz) {
-        ertekHiba = fajta(kimenet);
+    if (vegzodes != Lepes::Sikerult) {
+        ertekHiba = fajta(vegzodes);
     }
     return ertek;
 }

@@ -72,7 +72,7 @@ public:
     void Figyel(Figyelo* f) noexcept { figyelo = f; }
 
 private:
-    friend class Bonto;  // hands over the tokens: Szam, Nev, Jel, Idegen, Vege
+    friend class Bonto;  // hands over the tokens: Szam, Nev, Bajt, Idegen, SorVege
 
     // The first three wait for the next token to say what they are (Fuggo).
     enum class Allapot : unsigned char {
@@ -87,16 +87,16 @@ private:
     void Kezd();
     bool Szam(const Szo& s);
     bool Nev(const Szo& s);
-    bool Jel(unsigned char c, std::uint64_t oszlop);
+    bool Bajt(unsigned char c, std::uint64_t oszlop);
     bool Idegen(const IdegenJel& j);
-    void Vege(std::uint64_t oszlop);
+    void SorVege(std::uint64_t oszlop);
     bool Fuggo();
-    void Hiba(Eredmeny::Fajta f, std::uint64_t oszlop, unsigned char bajt = 0);
+    void HibaLegyen(Eredmeny::Fajta f, std::uint64_t oszlop, unsigned char bajt = 0);
     void Vegez();
     bool Nyit(unsigned char jel, std::uint64_t oszlop);
     void Literal(const Szo& s, bool negativ, std::uint64_t oszlop);
     void NevErteke(std::string_view nev, std::uint64_t oszlop);
-    void Operand(Rac r);
+    void UjOperandus(Rac r);
     void OperandusKesz();
     void Vegrehajt();
     void Binaris(unsigned char jel, std::uint64_t oszlop);
@@ -118,10 +118,10 @@ private:
     std::size_t zarojelek;          // open parentheses
     std::size_t celHossz;
     char cel[Szo::kNevHatar];       // the line's first name, while it may be assigned
-    Eredmeny::Fajta vegso;          // the outcome, in state Kesz (Ertek: the top of `ertekek`)
+    Eredmeny::Fajta vegso;          // the outcome, in state Kesz (Ertek: the top of `operandusok`)
     Eredmeny hiba;                  // the problem with a column, if `vegso` is one
     std::vector<unsigned char> muveletek;  // '(', 'm' (unary -), 'p' (unary +), + - * / ^
-    std::vector<Rac> ertekek;
+    std::vector<Rac> operandusok;
 };
 
 #endif

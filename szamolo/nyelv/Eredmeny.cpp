@@ -20,7 +20,7 @@ const char* ertekelesiHiba(Eredmeny::Fajta f) noexcept
 {
     switch (f) {
     case Eredmeny::NullaOsztas: return "division by zero";
-    case Eredmeny::Tulcsordulas: return "result does not fit in 32 bits";
+    case Eredmeny::NagyEredmeny: return "result does not fit in 32 bits";
     case Eredmeny::NemEgesz: return "exponent is not an integer";
     default: return nullptr;
     }

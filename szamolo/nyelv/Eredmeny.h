@@ -1,6 +1,7 @@
 #ifndef RACSZAMOLO_EREDMENY_H
 #define RACSZAMOLO_EREDMENY_H
 
+#include "Abece.h"
 #include "Rac.h"
 
 #include <cstddef>
@@ -29,14 +30,14 @@ struct Eredmeny {
         NagySzam,       // literal starting at `oszlop` has no 32-bit value
         TulMely,        // opening at `oszlop` is past the nesting limit
         NullaOsztas,    // division by zero
-        Tulcsordulas,   // a result does not fit in 32 bits
+        NagyEredmeny,   // a result does not fit in 32 bits
         NemEgesz,       // an exponent is not an integer
         IsmeretlenNev,  // the name at `oszlop` has no value
         HosszuNev,      // the name at `oszlop` is longer than kNevHatar bytes
         Kilep           // quit or exit: the input ends here
     };
 
-    static constexpr std::size_t kNevHatar = 64;
+    static constexpr std::size_t kNevHatar = ::kNevHatar;
 
     Fajta fajta = Semmi;
     unsigned char bajt = 0;

@@ -3,29 +3,45 @@
 
 #include "Rac.h"
 
+#include <cstdint>
+#include <optional>
+
 // Lepes: one operation the evaluator performed, as it performed it.
 //
 // Representation note:
 //   `jel` is the operation: '+', '-', '*', '/', '^', or 'm' for unary minus.
 //   `bal` is the left operand (the only one for 'm'); `jobb` is the right
 //   operand, for '^' the exponent as it stands (its integer value is not
-//   taken yet). `kimenet` says how the operation ended; `ertek` is the result
-//   and is meaningful only when it is Kesz. A failed operation is the last one
+//   taken yet). `vegzodes` says how the operation ended; `ertek` is the result
+//   and is meaningful only when it is Sikerult. A failed operation is the last one
 //   a line performs.
 struct Lepes {
-    enum Kimenet : unsigned char {
-        Kesz,          // `ertek` holds the result
+    enum Vegzodes : unsigned char {
+        Sikerult,      // `ertek` holds the result
         NullaOsztas,   // division by zero
-        Tulcsordulas,  // the result does not fit in 32 bits
+        NemFer,        // the result does not fit in 32 bits
         NemEgesz       // '^' with an exponent that is not an integer
     };
 
     unsigned char jel = '+';
-    Kimenet kimenet = Kesz;
+    Vegzodes vegzodes = Sikerult;
     Rac bal;
     Rac jobb;
     Rac ertek;
 };
+
+// The integer value of a power's exponent `b` as it stands: the quotient of
+// its stored parts when the denominator divides the numerator (-2^31/-1 is
+// 2^31), and nothing otherwise.
+constexpr std::optional<std::int64_t> egeszKitevo(Rac b) noexcept
+{
+    const std::int64_t n = b.Szamlalo();
+    const std::int64_t d = b.Nevezo();
+    if (n % d != 0) {
+        return std::nullopt;
+    }
+    return n / d;
+}
 
 // Figyelo: told of every operation an Elemzo performs, in the order performed.
 // The evaluator never owns one; without one it does no extra work.

@@ -1,5 +1,7 @@
 #include "Tortenet.h"
 
+#include "Abece.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -18,7 +20,7 @@
 
 bool uresSor(std::string_view sor) noexcept
 {
-    return sor.find_first_not_of(std::string_view(" \t\r\v\f")) == std::string_view::npos;
+    return std::all_of(sor.begin(), sor.end(), [](char c) { return terkoz(static_cast<unsigned char>(c)); });
 }
 
 namespace {

@@ -1,5 +1,10 @@
+// The header as <rac/Rac.h>; megosztott.cpp includes it as "Rac.h".
+#include <rac/Rac.h>
+
 #include <iostream>
 #include <string>
+
+static_assert(Rac(3) == 3, "Rac(3) is 3/1");
 
 std::string felhasznaloSzoveg();
 

@@ -1,3 +1,4 @@
+// The header as "Rac.h"; main.cpp includes it as <rac/Rac.h>.
 #include "Rac.h"
 
 #include <algorithm>

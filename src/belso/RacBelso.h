@@ -1,0 +1,144 @@
+#ifndef RAC_BELSO_H
+#define RAC_BELSO_H
+
+#include "Rac.h"
+
+#include <cstdint>
+#include <optional>
+
+// What Rac's own code and the calculator share beyond the public header: the
+// exact raw result of an operation and the divisor that reduces it, the
+// magnitude of a 32-bit integer, and the digit accumulator of the text
+// readers. Not installed; only this project's code includes it.
+namespace rac_belso {
+
+// |a| in unsigned arithmetic: -2147483648 has no positive int32_t.
+constexpr std::uint32_t magnitudo(std::int32_t a) noexcept
+{
+    return a < 0 ? 0u - static_cast<std::uint32_t>(a) : static_cast<std::uint32_t>(a);
+}
+
+// An exact integer as sign and magnitude. Raw numerators need this much room:
+// -2^31/-2^31 + -2^31/-2^31 forms 2^63/2^62, and 2^63 is one past int64_t.
+// A zero may carry either sign.
+struct Elojeles {
+    bool negativ;
+    std::uint64_t abs;
+};
+
+// a * b; the magnitude is at most 2^62.
+constexpr Elojeles szorzat(std::int32_t a, std::int32_t b) noexcept
+{
+    return {(a < 0) != (b < 0), std::uint64_t{magnitudo(a)} * magnitudo(b)};
+}
+
+constexpr Elojeles ellentett(Elojeles a) noexcept
+{
+    return {!a.negativ, a.abs};
+}
+
+// a + b for magnitudes of at most 2^62 each, so the sum fits in 64 bits.
+constexpr Elojeles osszeg(Elojeles a, Elojeles b) noexcept
+{
+    if (a.negativ == b.negativ) {
+        return {a.negativ, a.abs + b.abs};
+    }
+    if (a.abs >= b.abs) {
+        return {a.negativ, a.abs - b.abs};
+    }
+    return {b.negativ, b.abs - a.abs};
+}
+
+// The raw result of an operation: numerator and denominator exactly as the
+// operator forms them from the stored parts, before they are reduced.
+struct Nyers {
+    Elojeles szamlalo;
+    Elojeles nevezo;
+};
+
+// x/y + u/v = (x*v + u*y)/(y*v)
+constexpr Nyers nyersOsszeg(Rac a, Rac b) noexcept
+{
+    return {osszeg(szorzat(a.Szamlalo(), b.Nevezo()), szorzat(b.Szamlalo(), a.Nevezo())),
+            szorzat(a.Nevezo(), b.Nevezo())};
+}
+
+// x/y - u/v = (x*v - u*y)/(y*v)
+constexpr Nyers nyersKulonbseg(Rac a, Rac b) noexcept
+{
+    return {osszeg(szorzat(a.Szamlalo(), b.Nevezo()), ellentett(szorzat(b.Szamlalo(), a.Nevezo()))),
+            szorzat(a.Nevezo(), b.Nevezo())};
+}
+
+// x/y * u/v = (x*u)/(y*v)
+constexpr Nyers nyersSzorzat(Rac a, Rac b) noexcept
+{
+    return {szorzat(a.Szamlalo(), b.Szamlalo()), szorzat(a.Nevezo(), b.Nevezo())};
+}
+
+// x/y / u/v = (x*v)/(y*u); u is not 0.
+constexpr Nyers nyersHanyados(Rac a, Rac b) noexcept
+{
+    return {szorzat(a.Szamlalo(), b.Nevezo()), szorzat(a.Nevezo(), b.Szamlalo())};
+}
+
+// -(x/y) = 0/1 - x/y = (0*y - x*1)/(1*y)
+constexpr Nyers nyersEllentett(Rac a) noexcept
+{
+    return {ellentett(szorzat(a.Szamlalo(), 1)), szorzat(a.Nevezo(), 1)};
+}
+
+// The positive divisor Rac reduces a raw result by: the gcd of the two
+// magnitudes, or 1 when either is 0.
+std::uint64_t oszto(const Nyers& r) noexcept;
+
+// The int32_t with sign `negativ` and magnitude `abs`, if there is one
+// (-2147483648 .. 2147483647; a negative zero is 0).
+constexpr std::optional<std::int32_t> int32Alak(bool negativ, std::uint64_t abs) noexcept
+{
+    if (!negativ || abs == 0) {
+        if (abs > 2147483647u) {
+            return std::nullopt;
+        }
+        return static_cast<std::int32_t>(abs);
+    }
+    if (abs > 2147483648u) {
+        return std::nullopt;
+    }
+    // -(|a| - 1) - 1 reaches -2^31 without ever forming +2^31.
+    return -static_cast<std::int32_t>(abs - 1) - 1;
+}
+
+// Szamjegyek: the magnitude of a decimal integer read one digit at a time, as
+// the text readers take their literals.
+//
+// Representation note:
+//   `ertek` is exact while it is at most 2^31 and stays at kTelitett
+//   (2^31 + 1) once past it, so any number of digits is safe and a saturated
+//   magnitude has no 32-bit form for either sign.
+class Szamjegyek {
+public:
+    static constexpr std::uint64_t kTelitett = (std::uint64_t{1} << 31) + 1;
+
+    // Appends the digit d, 0 .. 9.
+    constexpr void Hozzaad(unsigned d) noexcept
+    {
+        const std::uint64_t uj = ertek * 10 + d;  // at most 10 * kTelitett + 9
+        ertek = uj < kTelitett ? uj : kTelitett;
+    }
+
+    constexpr std::uint64_t Ertek() const noexcept { return ertek; }
+
+    // The value with the given sign, if it has a 32-bit form.
+    constexpr std::optional<std::int32_t> Int32(bool negativ) const noexcept
+    {
+        return int32Alak(negativ, ertek);
+    }
+
+private:
+    std::uint64_t ertek = 0;
+};
+
+}  // namespace rac_belso
+
+#endif
