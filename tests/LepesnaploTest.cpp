@@ -8,6 +8,7 @@
 #include <numeric>
 #include <random>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -165,20 +166,56 @@ TEST(Lepesnaplo, RawFormsAreExact)
 }
 #endif
 
+// The text handed over, whole.
+std::string szovege(Lepesnaplo& naplo)
+{
+    std::string s;
+    EXPECT_TRUE(naplo.Atad([&s](std::string_view resz) { s += resz; }));
+    return s;
+}
+
 TEST(Lepesnaplo, CollectsLinesUntilCleared)
 {
     Lepesnaplo naplo;
-    EXPECT_EQ(naplo.Szoveg(), "");
+    EXPECT_EQ(szovege(naplo), "");
     Figyelo& figyelo = naplo;
     figyelo.Lepett(lepes('*', Rac(1, 2), Rac(2, 3)));
     figyelo.Lepett(lepes('m', Rac(1, 3)));
-    EXPECT_EQ(naplo.Szoveg(),
+    EXPECT_EQ(szovege(naplo),
               "  (1/2) * (2/3) = (1*2)/(2*3) = 2/6, lnko 2: (1/3)\n"
               "  -(1/3) = (0*3 - 1*1)/(1*3) = -1/3, lnko 1: (-1/3)\n");
     naplo.Torol();
-    EXPECT_EQ(naplo.Szoveg(), "");
+    EXPECT_EQ(szovege(naplo), "");
     figyelo.Lepett(lepes('/', Rac(1, 2), Rac(0, 1)));
-    EXPECT_EQ(naplo.Szoveg(), "  (1/2) / (0/1): division by zero\n");
+    EXPECT_EQ(szovege(naplo), "  (1/2) / (0/1): division by zero\n");
+}
+
+// Past its memory limit the text goes on in a temporary file: handed over
+// the same, in order, line after line, whether the limit is passed or not.
+TEST(Lepesnaplo, HoldsWhatPassesTheLimitInAFile)
+{
+    const std::string egy = "  (1/2) * (2/3) = (1*2)/(2*3) = 2/6, lnko 2: (1/3)\n";
+    for (const std::size_t hatar : {std::size_t{0}, egy.size(), 3 * egy.size() - 1, std::size_t{1} << 20}) {
+        SCOPED_TRACE(hatar);
+        Lepesnaplo naplo(hatar);
+        Figyelo& figyelo = naplo;
+        for (const std::size_t db : {std::size_t{5}, std::size_t{1}, std::size_t{3000}, std::size_t{2}}) {
+            std::string vart;
+            for (std::size_t i = 0; i < db; ++i) {
+                figyelo.Lepett(lepes('*', Rac(1, 2), Rac(2, 3)));
+                vart += egy;
+            }
+            EXPECT_EQ(szovege(naplo), vart) << db;
+            naplo.Torol();
+        }
+        // Cleared without being handed over, as for a line with a column
+        // problem: the next line's text alone.
+        figyelo.Lepett(lepes('m', Rac(1, 3)));
+        figyelo.Lepett(lepes('m', Rac(1, 3)));
+        naplo.Torol();
+        figyelo.Lepett(lepes('*', Rac(1, 2), Rac(2, 3)));
+        EXPECT_EQ(szovege(naplo), egy);
+    }
 }
 
 }  // namespace
