@@ -255,6 +255,128 @@ TEST(Terminal, HangupKeepsTheHistory)
     EXPECT_EQ(fajlSzoveg(tortenetFajl(otthon)), "1/3 + 3/6\n2 * 3\n");
 }
 
+// racszamolo started by `sh -c` that writes its process id to `pid`, for a
+// signal to be sent to it alone; the terminal's settings before and after
+// go to `elotte` and `utana`.
+void inditPiddel(Ablak& ablak, const std::string& otthon)
+{
+    const std::string m = idez(otthon);
+    ablak.Indit("ulimit -c 0; stty -g >" + m + "/elotte; HOME=" + m + " sh -c 'echo $$ >" + m + "/pid; exec " +
+                idez(RACSZAMOLO_PROGRAM) + "'; s=$?; stty -g >" + m + "/utana; (exit $s)");
+}
+
+// SIGHUP, SIGTERM and SIGQUIT end the program alone, by that signal, with
+// the terminal's settings as they were: the shell that started it lives on
+// and sees 128 + the signal's number.
+TEST(Terminal, EndingSignalsRestoreTheTerminal)
+{
+    CSAK_LIBEDITTEL();
+    for (const int jel : {SIGHUP, SIGTERM, SIGQUIT}) {
+        SCOPED_TRACE(jel);
+        Ablak ablak;
+        const std::string otthon = ablak.Mappa();
+        inditPiddel(ablak, otthon);
+        Kepernyo kepernyo(ablak);
+        ASSERT_NO_FATAL_FAILURE(kepernyo.Sor("1", "(1/1)"));
+        ablak.Ir("2 +");
+        ASSERT_NO_FATAL_FAILURE(kepernyo.Mutat("2 +"));
+        ASSERT_EQ(::kill(std::atoi(fajlSzoveg(otthon + "/pid").c_str()), jel), 0);
+        EXPECT_EQ(ablak.Kilepes(), 128 + jel);
+        EXPECT_EQ(fajlSzoveg(otthon + "/utana"), fajlSzoveg(otthon + "/elotte"));
+        EXPECT_NE(fajlSzoveg(otthon + "/elotte"), "");
+    }
+}
+
+// Ctrl-Z in a shell with job control: the program stops with the terminal
+// put back (dash, which does not restore it itself, then echoes what is
+// typed), and fg brings it back with the line intact.
+TEST(Terminal, CtrlZSuspendsAndFgResumes)
+{
+    CSAK_LIBEDITTEL();
+    Ablak ablak;
+    ablak.Indit("HOME=" + idez(ablak.Mappa()) + " PS1='$ ' sh -i");
+    ASSERT_EQ(ablak.Var("$"), "$");
+    ablak.Ir(RACSZAMOLO_PROGRAM);
+    ablak.Nyom("Enter");
+    const std::string indito = std::string("$ ") + RACSZAMOLO_PROGRAM + "\n";
+    ASSERT_EQ(ablak.Var(indito + ">"), indito + ">");
+    ablak.Ir("1 + 2");
+    ASSERT_EQ(ablak.Var(indito + "> 1 + 2"), indito + "> 1 + 2");
+    ablak.Nyom("C-z");
+    std::string k = ablak.VarReszre("Stopped");
+    ASSERT_NE(k.find("Stopped"), std::string::npos) << k;
+    k = ablak.VarReszre("\n$", k.find("Stopped"));
+    ASSERT_EQ(k.back(), '$') << k;
+    ablak.Ir("fg");
+    ASSERT_EQ(ablak.Var(k + " fg"), k + " fg");  // echoed: the terminal is the shell's again
+    ablak.Nyom("Enter");
+    ASSERT_NE(ablak.VarReszre("> 1 + 2", k.size()).find("> 1 + 2", k.size()), std::string::npos);
+    ablak.Ir(" + 3");
+    ablak.Nyom("Enter");
+    const std::string vege = ablak.VarReszre("(6/1)\n>", k.size());
+    EXPECT_NE(vege.find("\n> 1 + 2 + 3\n(6/1)\n>", k.size()), std::string::npos) << vege;
+    ablak.Nyom("C-d");
+    EXPECT_NE(ablak.VarReszre("\n$", vege.size()).find("\n$", vege.size()), std::string::npos);
+}
+
+// Ctrl-Z where no shell has job control (here the program's shell runs it
+// with sh -c): nothing stops, no read fails, and the line goes on as typed.
+TEST(Terminal, CtrlZWithoutJobControl)
+{
+    CSAK_LIBEDITTEL();
+    Ablak ablak;
+    indit(ablak, ablak.Mappa());
+    Kepernyo kepernyo(ablak);
+    ablak.Ir("1 + 2");
+    ASSERT_NO_FATAL_FAILURE(kepernyo.Mutat("1 + 2"));
+    ablak.Nyom("C-z");
+    ablak.Ir(" + 3");
+    ASSERT_NO_FATAL_FAILURE(kepernyo.Enter("1 + 2 + 3", "(6/1)"));
+    EXPECT_EQ(kepernyo.Vege(), 0);
+}
+
+// A narrower window while a line is typed: the line goes on, wrapped at the
+// new width, and gives its answer.
+TEST(Terminal, WindowSizeChange)
+{
+    CSAK_LIBEDITTEL();
+    Ablak ablak;
+    indit(ablak, ablak.Mappa());
+    Kepernyo kepernyo(ablak);
+    ablak.Ir("1 + 2 + 3");
+    ASSERT_NO_FATAL_FAILURE(kepernyo.Mutat("1 + 2 + 3"));
+    ablak.Meretez(20, 10);
+    ablak.Ir(" + 4 + 5 + 6 + 7 + 8");
+    // 2 + 29 characters in 20 columns.
+    ASSERT_EQ(ablak.Var("> 1 + 2 + 3 + 4 + 5\n+ 6 + 7 + 8"), "> 1 + 2 + 3 + 4 + 5\n+ 6 + 7 + 8");
+    ablak.Nyom("Enter");
+    ASSERT_EQ(ablak.Var("> 1 + 2 + 3 + 4 + 5\n+ 6 + 7 + 8\n(36/1)\n>"), "> 1 + 2 + 3 + 4 + 5\n+ 6 + 7 + 8\n(36/1)\n>");
+    ablak.Nyom("C-d");
+    EXPECT_EQ(ablak.Kilepes(), 0);
+}
+
+// Ctrl-C during a long paste drops the line it lands on and nothing after
+// it: the Ctrl-D that follows on the new, empty line ends the input.
+TEST(Terminal, CtrlCDuringAPasteLeavesNothingPending)
+{
+    CSAK_LIBEDITTEL();
+    Ablak ablak;
+    indit(ablak, ablak.Mappa());
+    Kepernyo kepernyo(ablak);
+    ASSERT_NO_FATAL_FAILURE(kepernyo.Mutat(""));
+    std::string hosszu = "1";
+    for (int i = 0; i < 100000; ++i) {
+        hosszu += "+1";
+    }
+    ablak.Beilleszt(hosszu);
+    ablak.Nyom("C-c");
+    // The new prompt, on the line below what was pasted of the line.
+    const std::string k = ablak.VarReszre("\n>");
+    ASSERT_EQ(k.substr(k.size() - 2), "\n>") << k.substr(k.size() - std::min<std::size_t>(k.size(), 300));
+    ablak.Nyom("C-d");
+    EXPECT_EQ(ablak.Kilepes(), 0);
+}
+
 // Two sessions at once on one history file: both keep their lines, in the
 // order entered.
 TEST(Terminal, TwoSessionsAtOnce)

@@ -53,8 +53,14 @@ extern "C" void megall(int)
     if (vanMost) {
         ::tcsetattr(terminalFd, TCSADRAIN, &most);
     }
-    folytatott = 1;
     errno = hiba;
+}
+
+// Only a stop that happened is followed by SIGCONT: without job control the
+// stop is dropped, and the line stays as it is on the screen.
+extern "C" void folytat(int)
+{
+    folytatott = 1;
 }
 
 extern "C" void meret(int)
@@ -80,6 +86,9 @@ Jelek::Jelek(int terminal) : regi(), beallitva()
             break;
         case SIGWINCH:
             uj.sa_handler = meret;
+            break;
+        case SIGCONT:
+            uj.sa_handler = folytat;
             break;
         default:
             uj.sa_handler = vegzodik;

@@ -12,10 +12,10 @@
 //   any editing. SIGHUP, SIGTERM and SIGQUIT put them back, then end the
 //   program by that same signal (its default action, raised in this process
 //   alone), so that the parent sees the usual status. SIGTSTP (Ctrl-Z) puts
-//   them back and stops the program; when it is continued, the settings of
-//   the moment it stopped come back, and Folytatott() says so once, so that
-//   the reader can redraw its line. Where the stop does not happen (no job
-//   control), the program just goes on. A window size change is noted for
+//   them back and stops the program; when it is continued (SIGCONT), the
+//   settings of the moment it stopped come back, and Folytatott() says so
+//   once, so that the reader can redraw its line. Where the stop does not
+//   happen (no job control), the program just goes on. A window size change is noted for
 //   Atmeretezett(). These handlers do not restart a read waiting for input:
 //   it fails with EINTR, so that the reader sees them at once.
 //   The handling before comes back when it is destroyed.
@@ -32,7 +32,7 @@ public:
     static bool Atmeretezett() noexcept;
 
 private:
-    static constexpr int kJelek[] = {SIGHUP, SIGTERM, SIGQUIT, SIGTSTP, SIGWINCH};
+    static constexpr int kJelek[] = {SIGHUP, SIGTERM, SIGQUIT, SIGTSTP, SIGCONT, SIGWINCH};
     struct sigaction regi[sizeof kJelek / sizeof kJelek[0]];
     bool beallitva[sizeof kJelek / sizeof kJelek[0]];
 };
