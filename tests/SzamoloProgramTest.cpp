@@ -40,6 +40,11 @@ INSTANTIATE_TEST_SUITE_P(Bemenet, Program, ::testing::Values(
     Eset{"LastLineWithoutNewline", "", "1\n2", "(1/1)\n(2/1)\n", "", 0},
     Eset{"FailingLastLineWithoutNewline", "", "1\n2 +", "(1/1)\n", "racszamolo: line 2, column 4: unexpected end of line\n", 1},
     Eset{"EmptyInput", "", "", "", "", 0},
+    Eset{"UnicodeOperatorsAndCharacters", "", "\xe2\x88\x92" "3 + 5\n6 \xc3\x97 7\n1 + \xc3\xa9 + 2\n1 + \xc3\xa9\xff\n",
+         "(2/1)\n(42/1)\n",
+         "racszamolo: line 3, column 5: unexpected '\xc3\xa9'\n"
+         "racszamolo: line 4, column 5: unexpected '\\xc3'\n",
+         1},
     Eset{"AnyBytes", "", std::string("1+\0\n\xff\n\x01", 7), "",
          "racszamolo: line 1, column 3: unexpected '\\x00'\n"
          "racszamolo: line 2, column 1: unexpected '\\xff'\n"
