@@ -36,7 +36,8 @@ constexpr bool szuk = false;
 template <class T>
 constexpr bool szuk<T, true> = std::numeric_limits<T>::digits <= 31;
 
-// Any other integer type (unsigned, long, long long, ...): only explicitly.
+// Any other integer type (unsigned, long long, and long where it has 64 bits):
+// only explicitly.
 template <class T>
 constexpr bool szeles = egesz<T> && !szuk<T>;
 
@@ -67,9 +68,11 @@ constexpr bool szeles = egesz<T> && !szuk<T>;
 //   denominator, 0/1 for every zero.
 //
 //   An integer n is n/1. Types whose every value fits in 32 bits (int, short,
-//   signed and unsigned char, unsigned short) convert implicitly, so they mix
-//   with Rac in arithmetic and comparison; wider ones (unsigned, long, ...)
-//   only explicitly, and a value with no 32-bit form throws Tulcsordulas.
+//   signed and unsigned char, unsigned short, and long where it has 32 bits:
+//   i386, 32-bit ARM, Windows, WebAssembly) convert implicitly, so they mix
+//   with Rac in arithmetic and comparison; wider ones (unsigned, long long,
+//   and long where it has 64 bits: 64-bit Linux and macOS) only explicitly,
+//   and a value with no 32-bit form throws Tulcsordulas.
 //   bool, the character types and floating point are refused at compile time.
 //
 //   Text form: "(n/d)" in plain decimal, whatever the stream's settings.

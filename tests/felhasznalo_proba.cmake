@@ -4,10 +4,12 @@
 #   MOD          find_package, add_subdirectory, FetchContent or pkg-config
 #   FORRAS, DIR  the consumer's sources and the folder this test builds in
 #   CXX          the compiler
-#   GENERATOR, MAKE_PROGRAM, CONFIG   for the CMake modes
+#   GENERATOR, MAKE_PROGRAM, CONFIG   for the CMake modes (CONFIG empty: no build type)
 #   PREFIX, LIBDIR   where rac is installed, for find_package and pkg-config
 #   RAC_FORRAS   rac's source tree, for add_subdirectory and FetchContent
 #   EXE_FLAGS    extra link flags for the program
+#   TOOLCHAIN    the toolchain file of the CMake modes, if any
+#   CXX_FLAGS    the compiler flags of the pkg-config mode, that choose the target
 #   PKG_CONFIG   the pkg-config program, for MOD pkg-config
 #   VARHATO      the expected output line
 
@@ -30,13 +32,14 @@ if(MOD STREQUAL "pkg-config")
     endif()
     separate_arguments(jelzok UNIX_COMMAND "${jelzok}")
     separate_arguments(exe_jelzok UNIX_COMMAND "${EXE_FLAGS}")
+    separate_arguments(cel_jelzok UNIX_COMMAND "${CXX_FLAGS}")
     # The shared library with rac's flags, then the program on it (which
     # includes the header too).
     lepes("building the shared library"
-        "${CXX}" -std=c++17 -fPIC -shared "${FORRAS}/megosztott.cpp" ${jelzok}
+        "${CXX}" ${cel_jelzok} -std=c++17 -fPIC -shared "${FORRAS}/megosztott.cpp" ${jelzok}
         -o "${DIR}/libfelhasznalo_megosztott.so")
     lepes("building the program"
-        "${CXX}" -std=c++17 "${FORRAS}/main.cpp" "-L${DIR}" -lfelhasznalo_megosztott ${jelzok}
+        "${CXX}" ${cel_jelzok} -std=c++17 "${FORRAS}/main.cpp" "-L${DIR}" -lfelhasznalo_megosztott ${jelzok}
         "-Wl,-rpath,${DIR}" ${exe_jelzok} -o "${DIR}/felhasznalo")
     set(program "${DIR}/felhasznalo")
 else()
@@ -52,8 +55,17 @@ else()
     if(EXE_FLAGS)
         list(APPEND opciok "-DCMAKE_EXE_LINKER_FLAGS=${EXE_FLAGS}")
     endif()
-    lepes("configuring" "${CMAKE_COMMAND}" -S "${FORRAS}" -B "${DIR}" -G "${GENERATOR}" ${opciok})
-    lepes("building" "${CMAKE_COMMAND}" --build "${DIR}" --config "${CONFIG}")
+    if(TOOLCHAIN)
+        list(APPEND opciok "-DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN}")
+    endif()
+    # --fresh: settings cached by an earlier run of this test do not carry over.
+    lepes("configuring" "${CMAKE_COMMAND}" --fresh -S "${FORRAS}" -B "${DIR}" -G "${GENERATOR}" ${opciok})
+    # With no build type there is no configuration to name: --config "" is an error.
+    set(config_opcio "")
+    if(CONFIG)
+        set(config_opcio --config "${CONFIG}")
+    endif()
+    lepes("building" "${CMAKE_COMMAND}" --build "${DIR}" ${config_opcio})
     # Single-configuration generators put the program at the top of the tree.
     set(program "${DIR}/felhasznalo")
     if(NOT EXISTS "${program}" AND NOT EXISTS "${program}.exe")

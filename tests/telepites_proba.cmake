@@ -1,8 +1,11 @@
 # Installs the build tree BUILD into PREFIX, as a user does with
 # cmake --install BUILD --prefix PREFIX, and checks what lands there: the
 # library as librac.a, its header, the CMake package files, rac.pc, the
-# calculator and its manual page, and not the demonstration rac. Run with
-# cmake -P, with CONFIG the build configuration and LIBDIR the library folder.
+# calculator and its manual page, the copyright file and the changelog, and
+# not the demonstration rac. The manual page and the changelog are compressed
+# where gzip is found: the page must then unpack to OLDAL, the configured page.
+# Run with cmake -P, with CONFIG the build configuration and LIBDIR the library
+# folder.
 
 file(REMOVE_RECURSE "${PREFIX}")
 set(config_opcio "")
@@ -24,13 +27,36 @@ foreach(fajl
         "${LIBDIR}/cmake/rac/racTargets.cmake"
         "${LIBDIR}/pkgconfig/rac.pc"
         bin/racszamolo
-        share/man/man1/racszamolo.1)
+        share/doc/rac/copyright)
     if(NOT EXISTS "${PREFIX}/${fajl}")
         string(APPEND hianyzik "  ${fajl}\n")
     endif()
 endforeach()
+find_program(GZIP gzip)
+if(GZIP)
+    set(tomoritett .gz)
+else()
+    set(tomoritett "")
+endif()
+foreach(fajl share/man/man1/racszamolo.1 share/doc/rac/changelog)
+    if(NOT EXISTS "${PREFIX}/${fajl}${tomoritett}")
+        string(APPEND hianyzik "  ${fajl}${tomoritett}\n")
+    endif()
+endforeach()
 if(hianyzik)
     message(FATAL_ERROR "not installed:\n${hianyzik}")
+endif()
+if(GZIP)
+    execute_process(COMMAND "${GZIP}" -dc "${PREFIX}/share/man/man1/racszamolo.1.gz"
+        RESULT_VARIABLE allapot OUTPUT_VARIABLE oldal ERROR_VARIABLE hiba)
+    file(READ "${OLDAL}" forras)
+    if(NOT allapot EQUAL 0 OR NOT oldal STREQUAL forras)
+        message(FATAL_ERROR "the installed racszamolo.1.gz does not unpack to ${OLDAL} (${allapot}): ${hiba}")
+    endif()
+endif()
+file(STRINGS "${PREFIX}/share/doc/rac/copyright" elso LIMIT_COUNT 1)
+if(NOT elso STREQUAL "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/")
+    message(FATAL_ERROR "the copyright file is not in Debian's machine-readable format: ${elso}")
 endif()
 if(EXISTS "${PREFIX}/bin/rac")
     message(FATAL_ERROR "the demonstration rac was installed")
