@@ -327,6 +327,7 @@ TEST(Terminal, CtrlZWithoutJobControl)
     Ablak ablak;
     indit(ablak, ablak.Mappa());
     Kepernyo kepernyo(ablak);
+    ASSERT_NO_FATAL_FAILURE(kepernyo.Mutat(""));
     ablak.Ir("1 + 2");
     ASSERT_NO_FATAL_FAILURE(kepernyo.Mutat("1 + 2"));
     ablak.Nyom("C-z");
@@ -343,6 +344,7 @@ TEST(Terminal, WindowSizeChange)
     Ablak ablak;
     indit(ablak, ablak.Mappa());
     Kepernyo kepernyo(ablak);
+    ASSERT_NO_FATAL_FAILURE(kepernyo.Mutat(""));
     ablak.Ir("1 + 2 + 3");
     ASSERT_NO_FATAL_FAILURE(kepernyo.Mutat("1 + 2 + 3"));
     ablak.Meretez(20, 10);

@@ -90,15 +90,15 @@ public:
         allapot = Allapot::Kozott;
         alap = 0;
         megjegyzesOszlop = 0;
-        hibasUtf8 = false;
     }
 
     // True when bytes have been fed since Kezd.
     bool Kezdett() const noexcept { return alap != 0 || allapot == Allapot::Fuggo; }
 
-    // After Zar, until the next Kezd: true when the line was valid UTF-8, as
-    // far as it was checked (always the rest of the line after an IdegenJel
-    // the receiver did not want).
+    // After Zar, until the next Kezd, for a line whose receiver wanted no
+    // more after an IdegenJel: true when the line was valid UTF-8 (the
+    // receiver takes no stray byte, so it saw none before, and the rest of
+    // the line has been checked).
     bool Utf8() const noexcept { return !hibasUtf8; }
 
     // The next piece of the line: the tokens it completes go to f.
@@ -178,7 +178,7 @@ private:
     char nevBajtok[Szo::kNevHatar];
     unsigned char fuggo[3];        // in Fuggo or Ellenoriz: the start of a UTF-8
     unsigned char fuggoHossz = 0;  // sequence cut by the piece's end (no column yet)
-    bool hibasUtf8;                // a stray byte was seen
+    bool hibasUtf8 = false;        // a stray byte was seen since the last IdegenJel between tokens
 };
 
 inline Bonto::Osztaly Bonto::osztaly(unsigned char c) noexcept
@@ -389,8 +389,13 @@ const unsigned char* Bonto::Folytat(const unsigned char* eleje, const unsigned c
 template <class F>
 void Bonto::Jelez(F& f, char32_t kod, unsigned char bajt, std::uint64_t oszlop)
 {
-    if (allapot == Allapot::Kozott && !f.Idegen(IdegenJel{kod, bajt, operatorJel(kod), oszlop})) {
-        allapot = Allapot::Ellenoriz;
+    if (allapot == Allapot::Kozott) {
+        // Every character before this one between tokens was valid: a stray
+        // byte there ends what the receiver wants.
+        hibasUtf8 = false;
+        if (!f.Idegen(IdegenJel{kod, bajt, operatorJel(kod), oszlop})) {
+            allapot = Allapot::Ellenoriz;
+        }
     }
     if (kod == utf8::Jel::kKobor) {
         hibasUtf8 = true;

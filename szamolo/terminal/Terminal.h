@@ -14,9 +14,11 @@
 //   history with libedit (TerminalLibedit.cpp), or plain lines read from the
 //   stream with no history (TerminalSima.cpp). The state lives in `allapot`,
 //   which only the chosen implementation knows. While a Terminal lives, SIGINT
-//   does not end the program: it throws away the line being typed; the
-//   previous signal handling and the terminal's settings come back when it
-//   is destroyed.
+//   does not end the program: it throws away the line being typed. With
+//   libedit, SIGHUP, SIGTERM, SIGQUIT and Ctrl-Z put the terminal's settings
+//   back first (Jelek.h), and a window size change is followed. The previous
+//   signal handling and the terminal's settings come back when it is
+//   destroyed.
 //   The history file (Tortenet.h) is read when the Terminal is made, and
 //   each line goes into it as Megjegyez is told of it; the plain
 //   implementation keeps no history.

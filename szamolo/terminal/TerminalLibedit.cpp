@@ -16,6 +16,8 @@
 #include <histedit.h>
 #include <unistd.h>
 
+namespace {
+
 // libedit reads the characters of the locale's character type, and drops
 // every byte it cannot read as one: the terminal's own locale is set for the
 // session, only LC_CTYPE (numbers are written by to_chars, which no locale
@@ -34,6 +36,8 @@ struct Karaktertipus {
 
     std::string regi = "C";
 };
+
+}  // namespace
 
 // The session's state. libedit's client data points to it: the prompt
 // function and the character reader find it there.
