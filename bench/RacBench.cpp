@@ -8,7 +8,13 @@
 #if defined(RAC_BENCH_GMP)
 #include <gmp.h>
 #endif
+#if defined(RAC_BENCH_FFMPEG)
+extern "C" {
+#include <libavutil/rational.h>
+}
+#endif
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <iomanip>
@@ -245,6 +251,56 @@ const std::vector<RacEgesz>& kisRacEgeszek()
     return v;
 }
 
+// Doubles for Kozelito and its peer: magnitudes spread evenly on a log scale
+// over 1/64 .. 64, either sign, with all 53 bits of the mantissa in use.
+const std::vector<double>& veletlenDoublek()
+{
+    static const std::vector<double> v = [] {
+        std::mt19937_64 gen(19);
+        std::uniform_real_distribution<double> kitevo(-6, 6);
+        std::vector<double> w(kDarab);
+        for (double& x : w) {
+            x = std::exp2(kitevo(gen));
+            x = gen() % 2 ? x : -x;
+        }
+        return w;
+    }();
+    return v;
+}
+
+// The slowest doubles for Kozelito with the default bound: the golden ratio
+// and its kin, whose partial quotients are all 1, so that the most steps
+// are needed, and values of 2^-33 .. 2^-11, whose first step is a long
+// division of a power of two beyond 64 bits.
+const std::vector<double>& lassuDoublek()
+{
+    static const std::vector<double> v = [] {
+        const double aranymetszes = (1 + std::sqrt(5.0)) / 2;
+        std::vector<double> w = {aranymetszes, 1 / aranymetszes, -aranymetszes, aranymetszes + 1};
+        std::mt19937_64 gen(21);
+        std::uniform_real_distribution<double> kitevo(-33, -11);
+        while (w.size() < 8) {
+            w.push_back(std::exp2(kitevo(gen)));
+        }
+        return w;
+    }();
+    return v;
+}
+
+// Doubles that Pontosan takes: wide numerators over powers of two up to 2^30.
+const std::vector<double>& diadikusDoublek()
+{
+    static const std::vector<double> v = [] {
+        std::mt19937_64 gen(20);
+        std::vector<double> w(kDarab);
+        for (double& x : w) {
+            x = std::ldexp(szeles(gen), -static_cast<int>(gen() % 31));
+        }
+        return w;
+    }();
+    return v;
+}
+
 // One call of f per iteration, cycling through the prepared operands.
 template <class T, class F>
 void korbe(benchmark::State& st, const std::vector<T>& elemek, F f)
@@ -462,6 +518,19 @@ void regisztralGmp()
 }
 #endif
 
+#if defined(RAC_BENCH_FFMPEG)
+// FFmpeg's av_d2q bounds the numerator's magnitude as well as the denominator.
+void regisztralFfmpeg()
+{
+    benchmark::RegisterBenchmark("av_d2q/random", [](benchmark::State& st) {
+        korbe(st, veletlenDoublek(), [](double x) { return av_d2q(x, kMax); });
+    });
+    benchmark::RegisterBenchmark("av_d2q_1000/random", [](benchmark::State& st) {
+        korbe(st, veletlenDoublek(), [](double x) { return av_d2q(x, 1000); });
+    });
+}
+#endif
+
 void regisztralMind()
 {
     benchmark::RegisterBenchmark("lnko/random31", [](benchmark::State& st) {
@@ -527,12 +596,36 @@ void regisztralMind()
     });
     benchmark::RegisterBenchmark("write/small", irasKicsi);
     benchmark::RegisterBenchmark("read/small", olvasasKicsi);
+    benchmark::RegisterBenchmark("floor/small", [](benchmark::State& st) {
+        korbe(st, kisRacok(), [](const RacPar& p) { return lefele(p.x); });
+    });
+    benchmark::RegisterBenchmark("round/small", [](benchmark::State& st) {
+        korbe(st, kisRacok(), [](const RacPar& p) { return kerekit(p.x); });
+    });
+    benchmark::RegisterBenchmark("exact/dyadic", [](benchmark::State& st) {
+        korbe(st, diadikusDoublek(), [](double x) { return Rac::Pontosan(x); });
+    });
+    benchmark::RegisterBenchmark("nearest/random", [](benchmark::State& st) {
+        korbe(st, veletlenDoublek(), [](double x) { return Rac::Kozelito(x); });
+    });
+    benchmark::RegisterBenchmark("nearest/slow", [](benchmark::State& st) {
+        korbe(st, lassuDoublek(), [](double x) { return Rac::Kozelito(x); });
+    });
+    benchmark::RegisterBenchmark("nearest_1000/random", [](benchmark::State& st) {
+        korbe(st, veletlenDoublek(), [](double x) { return Rac::Kozelito(x, 1000); });
+    });
+    benchmark::RegisterBenchmark("limit_1000/wide", [](benchmark::State& st) {
+        korbe(st, szelesParok(), [](const RacPar& p) { return p.x.Korlatozott(1000); });
+    });
 
 #if defined(RAC_BENCH_BOOST)
     regisztralBoost();
 #endif
 #if defined(RAC_BENCH_GMP)
     regisztralGmp();
+#endif
+#if defined(RAC_BENCH_FFMPEG)
+    regisztralFfmpeg();
 #endif
 }
 
@@ -577,6 +670,8 @@ public:
         arany(ki, "pow31/small", "boost_pow31/small");
         arany(ki, "normal_form/small", "boost_normalize/small");
         arany(ki, "normal_form/wide", "boost_normalize/wide");
+        arany(ki, "nearest/random", "av_d2q/random");
+        arany(ki, "nearest_1000/random", "av_d2q_1000/random");
     }
 
 private:

@@ -51,10 +51,10 @@ constexpr bool szeles = egesz<T> && !szuk<T>;
 //   so 3/6 stays 3/6 and 1/-3 keeps its negative denominator. The default
 //   value is 0/1; the two-argument constructor refuses a zero denominator.
 //
-//   Only the results of the arithmetic operators are reduced. Each forms its
-//   raw numerator and denominator exactly (wider than 32 bits where needed)
-//   and divides both by the positive gcd of their magnitudes, so the raw
-//   signs survive: a result's denominator is negative exactly when the raw
+//   The arithmetic operators reduce their results, and only so far: each
+//   forms its raw numerator and denominator exactly (wider than 32 bits where
+//   needed) and divides both by the positive gcd of their magnitudes, so the
+//   raw signs survive: a result's denominator is negative exactly when the raw
 //   denominator is. A zero numerator is not normalised and keeps the raw
 //   denominator (1/3 - 1/3 is 0/9). Negation is 0/1 minus the value.
 //
@@ -66,6 +66,11 @@ constexpr bool szeles = egesz<T> && !szuk<T>;
 //   1/2, 2/4 and -1/-2 are equal and hash alike; every zero is equal.
 //   Egyszerusitett() gives the one form of a value: lowest terms, positive
 //   denominator, 0/1 for every zero.
+//
+//   The roundings (lefele, felfele, csonkit, kerekit), Pontosan, Kozelito and
+//   Korlatozott return that one form too, computed exactly in integers. Only
+//   Kozelito and Korlatozott approximate, and only as asked, to a bounded
+//   denominator; Pontosan throws rather than round.
 //
 //   An integer n is n/1. Types whose every value fits in 32 bits (int, short,
 //   signed and unsigned char, unsigned short, and long where it has 32 bits:
@@ -80,8 +85,9 @@ constexpr bool szeles = egesz<T> && !szuk<T>;
 class Rac {
 public:
     enum Kivetel {
-        NullaNevezo = 0,  // zero denominator: in the constructor, or a division by zero
-        Tulcsordulas = 1  // a reduced result does not fit in 32 bits
+        NullaNevezo = 0,   // a zero denominator, a division by zero, a bound below 1
+        Tulcsordulas = 1,  // a reduced result does not fit in 32 bits
+        NemVeges = 2       // a double that is NaN or an infinity has no fraction
     };
 
     constexpr Rac() noexcept : szamlalo(0), nevezo(1) {}
@@ -186,6 +192,29 @@ public:
 
     // The double nearest to the value; +0.0 for every zero.
     explicit operator double() const noexcept;
+
+    // ---- From a double, and to a bounded denominator ----------------------
+    // Each returns lowest terms with a positive denominator (0/1 for every
+    // zero) and never rounds where the exact value was asked for.
+
+    // The exact value of x: 1.5 is 3/2, -0.0 is 0/1. Throws NemVeges for NaN
+    // and the infinities, Tulcsordulas where the value has no 32-bit parts
+    // (0.1, whose denominator is 2^55; 2^32).
+    static Rac Pontosan(double x);
+
+    // Of every p/q with 1 <= q <= maxNevezo and a 32-bit p, the one nearest to
+    // the exact value of x; a tie goes to the smaller denominator, then to the
+    // smaller value. Throws NullaNevezo for a bound below 1 (checked first),
+    // NemVeges for NaN and the infinities, and Tulcsordulas for an x outside
+    // [-2147483648, 2147483647].
+    static Rac Kozelito(double x, std::int32_t maxNevezo = 2147483647);
+
+    // The same for this value: its normal form where that has 32-bit parts and
+    // a denominator of at most maxNevezo, else the nearest fraction within
+    // the bounds. Throws NullaNevezo for a bound below 1 (checked first) or a
+    // zero denominator (only a derived class stores one), and Tulcsordulas
+    // only for the value 2147483648.
+    Rac Korlatozott(std::int32_t maxNevezo) const;
 
 protected:
     std::int32_t szamlalo;
@@ -316,5 +345,20 @@ struct hash<Rac> {
     std::size_t operator()(const Rac& r) const noexcept;
 };
 }  // namespace std
+
+// ---- Rounding to an integer -------------------------------------------------
+// Each gives n/1, exact for every Rac; an integer value gives itself and every
+// zero 0/1. They throw Tulcsordulas only where n is 2147483648 (as for
+// -2147483648/-1), and NullaNevezo for a zero denominator, which only a
+// derived class can store.
+
+// Floor: the greatest integer <= a. lefele(Rac(7, -2)) is -4/1.
+Rac lefele(Rac a);
+// Ceiling: the least integer >= a. felfele(Rac(7, -2)) is -3/1.
+Rac felfele(Rac a);
+// Toward zero. csonkit(Rac(7, -2)) is -3/1.
+Rac csonkit(Rac a);
+// The nearest integer, halves away from zero, as std::round. kerekit(Rac(-5, 2)) is -3/1.
+Rac kerekit(Rac a);
 
 #endif
