@@ -198,26 +198,28 @@ void Bonto::Resz(const unsigned char* eleje, const unsigned char* vege, F& f)
     alap += static_cast<std::uint64_t>(vege - eleje);
     const unsigned char* q = eleje;
     // The token the last piece left in progress, if any.
-    switch (allapot) {
-    case Allapot::Kozott: break;
-    case Allapot::Fuggo: {
-        const std::uint64_t elotte = alap;
-        q = Folytat(q, vege, f, elsoOszlop);
-        elsoOszlop -= elotte - alap;
-        break;
-    }
-    case Allapot::Szam: q = SzamResz(q, vege, f); break;
-    case Allapot::Nev: q = NevResz(q, vege, f); break;
-    case Allapot::Ellenoriz:
-        if (fuggoHossz != 0) {
-            Folytat(q, vege, f, elsoOszlop);
-        } else {
-            Ellenoriz(q, vege);
+    if (allapot != Allapot::Kozott) {
+        switch (allapot) {
+        case Allapot::Kozott: break;
+        case Allapot::Fuggo: {
+            const std::uint64_t elotte = alap;
+            q = Folytat(q, vege, f, elsoOszlop);
+            elsoOszlop -= elotte - alap;
+            break;
         }
-        q = vege;
-        break;
-    case Allapot::Megjegyzes:
-    case Allapot::Kihagy: q = vege; break;
+        case Allapot::Szam: q = SzamResz(q, vege, f); break;
+        case Allapot::Nev: q = NevResz(q, vege, f); break;
+        case Allapot::Ellenoriz:
+            if (fuggoHossz != 0) {
+                Folytat(q, vege, f, elsoOszlop);
+            } else {
+                Ellenoriz(q, vege);
+            }
+            q = vege;
+            break;
+        case Allapot::Megjegyzes:
+        case Allapot::Kihagy: q = vege; break;
+        }
     }
     while (q != vege) {
         const unsigned char c = *q;
@@ -455,16 +457,22 @@ void Bonto::CsonkaVeg(F& f)
 template <class F>
 void Bonto::Zar(F& f)
 {
-    if (allapot >= Allapot::Fuggo) {
+    // The line's end ends the token in progress.
+    if (allapot == Allapot::Szam) {
+        if (!f.Szam(szo)) {
+            return;
+        }
+    } else if (allapot == Allapot::Nev) {
+        if (!f.Nev(szo)) {
+            return;
+        }
+    } else if (allapot >= Allapot::Fuggo) {
         if (fuggoHossz != 0) {
             CsonkaVeg(f);
         }
         if (allapot != Allapot::Kozott) {
             return;
         }
-    } else if ((allapot == Allapot::Szam && !f.Szam(szo)) || (allapot == Allapot::Nev && !f.Nev(szo))) {
-        // The line's end ends the token in progress.
-        return;
     }
     f.SorVege(allapot == Allapot::Megjegyzes ? megjegyzesOszlop : alap + 1);
 }
