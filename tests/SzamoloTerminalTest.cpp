@@ -212,6 +212,34 @@ TEST(Terminal, NonAsciiAsTyped)
               "1 + \xc3\xa9 + 2\n\xe2\x88\x92" "3 + 5\n6 \xc3\x97 7 \xc3\xb7 2\n1\xc2\xbd\n");
 }
 
+// Bytes that are not UTF-8, pasted in a UTF-8 locale, reach the calculator
+// too: the messages are what the same lines give from a file, and the
+// history keeps the bytes.
+TEST(Terminal, StrayBytesAsFromAFile)
+{
+    CSAK_LIBEDITTEL();
+    Ablak ablak;
+    const std::string otthon = ablak.Mappa();
+    ablak.Indit("LC_ALL=C.UTF-8 HOME=" + idez(otthon) + " " + idez(RACSZAMOLO_PROGRAM));
+    Kepernyo kepernyo(ablak);
+    ASSERT_NO_FATAL_FAILURE(kepernyo.Mutat(""));
+    ablak.Beilleszt("1 + \xff\r\xc3" "A\r\xc3\xa9 \xe2\x88\r");
+    const std::string vart = "racszamolo: line 1, column 5: unexpected '\\xff'\n"
+                             "racszamolo: line 2, column 1: unexpected '\\xc3'\n"
+                             "racszamolo: line 3, column 1: unexpected '\\xc3'\n";
+    std::string k = ablak.VarReszre("line 3");
+    std::string uzenetek;
+    for (std::size_t i = 0; (i = k.find("racszamolo:", i)) != std::string::npos; i = k.find('\n', i)) {
+        uzenetek += k.substr(i, k.find('\n', i) - i) + "\n";
+    }
+    EXPECT_EQ(uzenetek, vart);
+    EXPECT_EQ(lefuttat(RACSZAMOLO_PROGRAM, "1 + \xff\n\xc3" "A\n\xc3\xa9 \xe2\x88\n").hiba, vart);
+    ASSERT_NE(ablak.VarReszre("\n>", k.find("line 3")).find("\n>", k.find("line 3")), std::string::npos);
+    ablak.Nyom("C-d");
+    EXPECT_EQ(ablak.Kilepes(), 1);
+    EXPECT_EQ(fajlSzoveg(tortenetFajl(otthon)), "1 + \xff\n\xc3" "A\n\xc3\xa9 \xe2\x88\n");
+}
+
 // A history that cannot be written: one line on standard error that names
 // the file, once, after the first line's answer, and the status stays what
 // the lines gave. A missing history is no error.

@@ -5,15 +5,19 @@
 #include "Jelek.h"
 #include "Megszakitas.h"
 #include "Tortenet.h"
+#include "Utf8.h"
 
 #include <cerrno>
 #include <clocale>
+#include <cstring>
 #include <cwchar>
+#include <string_view>
 #include <utility>
 #include <string>
 #include <vector>
 
 #include <histedit.h>
+#include <langinfo.h>
 #include <unistd.h>
 
 namespace {
@@ -36,6 +40,36 @@ struct Karaktertipus {
 
     std::string regi = "C";
 };
+
+// In a UTF-8 locale a byte that belongs to no valid sequence goes through
+// libedit, which holds wide characters, as a code point of the last private
+// use plane, U+10FF80 to U+10FFFF, and comes back as the byte itself, so
+// that every byte typed reaches the calculator.
+constexpr char32_t kKoborAlap = 0x10FF00;
+
+bool utf8Kodolas() noexcept
+{
+    const char* const k = ::nl_langinfo(CODESET);
+    return k != nullptr && std::string_view(k) == "UTF-8";
+}
+
+// The line as libedit gives it, its stand-ins for stray bytes made bytes
+// again: U+10FF80 to U+10FFFF are F4 8F BE 80 to F4 8F BF BF.
+void koborVissza(std::string& sor)
+{
+    std::size_t ide = 0;
+    for (std::size_t i = 0; i < sor.size(); ++ide) {
+        const auto b = [&sor](std::size_t j) { return static_cast<unsigned char>(sor[j]); };
+        if (i + 3 < sor.size() && b(i) == 0xf4 && b(i + 1) == 0x8f && (b(i + 2) == 0xbe || b(i + 2) == 0xbf)) {
+            sor[ide] = static_cast<char>(b(i + 2) == 0xbe ? b(i + 3) : b(i + 3) + 0x40);
+            i += 4;
+        } else {
+            sor[ide] = sor[i];
+            ++i;
+        }
+    }
+    sor.resize(ide);
+}
 
 }  // namespace
 
@@ -87,15 +121,28 @@ struct Terminal::Allapot {
     static char* promptja(EditLine* el) { return const_cast<char*>(allapotja(el).prompt); }
 
     // One character for libedit, read a byte at a time and decoded in the
-    // locale's character type (a byte that is none becomes U+FFFD). Between
-    // reads: a Ctrl-C drops the line in front of it (-1, and `megszakitva`),
-    // a continue after Ctrl-Z redraws it, a new window size is taken.
+    // locale's character type: in UTF-8 as the calculator reads it, a stray
+    // byte as its stand-in (kKoborAlap); in another, with mbrtowc (a byte
+    // that is no character there becomes U+FFFD). Between reads: a Ctrl-C
+    // drops the line in front of it (-1, and `megszakitva`), a continue after
+    // Ctrl-Z redraws it, a new window size is taken.
     static int karakter(EditLine* el, wchar_t* c)
     {
         Allapot& a = allapotja(el);
         for (;;) {
+            if (a.fuggoHossz != 0) {
+                const utf8::Jel j = a.fuggo[0] < 0x80 ? utf8::Jel{a.fuggo[0], 1}
+                                                      : utf8::olvas(a.fuggo, a.fuggo + a.fuggoHossz);
+                if (j.hossz != 0) {
+                    *c = static_cast<wchar_t>(j.kod == utf8::Jel::kKobor ? kKoborAlap + a.fuggo[0] : j.kod);
+                    a.fuggoHossz -= j.hossz;
+                    std::memmove(a.fuggo, a.fuggo + j.hossz, a.fuggoHossz);
+                    return 1;
+                }
+            }
             if (Megszakitas::Jott()) {
                 a.megszakitva = true;
+                a.fuggoHossz = 0;
                 errno = EINTR;
                 return -1;
             }
@@ -108,6 +155,17 @@ struct Terminal::Allapot {
             }
             unsigned char b = 0;
             const ssize_t db = ::read(a.fd, &b, 1);
+            if (db == 1 && a.utf8) {
+                a.fuggo[a.fuggoHossz++] = b;
+                continue;
+            }
+            if (db == 0 && a.fuggoHossz != 0) {
+                // The input ends inside a sequence: its first byte is a stray one.
+                *c = static_cast<wchar_t>(kKoborAlap + a.fuggo[0]);
+                --a.fuggoHossz;
+                std::memmove(a.fuggo, a.fuggo + 1, a.fuggoHossz);
+                return 1;
+            }
             if (db == 1) {
                 wchar_t w = 0;
                 const std::size_t n = std::mbrtowc(&w, reinterpret_cast<const char*>(&b), 1, &a.mb);
@@ -135,6 +193,9 @@ struct Terminal::Allapot {
     int fd;
     Jelek jelek;
     std::mbstate_t mb{};
+    bool utf8 = utf8Kodolas();   // after the locale is set
+    unsigned char fuggo[4] = {};  // UTF-8 bytes read, not yet a character
+    std::size_t fuggoHossz = 0;
     bool megszakitva = false;
     Tortenet fajl;
     History* tortenet;
@@ -187,6 +248,9 @@ bool Terminal::Olvas(const char* prompt, std::string& sor)
             --n;
         }
         sor.assign(s, n);
+        if (a.utf8) {
+            koborVissza(sor);
+        }
         return true;
     }
 }
