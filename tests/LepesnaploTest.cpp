@@ -166,6 +166,38 @@ TEST(Lepesnaplo, RawFormsAreExact)
 }
 #endif
 
+// A call: one line, each argument as stored, n/d.
+TEST(Lepesnaplo, CallLines)
+{
+    const auto hivas = [](Fuggveny f, Rac x, Rac m, Lepes::Vegzodes k, Rac ertek) {
+        Lepes l;
+        l.jel = 'f';
+        l.fuggveny = f;
+        l.vegzodes = k;
+        l.bal = x;
+        l.jobb = m;
+        l.ertek = ertek;
+        return l;
+    };
+    const Eset esetek[] = {
+        {hivas(Fuggveny::Floor, Rac(7, 2), Rac(), Lepes::Sikerult, Rac(3, 1)), "  floor(7/2) = (3/1)"},
+        {hivas(Fuggveny::Abs, Rac(1, -3), Rac(), Lepes::Sikerult, Rac(-1, -3)), "  abs(1/-3) = (-1/-3)"},
+        {hivas(Fuggveny::Den, Rac(0, 9), Rac(), Lepes::Sikerult, Rac(9, 1)), "  den(0/9) = (9/1)"},
+        {hivas(Fuggveny::Approx, Rac(314159, 100000), Rac(1000, 1), Lepes::Sikerult, Rac(355, 113)),
+         "  approx(314159/100000, 1000/1) = (355/113)"},
+        {hivas(Fuggveny::Floor, Rac(kMin, -1), Rac(), Lepes::NemFer, Rac()),
+         "  floor(-2147483648/-1): does not fit in 32 bits"},
+        {hivas(Fuggveny::Approx, Rac(1, 3), Rac(0, 1), Lepes::RosszKorlat, Rac()),
+         "  approx(1/3, 0/1): 'approx' needs a positive integer bound"},
+        {hivas(Fuggveny::Approx, Rac(kMin, kMin), Rac(kMin, kMin), Lepes::RosszKorlat, Rac()),
+         "  approx(-2147483648/-2147483648, -2147483648/-2147483648): 'approx' needs a positive integer bound"},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.vart);
+        EXPECT_EQ(sor(e.l), e.vart);
+    }
+}
+
 // The text handed over, whole.
 std::string szovege(Lepesnaplo& naplo)
 {

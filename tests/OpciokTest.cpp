@@ -91,4 +91,37 @@ TEST(Opciok, Table)
     }
 }
 
+// -n, --normal, alone and combined with the others.
+TEST(Opciok, Normal)
+{
+    const struct {
+        std::vector<const char*> argumentumok;
+        bool normal;
+        bool lepesek;
+        bool tizedes;
+    } esetek[] = {
+        {{"-n", "1"}, true, false, false},
+        {{"--normal", "1"}, true, false, false},
+        {{"-nsd"}, true, true, true},
+        {{"-dn", "-s"}, true, true, true},
+        {{"-s", "--normal", "--decimal"}, true, true, true},
+        {{"-s", "1", "-n"}, false, true, false},
+        {{"--", "-n"}, false, false, false},
+    };
+    for (const auto& e : esetek) {
+        std::vector<const char*> argv{"racszamolo"};
+        argv.insert(argv.end(), e.argumentumok.begin(), e.argumentumok.end());
+        SCOPED_TRACE(e.argumentumok.front());
+        const Opciok o = opciok(static_cast<int>(argv.size()), argv.data());
+        EXPECT_EQ(o.teendo, Opciok::Futtat);
+        EXPECT_EQ(o.normal, e.normal);
+        EXPECT_EQ(o.lepesek, e.lepesek);
+        EXPECT_EQ(o.tizedes, e.tizedes);
+    }
+    for (const char* a : {"--Normal", "--norm", "-N"}) {
+        const char* const argv[] = {"racszamolo", a, nullptr};
+        EXPECT_EQ(opciok(2, argv).teendo, Opciok::Ismeretlen) << a;
+    }
+}
+
 }  // namespace

@@ -72,11 +72,38 @@ INSTANTIATE_TEST_SUITE_P(Tizedes, OpcioProgram, ::testing::Values(
          "", 1}),
     teszt::nevSzerint);
 
+// --normal changes only how a value is printed: names, ans and the steps
+// keep the full form.
+INSTANTIATE_TEST_SUITE_P(Normal, OpcioProgram, ::testing::Values(
+    Eset{"Arguments", " -n 1/3 + 3/6", "", "5/6\n", "", 0},
+    Eset{"LongOption", " --normal 1024/1", "", "1024\n", "", 0},
+    Eset{"Lines", " -n",
+         "1/3 - 1/3\n1/-2\n1/2 - 1/-2\n2^10\n-2147483648 / -1\n1 / -2147483648\n0.0\n",
+         "0\n-1/2\n1\n1024\n2147483648\n-1/2147483648\n0\n", "", 0},
+    Eset{"NamesKeepTheFullForm", " -ns", "x = 2/-4\nx * ans\n",
+         "  (2/1) / (-4/1) = (2*1)/(1*-4) = 2/-4, lnko 2: (1/-2)\n"
+         "-1/2\n"
+         "  (1/-2) * (1/-2) = (1*1)/(-2*-2) = 1/4, lnko 1: (1/4)\n"
+         "1/4\n",
+         "", 0},
+    Eset{"WithDecimal", " -nd", "1/3 + 3/6\n-7/-2\n1/3 - 1/3\n22/7\n-2147483648 / -1\n",
+         "5/6 = 0.8(3)\n7/2 = 3.5\n0 = 0\n22/7 = 3.(142857)\n2147483648 = 2147483648\n", "", 0},
+    Eset{"WithStepsAndDecimal", " -nsd '1/2 - 1/-2'", "",
+         "  (1/1) / (2/1) = (1*1)/(1*2) = 1/2, lnko 1: (1/2)\n"
+         "  (1/1) / (-2/1) = (1*1)/(1*-2) = 1/-2, lnko 1: (1/-2)\n"
+         "  (1/2) - (1/-2) = (1*-2 - 1*2)/(2*-2) = -4/-4, lnko 4: (-1/-1)\n"
+         "1 = 1\n",
+         "", 0},
+    Eset{"FailuresUnchanged", " -n 2>&1", "1/0\n6/4\n2 +\n",
+         "racszamolo: line 1: division by zero\n3/2\nracszamolo: line 3, column 4: unexpected end of line\n", "",
+         1}),
+    teszt::nevSzerint);
+
 TEST(OpcioSugo, ListsEveryOption)
 {
     const Kimenetek k = lefuttat(RACSZAMOLO_PROGRAM, "", " -dh");
     EXPECT_EQ(k.ki.rfind("Usage: racszamolo ", 0), 0u) << k.ki;
-    for (const char* opcio : {"-s, --steps", "-d, --decimal", "-h, --help", "--version", "--  "}) {
+    for (const char* opcio : {"-s, --steps", "-n, --normal", "-d, --decimal", "-h, --help", "--version", "--  "}) {
         EXPECT_NE(k.ki.find(opcio), std::string::npos) << opcio;
     }
     EXPECT_EQ(k.hiba, "");
@@ -85,7 +112,7 @@ TEST(OpcioSugo, ListsEveryOption)
 
 TEST(OpcioIrasHiba, IsReportedOnce)
 {
-    for (const char* farok : {" --version >/dev/full", " -d 1/3 >/dev/full", " -d >/dev/full"}) {
+    for (const char* farok : {" --version >/dev/full", " -d 1/3 >/dev/full", " -d >/dev/full", " -n >/dev/full"}) {
         SCOPED_TRACE(farok);
         const Kimenetek k = lefuttat(RACSZAMOLO_PROGRAM, "1/3\n", farok);
         EXPECT_EQ(k.hiba, std::string("racszamolo: write error: ") + std::strerror(ENOSPC) + "\n");
@@ -151,6 +178,22 @@ INSTANTIATE_TEST_SUITE_P(Lepesek, LepesProgram, ::testing::Values(
          "  (1/1) / (2/1) = (1*1)/(1*2) = 1/2, lnko 1: (1/2)\n"
          "  (2/1)^(1/2): exponent is not an integer\n"
          "racszamolo: exponent is not an integer\n",
+         "", 1},
+    // A call is one step, its arguments written n/d.
+    Eset{"Calls", " -s 2>&1", "floor(7/2)\napprox(3.14159, 1000)\nfloor(-2147483648/-1)\napprox(1/3, 0)\nfloor(1, 2)\n",
+         "  (7/1) / (2/1) = (7*1)/(1*2) = 7/2, lnko 1: (7/2)\n"
+         "  floor(7/2) = (3/1)\n"
+         "(3/1)\n"
+         "  (314159/1) / (100000/1) = (314159*1)/(1*100000) = 314159/100000, lnko 1: (314159/100000)\n"
+         "  approx(314159/100000, 1000/1) = (355/113)\n"
+         "(355/113)\n"
+         "  (-2147483648/1) / (-1/1) = (-2147483648*1)/(1*-1) = -2147483648/-1, lnko 1: (-2147483648/-1)\n"
+         "  floor(-2147483648/-1): does not fit in 32 bits\n"
+         "racszamolo: line 3: result does not fit in 32 bits\n"
+         "  (1/1) / (3/1) = (1*1)/(1*3) = 1/3, lnko 1: (1/3)\n"
+         "  approx(1/3, 0/1): 'approx' needs a positive integer bound\n"
+         "racszamolo: line 4: 'approx' needs a positive integer bound\n"
+         "racszamolo: line 5, column 1: 'floor' takes 1 argument\n",
          "", 1},
     Eset{"SeparateStreams", " -s", "1 + 2/0\n",
          "  (2/1) / (0/1): division by zero\n", "racszamolo: line 1: division by zero\n", 1}),

@@ -195,6 +195,8 @@ TEST(Uzenet, LeavesTheLineOutForArguments)
     EXPECT_EQ(uzenet(e, 0), "column 12: number does not fit in 32 bits");
     e.fajta = Eredmeny::TulMely;
     EXPECT_EQ(uzenet(e, 0), "column 12: too deeply nested");
+    e.fajta = Eredmeny::SokTizedes;
+    EXPECT_EQ(uzenet(e, 0), "column 12: more than 9 decimals do not fit in 32 bits");
     e.fajta = Eredmeny::NullaOsztas;
     EXPECT_EQ(uzenet(e, 0), "division by zero");
     e.fajta = Eredmeny::NagyEredmeny;
@@ -282,6 +284,15 @@ INSTANTIATE_TEST_SUITE_P(Nyelv, Sor, ::testing::Values(
     Eset{"DecimalSmallest", "-214748364.8", "(-1073741824/5)"},
     Eset{"DecimalLeadingZeros", "000000000000.5", "(1/2)"},
     Eset{"DecimalAfterBinaryMinus", "1-0.5", "(1/2)"},
+    Eset{"PointFirst", ".5", "(1/2)"},
+    Eset{"PointFirstNegative", "-.25", "(-1/4)"},
+    Eset{"PointFirstKeepsItsPower", ".0", "(0/10)"},
+    Eset{"PointFirstNineDigits", ".000000001", "(1/1000000000)"},
+    Eset{"PointFirstAfterOperator", "1-.5", "(1/2)"},
+    Eset{"PointFirstAfterSpacedMinus", "- .5", "(-1/2)"},
+    Eset{"PointFirstAfterParenthesis", "(.5)", "(1/2)"},
+    Eset{"PointFirstExponent", "4^.0", "(1/1)"},
+    Eset{"PointFirstAssigned", "x=.5", "(1/2)"},
     Eset{"DecimalBase", "1.5^2", "(9/4)"},
     Eset{"DecimalIntegerExponent", "2^2.0", "(4/1)"},
     Eset{"QuitIsNoValue", "quit # only", ""}),
@@ -341,16 +352,135 @@ INSTANTIATE_TEST_SUITE_P(NyelvHibak, Sor, ::testing::Values(
     Eset{"ExponentBeforeDivisionByZero", "2^(1/2) + 1/0", "line 1: exponent is not an integer"},
     Eset{"ExponentInsideFirst", "2^(2^(1/2) + 1/0)", "line 1: exponent is not an integer"},
     Eset{"ByteAfterExponentError", "2^(1/2) $", "line 1, column 9: unexpected '$'"},
-    Eset{"PointFirst", ".5", "line 1, column 1: unexpected '.'"},
+    Eset{"PointAlone", ".", "line 1, column 1: unexpected '.'"},
+    Eset{"PointBeforeName", ".x", "line 1, column 1: unexpected '.'"},
+    Eset{"PointAloneAfterMinus", "-.", "line 1, column 2: unexpected '.'"},
+    Eset{"PointAlonePastOperator", "1 + . 5", "line 1, column 5: unexpected '.'"},
     Eset{"SecondPoint", "1.2.3", "line 1, column 4: unexpected '.'"},
     Eset{"PointAfterPoint", "5..", "line 1, column 3: unexpected '.'"},
-    Eset{"PointAfterMinus", "-.5", "line 1, column 2: unexpected '.'"},
+    Eset{"PointLiteralAfterPoint", "5..5", "line 1, column 3: unexpected '.'"},
     Eset{"PointAfterSpace", "1 .5", "line 1, column 3: unexpected '.'"},
-    Eset{"TenDigitsAfterPoint", "0.0000000001", "line 1, column 1: number does not fit in 32 bits"},
-    Eset{"NegativeTenDigitsAfterPoint", "1 + -0.0000000001", "line 1, column 5: number does not fit in 32 bits"},
+    Eset{"TenDigitsAfterPoint", "0.0000000001", "line 1, column 1: more than 9 decimals do not fit in 32 bits"},
+    Eset{"NegativeTenDigitsAfterPoint", "1 + -0.0000000001",
+         "line 1, column 5: more than 9 decimals do not fit in 32 bits"},
+    Eset{"TenDecimalsBeforeTheDigitsSize", "12345678901.1234567890",
+         "line 1, column 1: more than 9 decimals do not fit in 32 bits"},
+    Eset{"TenDecimalsFromThePoint", "2 * .1234567891", "line 1, column 5: more than 9 decimals do not fit in 32 bits"},
+    Eset{"TenNinesFromThePoint", ".9999999999", "line 1, column 1: more than 9 decimals do not fit in 32 bits"},
     Eset{"DecimalDigitsDoNotFit", "214748364.8", "line 1, column 1: number does not fit in 32 bits"},
     Eset{"LiteralExponentDoesNotFit", "2^2147483648", "line 1, column 3: number does not fit in 32 bits"}),
     teszt::nevSzerint);
+
+// ---------------------------------------------------------------- functions
+
+const std::string kHosszuHivas = kNev65 + "(1)";
+const std::string kHosszuHivasBelul = "floor(" + kNev65 + "(1), 2)";
+
+INSTANTIATE_TEST_SUITE_P(Fuggvenyek, Sor, ::testing::Values(
+    Eset{"AbsKeepsRacsForm", "abs(1/-3)", "(-1/-3)"},
+    Eset{"AbsOfPositive", "abs(2/4)", "(1/2)"},
+    Eset{"AbsOfZero", "abs(1/3 - 1/3)", "(0/9)"},
+    Eset{"FloorOfHalf", "floor(7/2)", "(3/1)"},
+    Eset{"FloorNegativeDenominator", "floor(7/-2)", "(-4/1)"},
+    Eset{"CeilNegativeDenominator", "ceil(7/-2)", "(-3/1)"},
+    Eset{"TruncNegative", "trunc(-5/2)", "(-2/1)"},
+    Eset{"RoundHalfAwayFromZero", "round(-5/2)", "(-3/1)"},
+    Eset{"RoundUp", "round(7/2)", "(4/1)"},
+    Eset{"FloorOfIntegerValue", "floor(6/3)", "(2/1)"},
+    Eset{"FloorOfZero", "floor(0/9)", "(0/1)"},
+    Eset{"FloorOfSmallest", "floor(-2147483648)", "(-2147483648/1)"},
+    Eset{"NumIsTheStoredNumerator", "num(2/-4)", "(1/1)"},
+    Eset{"DenOfAZero", "den(1/3 - 1/3)", "(9/1)"},
+    Eset{"DenNegative", "den(1/-2)", "(-2/1)"},
+    Eset{"NumOfSmallestOverMinusOne", "num(-2147483648/-1)", "(-2147483648/1)"},
+    Eset{"NormOfAZero", "norm(1/3 - 1/3)", "(0/1)"},
+    Eset{"NormMovesTheSign", "norm(1/2 - 1/-2)", "(1/1)"},
+    Eset{"ApproxPi", "approx(3.14159, 1000)", "(355/113)"},
+    Eset{"ApproxExactWithinTheBound", "approx(2/-4, 2)", "(-1/2)"},
+    Eset{"ApproxBoundOne", "approx(7/2, 1)", "(3/1)"},
+    Eset{"ApproxBoundAsFraction", "approx(1/3, 6/2)", "(1/3)"},
+    Eset{"ApproxBoundPastTheLargest", "approx(1/3, -2147483648/-1)", "(1/3)"},
+    Eset{"ApproxBoundLargest", "approx(2147483647/2147483646, 2147483647)", "(2147483647/2147483646)"},
+    Eset{"SpaceBeforeTheParenthesis", "floor \t (7/2)", "(3/1)"},
+    Eset{"SpacesInside", "approx( 1/3 , 2 )", "(1/2)"},
+    Eset{"CallIsAPrimary", "-floor(7/2)^2", "(9/1)"},
+    Eset{"NegatedCall", "-(floor(7/2)^2)", "(-9/1)"},
+    Eset{"CallAsExponent", "2^floor(5/2)", "(4/1)"},
+    Eset{"CallInASum", "trunc(-7/2) + ceil(7/-2)", "(-6/1)"},
+    Eset{"NestedCalls", "abs(floor(-7/2))", "(4/1)"},
+    Eset{"CallOfACall", "approx(approx(3.14159, 1000), 10)", "(22/7)"},
+    Eset{"ExpressionArguments", "approx(1/3 + 1/7, 2*3)", "(1/2)"},
+    Eset{"ArgumentInParentheses", "floor((7/2))", "(3/1)"},
+    Eset{"FunctionNameIsNoReservedName", "floor = 2", "(2/1)"},
+    Eset{"CallAfterAssignment", "x = floor(7/2)", "(3/1)"}),
+    teszt::nevSzerint);
+
+INSTANTIATE_TEST_SUITE_P(FuggvenyHibak, Sor, ::testing::Values(
+    Eset{"UnknownFunction", "foo(1)", "line 1, column 1: unknown function 'foo'"},
+    Eset{"UnknownFunctionInside", "1 + bar (2)", "line 1, column 5: unknown function 'bar'"},
+    Eset{"NamesAreCaseSensitive", "Floor(1)", "line 1, column 1: unknown function 'Floor'"},
+    Eset{"AnsIsNoFunction", "ans(1)", "line 1, column 1: unknown function 'ans'"},
+    Eset{"QuitIsNoFunction", "quit(1)", "line 1, column 1: unknown function 'quit'"},
+    Eset{"NameBeforeParenthesisStaysAName", "floor", "line 1, column 1: unknown name 'floor'"},
+    Eset{"CountBeatsAnUnknownNameInside", "floor(undef, 1)", "line 1, column 1: 'floor' takes 1 argument"},
+    Eset{"CountBeatsAnUnknownFunctionInside", "floor(foo(1, 2, 3), 1)", "line 1, column 1: 'floor' takes 1 argument"},
+    Eset{"CountBeatsALongNameInside", kHosszuHivasBelul, "line 1, column 1: 'floor' takes 1 argument"},
+    Eset{"OuterCountBeatsInnerCount", "approx(floor(1, 2), 3, 4)", "line 1, column 1: 'approx' takes 2 arguments"},
+    Eset{"InnerCountWhenOuterIsRight", "approx(floor(1, 2), 3)", "line 1, column 8: 'floor' takes 1 argument"},
+    Eset{"UnexpectedStopsBeforeTheCount", "floor(1 $, 2)", "line 1, column 9: unexpected '$'"},
+    Eset{"UnknownNameThenUnexpected", "floor(undef $, 1)", "line 1, column 7: unknown name 'undef'"},
+    Eset{"UnknownNameAfterTheCall", "floor(1) + undef", "line 1, column 12: unknown name 'undef'"},
+    Eset{"UnknownNameInsideThenEnd", "floor(undef", "line 1, column 7: unknown name 'undef'"},
+    Eset{"TooFewAtTheParenthesis", "approx(1)", "line 1, column 1: 'approx' takes 2 arguments"},
+    Eset{"NoArguments", "floor()", "line 1, column 1: 'floor' takes 1 argument"},
+    Eset{"NoArgumentsWithSpace", "approx( )", "line 1, column 1: 'approx' takes 2 arguments"},
+    Eset{"TooManyAtTheFirstExtraComma", "floor(1, 2", "line 1, column 1: 'floor' takes 1 argument"},
+    Eset{"TooManyForApprox", "approx(1, 2, 3)", "line 1, column 1: 'approx' takes 2 arguments"},
+    Eset{"EndInsideTheCall", "approx(1", "line 1, column 9: unexpected end of line"},
+    Eset{"EndAfterTheComma", "approx(1,", "line 1, column 10: unexpected end of line"},
+    Eset{"CommaFirst", "floor(,1)", "line 1, column 7: unexpected ','"},
+    Eset{"ParenthesisAfterComma", "approx(1,)", "line 1, column 10: unexpected ')'"},
+    Eset{"CommaOutsideACall", "1, 2", "line 1, column 2: unexpected ','"},
+    Eset{"CommaInParentheses", "(1, 2)", "line 1, column 3: unexpected ','"},
+    Eset{"CommaInParenthesesInACall", "floor((1, 2))", "line 1, column 9: unexpected ','"},
+    Eset{"CommaAfterSign", "approx(1, -, 2)", "line 1, column 12: unexpected ','"},
+    Eset{"ParenthesisAfterSign", "floor(-)", "line 1, column 8: unexpected ')'"},
+    Eset{"CallAfterCall", "floor(1)(2)", "line 1, column 9: unexpected '('"},
+    Eset{"CallAfterOperand", "2 floor(1)", "line 1, column 3: unexpected 'f'"},
+    Eset{"LongNameBeforeParenthesis", kHosszuHivas, "line 1, column 1: name is too long"},
+    Eset{"LiteralDoesNotFitInACall", "floor(2147483648)", "line 1, column 7: number does not fit in 32 bits"},
+    Eset{"FloorDoesNotFit", "floor(-2147483648/-1)", "line 1: result does not fit in 32 bits"},
+    Eset{"AbsDoesNotFit", "abs(-2147483648)", "line 1: result does not fit in 32 bits"},
+    Eset{"NormDoesNotFit", "norm(1/-2147483648)", "line 1: result does not fit in 32 bits"},
+    Eset{"ApproxOfTwoToThe31", "approx(-2147483648/-1, 5)", "line 1: result does not fit in 32 bits"},
+    Eset{"ApproxBoundZero", "approx(1/3, 0)", "line 1: 'approx' needs a positive integer bound"},
+    Eset{"ApproxBoundNegative", "approx(1/3, -1)", "line 1: 'approx' needs a positive integer bound"},
+    Eset{"ApproxBoundNotAnInteger", "approx(1/3, 1/2)", "line 1: 'approx' needs a positive integer bound"},
+    Eset{"EvaluationErrorInsideFirst", "floor(1/0) + approx(1, 0)", "line 1: division by zero"},
+    Eset{"ColumnProblemBeatsEvaluation", "approx(1/0, 0) + y", "line 1, column 18: unknown name 'y'"}),
+    teszt::nevSzerint);
+
+// Function names live apart from the names that hold values.
+TEST(Munkamenet, NamesAndFunctionsLiveApart)
+{
+    Elemzo e;
+    const char* const sorok[][2] = {
+        {"floor = 7/2", "(7/2)"},
+        {"floor(floor)", "(3/1)"},
+        {"floor", "(7/2)"},
+        {"approx = approx(floor, 2)", "(7/2)"},
+        {"approx(approx, floor(approx))", "(7/2)"},
+        {"ans(1)", "line 1, column 1: unknown function 'ans'"},
+        {"x = 1/3 - 1/3", "(0/9)"},
+        {"den(x) + num(x)", "(9/1)"},
+        {"x(1)", "line 1, column 1: unknown function 'x'"},
+    };
+    for (const auto& s : sorok) {
+        SCOPED_TRACE(s[0]);
+        e.Resz(s[0]);
+        EXPECT_EQ(szoveg(e.Zar()), s[1]);
+    }
+}
 
 TEST(Uzenet, NamesTheNewProblems)
 {
@@ -467,14 +597,16 @@ class Naplo : public Figyelo {
 public:
     void Lepett(const Lepes& l) override
     {
-        std::string s = l.jel == 'm' ? "-" + resz(l.bal)
+        std::string s = l.jel == 'm'   ? "-" + resz(l.bal)
                         : l.jel == '^' ? resz(l.bal) + "^" + resz(l.jobb)
+                        : l.jel == 'f' ? std::string(leiras(l.fuggveny).nev) + resz(l.bal) + resz(l.jobb)
                                        : resz(l.bal) + " " + static_cast<char>(l.jel) + " " + resz(l.jobb);
         switch (l.vegzodes) {
         case Lepes::Sikerult: s += " = " + resz(l.ertek); break;
         case Lepes::NullaOsztas: s += ": division by zero"; break;
         case Lepes::NemFer: s += ": does not fit"; break;
         case Lepes::NemEgesz: s += ": exponent is not an integer"; break;
+        case Lepes::RosszKorlat: s += ": bound"; break;
         }
         lepesek.push_back(s);
     }
@@ -498,6 +630,13 @@ TEST(Figyelo, HearsEveryOperationInOrderUpToTheFirstFailure)
         {"7", V{}},
         {"-(1/2)^2", V{"(1/1) / (2/1) = (1/2)", "-(1/2) = (-1/2)", "(-1/2)^(2/1) = (1/4)"}},
         {"0.25 * 5.", V{"(25/1) / (100/1) = (1/4)", "(5/1) / (1/1) = (5/1)", "(1/4) * (5/1) = (5/4)"}},
+        {"-.5", V{"(-5/1) / (10/1) = (-1/2)"}},
+        {"-floor(7/2)^2", V{"(7/1) / (2/1) = (7/2)", "floor(7/2)(0/1) = (3/1)", "-(3/1) = (-3/1)",
+                            "(-3/1)^(2/1) = (9/1)"}},
+        {"approx(1/3, 0) + 1/0", V{"(1/1) / (3/1) = (1/3)", "approx(1/3)(0/1): bound"}},
+        {"floor(-2147483648/-1)", V{"(-2147483648/1) / (-1/1) = (-2147483648/-1)",
+                                    "floor(-2147483648/-1)(0/1): does not fit"}},
+        {"floor(1, 2)", V{}},
         {"2^3^2", V{"(3/1)^(2/1) = (9/1)", "(2/1)^(9/1) = (512/1)"}},
         {"x = 2^-1", V{"(2/1)^(-1/1) = (1/2)"}},
         {"x - x", V{"(1/2) - (1/2) = (0/4)"}},
@@ -573,6 +712,18 @@ TEST(Melyseg, ReportsTheFirstOpeningPastTheLimit)
               "(4/1)");
 }
 
+// A call's parentheses are one level, as other parentheses are.
+TEST(Melyseg, ACallIsOneLevel)
+{
+    EXPECT_EQ(egeszben(ismetel("abs(", kHatar) + "-1" + ismetel(")", kHatar)), "(1/1)");
+    EXPECT_EQ(egeszben(ismetel("abs(", kHatar / 2) + ismetel("(", kHatar / 2) + "1" + ismetel(")", kHatar)),
+              "(1/1)");
+    EXPECT_EQ(egeszben(ismetel("abs(", kHatar + 1) + "1" + ismetel(")", kHatar + 1)),
+              "line 1, column " + std::to_string(4 * (kHatar + 1)) + ": too deeply nested");
+    EXPECT_EQ(darabokban(ismetel("floor(undef, ", kHatar + 1), 4096),
+              "line 1, column 1: 'floor' takes 1 argument");
+}
+
 // A chain of '^' waits for its right end: each pending one is a level.
 TEST(Melyseg, PendingPowersAreLevels)
 {
@@ -596,7 +747,8 @@ TEST(HosszuSor, LongNamesAndDecimalsAreNeverStored)
 {
     constexpr std::size_t n = 1 << 20;
     EXPECT_EQ(egeszben("1 + " + hosszuNev(5 * n)), "line 1, column 5: name is too long");
-    EXPECT_EQ(egeszben("0." + ismetel("0", 5 * n)), "line 1, column 1: number does not fit in 32 bits");
+    EXPECT_EQ(egeszben("0." + ismetel("0", 5 * n)), "line 1, column 1: more than 9 decimals do not fit in 32 bits");
+    EXPECT_EQ(egeszben("." + ismetel("0", 5 * n)), "line 1, column 1: more than 9 decimals do not fit in 32 bits");
     EXPECT_EQ(egeszben(ismetel("0", 5 * n) + "1.5"), "(3/2)");
     EXPECT_EQ(darabokban("x = 2" + ismetel(" ", n) + "# " + hosszuNev(n), 65536), "(2/1)");
 }

@@ -1,5 +1,6 @@
-// The evaluator against exact 128-bit arithmetic: random expressions, and
-// random sessions with names, powers and decimals, fed in random pieces.
+// The evaluator against exact 128-bit arithmetic: random expressions (with
+// calls of the one-argument functions), and random sessions with names,
+// powers and decimals, fed in random pieces.
 
 #include "Elemzo.h"
 #include "ElemzoSegito.h"
@@ -66,6 +67,51 @@ Modell muvelet(const Modell& a, char jel, const Modell& b)
     return egyszerusit(t.n, t.d);
 }
 
+// The value Nagy n/1, if it has a 32-bit form.
+Modell egeszModell(Nagy n)
+{
+    return egyszerusit(n, 1);
+}
+
+// A call of one of the functions with one argument, as the calculator's
+// functions define them; approx has tests of its own.
+Modell fuggvenyModell(const std::string& f, const Modell& x)
+{
+    if (x.fajta != Eredmeny::Ertek) {
+        return x;
+    }
+    // The value as n/d with d > 0.
+    const Nagy n = x.d < 0 ? -x.n : x.n;
+    const Nagy d = x.d < 0 ? -x.d : x.d;
+    const Nagy also = n >= 0 ? n / d : -((-n + d - 1) / d);  // floor
+    if (f == "abs") {
+        return n < 0 ? muvelet(Modell{}, '-', x) : x;
+    }
+    if (f == "num") {
+        return egeszModell(x.n);
+    }
+    if (f == "den") {
+        return egeszModell(x.d);
+    }
+    if (f == "norm") {
+        const Nagy g = teszt::nagyLnko(n, d);  // d when n is 0
+        return egyszerusit(n / g, d / g);
+    }
+    if (f == "floor") {
+        return egeszModell(also);
+    }
+    if (f == "ceil") {
+        return egeszModell(also * d == n ? also : also + 1);
+    }
+    if (f == "trunc") {
+        return egeszModell(n / d);
+    }
+    // round: halves away from zero
+    const Nagy abs = teszt::nagyAbs(n);
+    const Nagy r = (2 * abs + d) / (2 * d);
+    return egeszModell(n < 0 ? -r : r);
+}
+
 struct Kifejezes {
     std::string szoveg;
     int rang;  // 1: + -, 2: * /, 3: unary, 4: literal or parenthesised
@@ -78,9 +124,16 @@ public:
 
     Kifejezes Uj(int melyseg)
     {
-        const unsigned valasztas = melyseg == 0 ? 0 : gen() % 8;
+        const auto valasztas = static_cast<unsigned>(melyseg == 0 ? 0 : gen() % 9);
         if (valasztas <= 2) {
             return Literal();
+        }
+        if (valasztas == 8) {
+            static const char* const fuggvenyek[] = {"abs", "num", "den", "norm", "floor", "ceil", "trunc", "round"};
+            const std::string f = fuggvenyek[gen() % std::size(fuggvenyek)];
+            const Kifejezes k = Uj(melyseg - 1);
+            return {f + (gen() % 4 == 0 ? " (" : "(") + Koz() + k.szoveg + Koz() + ")", 4,
+                    fuggvenyModell(f, k.ertek)};
         }
         if (valasztas == 3) {
             const char jel = gen() % 3 == 0 ? '+' : '-';
@@ -155,6 +208,7 @@ TEST(Veletlen, MatchesExact128BitArithmetic)
     Generator g(2024);
     std::mt19937 darab(7);
     int fajtak[Eredmeny::NagyEredmeny + 1] = {};
+    int hivassal = 0;  // lines with a call
     for (int i = 0; i < 20000; ++i) {
         const Kifejezes k = g.Uj(1 + i % 6);
         SCOPED_TRACE(k.szoveg);
@@ -163,11 +217,13 @@ TEST(Veletlen, MatchesExact128BitArithmetic)
         ASSERT_EQ(darabokban(k.szoveg, 1 + darab() % 7), vart);
         ASSERT_EQ(teszt::figyelve(k.szoveg), vart);
         ++fajtak[k.ertek.fajta];
+        hivassal += k.szoveg.find_first_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos;
     }
     // Every outcome is well represented.
     EXPECT_GT(fajtak[Eredmeny::Ertek], 10000);
     EXPECT_GT(fajtak[Eredmeny::NullaOsztas], 500);
     EXPECT_GT(fajtak[Eredmeny::NagyEredmeny], 2000);
+    EXPECT_GT(hivassal, 4000);
 }
 
 

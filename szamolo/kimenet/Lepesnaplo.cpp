@@ -63,6 +63,33 @@ char* hatvanySor(const Lepes& l, char* p) noexcept
     }
 }
 
+// "n/d"
+char* resz(char* p, const Rac& r) noexcept
+{
+    p = szam(p, r.Szamlalo());
+    *p++ = '/';
+    return szam(p, r.Nevezo());
+}
+
+// "  name(x) ..." or "  approx(x, m) ...": one line for the call.
+char* hivasSor(const Lepes& l, char* p) noexcept
+{
+    const FuggvenyLeiras& f = leiras(l.fuggveny);
+    std::memcpy(p, f.nev.data(), f.nev.size());
+    p += f.nev.size();
+    *p++ = '(';
+    p = resz(p, l.bal);
+    if (f.argumentumok > 1) {
+        p = resz(ir(p, ", "), l.jobb);
+    }
+    *p++ = ')';
+    switch (l.vegzodes) {
+    case Lepes::Sikerult: return l.ertek.Szovegbe(ir(p, " = "));
+    case Lepes::RosszKorlat: return ir(p, ": 'approx' needs a positive integer bound");
+    default: return ir(p, ": does not fit in 32 bits");
+    }
+}
+
 }  // namespace
 
 char* lepesSorba(const Lepes& l, char* p) noexcept
@@ -70,6 +97,9 @@ char* lepesSorba(const Lepes& l, char* p) noexcept
     p = ir(p, "  ");
     if (l.jel == '^') {
         return hatvanySor(l, p);
+    }
+    if (l.jel == 'f') {
+        return hivasSor(l, p);
     }
     const int32_t a = l.bal.Szamlalo();
     const int32_t b = l.bal.Nevezo();

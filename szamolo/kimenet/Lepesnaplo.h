@@ -18,11 +18,14 @@
 //   "  (a/b) / (c/d) = (a*d)/(b*c) = N/D, lnko G: (n/d)"
 //   "  -(a/b) = (0*b - a*1)/(1*b) = N/D, lnko G: (n/d)"
 //   "  (a/b)^k = (n/d)", k the exponent's integer value
+//   "  floor(a/b) = (n/d)", "  approx(a/b, c/d) = (n/d)": a call, its
+//   arguments as stored
 // A failure takes the place of the result and ends the line:
 // "..., lnko G: does not fit in 32 bits", "  (a/b) / (c/d): division by
 // zero", "  (a/b)^k: does not fit in 32 bits", "  (a/b)^k: division by zero",
-// "  (a/b)^(c/d): exponent is not an integer". Numbers are plain decimal, a
-// negative one with its '-': "1*-2".
+// "  (a/b)^(c/d): exponent is not an integer", "  floor(a/b): does not fit in
+// 32 bits", "  approx(a/b, c/d): 'approx' needs a positive integer bound".
+// Numbers are plain decimal, a negative one with its '-': "1*-2".
 constexpr std::size_t kLepesHossz = 256;  // the longest line takes 233 bytes
 char* lepesSorba(const Lepes& lepes, char* p) noexcept;
 

@@ -16,9 +16,10 @@
 //
 // Representation note:
 //   `oszlop` is the 1-based column of the token's first byte, `bajt`
-//   that byte. A Szam is a run of digits with at most one '.' after its first
-//   digit: `szamjegyek` is the magnitude of all its digits, `pont` says
-//   whether it has the '.', and `tizedesek` counts the digits after it. A Nev
+//   that byte. A Szam is a run of digits with at most one '.', which may come
+//   first when a digit follows it (.5): `szamjegyek` is the magnitude of all
+//   its digits, `pont` says whether it has the '.', and `tizedesek` counts the
+//   digits after it. A Nev
 //   is an ASCII letter or '_' followed by letters, digits and '_'; `nev` is
 //   the name unless `tulHosszu`, when it had more than kNevHatar bytes and
 //   only its first kNevHatar are kept.
@@ -35,6 +36,9 @@ struct Szo {
     std::uint64_t tizedesek = 0;
     rac_belso::Szamjegyek szamjegyek;
     std::string_view nev;
+
+    // A '.' with no digits, the one Szam that is no number.
+    constexpr bool Magany() const noexcept { return bajt == '.' && tizedesek == 0; }
 };
 
 // IdegenJel: a character that is not ASCII, as the lexer hands it over.
@@ -58,15 +62,17 @@ struct IdegenJel {
 //   accumulator, or a name's first kNevHatar bytes (and a mark if it is
 //   longer), so memory is flat whatever the line. A literal or a
 //   name ends at the first byte that cannot continue it; that byte is then
-//   looked at again as the start of the next token. Space, tab, CR, VT and FF
-//   separate tokens; '#' starts a comment to the end of the line. Every
-//   other ASCII byte is a token of its own (a Bajt), whether the grammar
-//   knows it or not: the receiver decides. Outside ASCII, each valid UTF-8
-//   sequence and each stray byte is one token (an IdegenJel), and one column:
-//   columns count characters, so an ASCII line's columns are its bytes'. A
-//   sequence cut by a piece's end waits (at most 3 bytes) for the next piece.
-//   After an IdegenJel the receiver did not want, the rest of the line is
-//   still checked, so that Utf8 can say whether the whole line is valid.
+//   looked at again as the start of the next token. A '.' with no digit after
+//   it, where a literal could start, is a Szam without digits (Magany()),
+//   which no grammar takes. Space, tab, CR, VT and FF separate tokens; '#'
+//   starts a comment to the end of the line. Every other ASCII byte is a
+//   token of its own (a Bajt), whether the grammar knows it or not: the
+//   receiver decides. Outside ASCII, each valid UTF-8 sequence and each stray
+//   byte is one token (an IdegenJel), and one column: columns count
+//   characters, so an ASCII line's columns are its bytes'. A sequence cut by
+//   a piece's end waits (at most 3 bytes) for the next piece. After an
+//   IdegenJel the receiver did not want, the rest of the line is still
+//   checked, so that Utf8 can say whether the whole line is valid.
 //
 //   Tokens go to a receiver `f` as soon as they are complete, through
 //   f.Szam(szo) and f.Nev(szo) (the Szo is valid during the call),
@@ -121,7 +127,7 @@ private:
     };
 
     // What a byte between tokens starts, looked up in one step.
-    enum class Osztaly : unsigned char { Egyeb, Koz, Szamjegy, Betu, Kettoskereszt, Idegen };
+    enum class Osztaly : unsigned char { Egyeb, Koz, Szamjegy, Pont, Betu, Kettoskereszt, Idegen };
     struct Osztalyok {
         Osztaly t[256];
     };
@@ -132,6 +138,7 @@ private:
             const auto b = static_cast<unsigned char>(c);
             o.t[c] = terkoz(b)     ? Osztaly::Koz
                      : szamjegy(b) ? Osztaly::Szamjegy
+                     : b == '.'    ? Osztaly::Pont
                      : nevEleje(b) ? Osztaly::Betu
                      : b == '#'    ? Osztaly::Kettoskereszt
                      : b >= 0x80   ? Osztaly::Idegen
@@ -235,6 +242,7 @@ void Bonto::Resz(const unsigned char* eleje, const unsigned char* vege, F& f)
                 q = vege;
             }
             break;
+        case Osztaly::Pont:  // a literal that starts with its point, or a lone '.'
         case Osztaly::Szamjegy:
             szo.fajta = Szo::Szam;
             szo.bajt = c;

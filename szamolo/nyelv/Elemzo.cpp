@@ -12,6 +12,12 @@
 #else
 #define RACSZAMOLO_SOROS inline
 #endif
+// What few lines need stays out of the loop, so that the handlers above fit in it.
+#if defined(__GNUC__)
+#define RACSZAMOLO_RITKA [[gnu::noinline]]
+#else
+#define RACSZAMOLO_RITKA
+#endif
 
 namespace {
 
@@ -65,6 +71,32 @@ Lepes::Vegzodes hatvanyoz(Rac a, Rac b, Rac& ertek)
     return Lepes::Sikerult;
 }
 
+// The function f of the arguments x (and m, approx's bound). A bound above
+// 2147483647 acts as 2147483647, since no result has a larger denominator.
+Lepes::Vegzodes fuggvenyErteke(Fuggveny f, Rac x, Rac m, Rac& ertek)
+{
+    switch (f) {
+    case Fuggveny::Abs: ertek = abszolut(x); break;
+    case Fuggveny::Num: ertek = Rac(x.Szamlalo()); break;
+    case Fuggveny::Den: ertek = Rac(x.Nevezo()); break;
+    case Fuggveny::Norm: ertek = x.Egyszerusitett(); break;
+    case Fuggveny::Floor: ertek = lefele(x); break;
+    case Fuggveny::Ceil: ertek = felfele(x); break;
+    case Fuggveny::Trunc: ertek = csonkit(x); break;
+    case Fuggveny::Round: ertek = kerekit(x); break;
+    case Fuggveny::Approx: {
+        const std::optional<std::int64_t> k = egeszKitevo(m);
+        if (!k || *k < 1) {
+            return Lepes::RosszKorlat;
+        }
+        constexpr std::int64_t kLegnagyobb = std::numeric_limits<std::int32_t>::max();
+        ertek = x.Korlatozott(static_cast<std::int32_t>(std::min(*k, kLegnagyobb)));
+        break;
+    }
+    }
+    return Lepes::Sikerult;
+}
+
 // Rac's exception as an operation's outcome.
 constexpr Lepes::Vegzodes vegzodesbol(Rac::Kivetel k) noexcept
 {
@@ -78,6 +110,7 @@ constexpr Eredmeny::Fajta fajta(Lepes::Vegzodes k) noexcept
     case Lepes::NullaOsztas: return Eredmeny::NullaOsztas;
     case Lepes::NemFer: return Eredmeny::NagyEredmeny;
     case Lepes::NemEgesz: return Eredmeny::NemEgesz;
+    case Lepes::RosszKorlat: return Eredmeny::RosszKorlat;
     default: return Eredmeny::Ertek;
     }
 }
@@ -101,7 +134,9 @@ void Elemzo::Kezd()
     zarojelek = 0;
     celHossz = 0;
     vegso = Eredmeny::Semmi;
+    hiba.fajta = Eredmeny::Semmi;
     muveletek.clear();
+    hivasok.clear();
     operandusok.clear();
 }
 
@@ -126,6 +161,7 @@ Eredmeny Elemzo::Zar()
     case Eredmeny::NullaOsztas:
     case Eredmeny::NagyEredmeny:
     case Eredmeny::NemEgesz:
+    case Eredmeny::RosszKorlat:
         e.fajta = vegso;
         break;
     default:  // a problem with a column
@@ -146,22 +182,25 @@ Eredmeny Elemzo::Zar()
 // if it follows the '-' directly.
 RACSZAMOLO_SOROS bool Elemzo::Szam(const Szo& s)
 {
+    // One call of Literal, so that it is inlined into the lexer's loop.
+    bool negativ = false;
+    std::uint64_t oszlop = s.oszlop;
     if (allapot == Allapot::Operandus) {  // the common case first
-        Literal(s, false, s.oszlop);
     } else if (allapot == Allapot::Minusz && s.oszlop == minuszOszlop + 1) {
-        Literal(s, true, minuszOszlop);  // the literal starts at its '-'
-    } else if (Fuggo()) {
-        if (allapot == Allapot::Operandus) {
-            Literal(s, false, s.oszlop);
-        } else {
-            HibaLegyen(Eredmeny::Varatlan, s.oszlop, s.bajt);
-        }
+        negativ = true;  // the literal starts at its '-'
+        oszlop = minuszOszlop;
+    } else if (!Fuggo()) {
+        return false;
+    } else if (allapot != Allapot::Operandus) {
+        HibaLegyen(Eredmeny::Varatlan, s.oszlop, s.bajt);
+        return false;
     }
+    Literal(s, negativ, oszlop);
     return allapot != Allapot::Kesz;
 }
 
-// A name: as the line's first token it may be assigned, so it waits for the
-// next; any other name in an expression stands for its value.
+// A name waits for the next token: '(' makes it a call. As the line's first
+// token it may also be assigned; otherwise it stands for its value.
 inline bool Elemzo::Nev(const Szo& s)
 {
     if (allapot == Allapot::Ures && !s.tulHosszu) {
@@ -176,10 +215,12 @@ inline bool Elemzo::Nev(const Szo& s)
     }
     if (allapot == Allapot::Operator) {
         HibaLegyen(Eredmeny::Varatlan, s.oszlop, s.bajt);
-    } else if (s.tulHosszu) {
-        HibaLegyen(Eredmeny::HosszuNev, s.oszlop);
     } else {
-        NevErteke(s.nev, s.oszlop);
+        fuggoHossz = s.nev.size();
+        std::copy_n(s.nev.data(), fuggoHossz, fuggo);
+        fuggoOszlop = s.oszlop;
+        fuggoHosszu = s.tulHosszu;
+        allapot = Allapot::FuggoNev;
     }
     return allapot != Allapot::Kesz;
 }
@@ -193,6 +234,9 @@ RACSZAMOLO_SOROS bool Elemzo::Bajt(unsigned char c, std::uint64_t oszlop)
             hozzarendel = true;
             allapot = Allapot::Operandus;
             return true;
+        }
+        if (c == '(' && (allapot == Allapot::ElsoNev || allapot == Allapot::FuggoNev)) {
+            return Hivas(oszlop);
         }
         if (!Fuggo()) {
             return false;
@@ -208,12 +252,14 @@ RACSZAMOLO_SOROS bool Elemzo::Bajt(unsigned char c, std::uint64_t oszlop)
             if (Nyit('(', oszlop)) {
                 ++zarojelek;
             }
+        } else if (c == ')' && !muveletek.empty() && muveletek.back() == 'f' && hivasok.back().argumentumok == 0) {
+            Csuk(true);  // a call without arguments
         } else {
             HibaLegyen(Eredmeny::Varatlan, oszlop, c);
         }
     } else if (rang(c) != 0) {
         Binaris(c, oszlop);
-    } else if (c != ')' || !Csuk()) {
+    } else if (!(c == ')' ? Csuk(false) : c == ',' && Vesszo())) {
         HibaLegyen(Eredmeny::Varatlan, oszlop, c);
     }
     return allapot != Allapot::Kesz;
@@ -234,9 +280,11 @@ bool Elemzo::Idegen(const IdegenJel& j)
     }
     if (Fuggo()) {
         HibaLegyen(Eredmeny::Varatlan, j.oszlop, j.bajt);
-        hiba.kod = kod;
+        if (hiba.fajta == Eredmeny::Varatlan && hiba.oszlop == j.oszlop) {
+            hiba.kod = kod;
+        }
     }
-    return false;
+    return allapot != Allapot::Kesz;
 }
 
 // The end of the expression, at `oszlop`: its comment, or past the last byte.
@@ -264,11 +312,11 @@ inline void Elemzo::SorVege(std::uint64_t oszlop)
 
 // A state that waits for the next token, when that token does not continue
 // it: a line's start expects an operand, a pending '-' becomes a unary minus,
-// the first name an operand. The caller then looks at its token again in the
-// new state (Operandus or Operator). False when that gave the line's outcome.
+// a name an operand. The caller then looks at its token again in the new
+// state (Operandus or Operator). False when that gave the line's outcome.
 inline bool Elemzo::Fuggo()
 {
-    if (allapot > Allapot::ElsoNev) {
+    if (allapot > Allapot::FuggoNev) {
         return allapot != Allapot::Kesz;
     }
     if (allapot == Allapot::Ures) {
@@ -278,22 +326,33 @@ inline bool Elemzo::Fuggo()
             allapot = Allapot::Operandus;
         }
     } else if (allapot == Allapot::ElsoNev) {
-        NevErteke(Cel(), celOszlop);
+        NevErteke(Cel(), celOszlop, false);
+    } else {
+        NevErteke(std::string_view(fuggo, fuggoHossz), fuggoOszlop, fuggoHosszu);
     }
     return allapot != Allapot::Kesz;
 }
 
 // --------------------------------------------------------------- outcomes
 
-void Elemzo::HibaLegyen(Eredmeny::Fajta f, std::uint64_t oszlop, unsigned char bajt)
+// A problem with a column; the leftmost one found is kept, with `nev` for the
+// messages that name something. Unless `tovabb`, reading stops. Either way no
+// more arithmetic is done.
+RACSZAMOLO_RITKA void Elemzo::HibaLegyen(Eredmeny::Fajta f, std::uint64_t oszlop, unsigned char bajt, bool tovabb,
+                                         std::string_view nev)
 {
-    vegso = f;
-    hiba.fajta = f;
-    hiba.oszlop = oszlop;
-    hiba.bajt = bajt;
-    hiba.kod = 0;
-    hiba.nevHossz = 0;
-    allapot = Allapot::Kesz;
+    if (hiba.fajta == Eredmeny::Semmi || oszlop < hiba.oszlop) {
+        hiba.fajta = f;
+        hiba.oszlop = oszlop;
+        hiba.bajt = bajt;
+        hiba.kod = 0;
+        hiba.NevLegyen(nev);
+    }
+    vegso = hiba.fajta;
+    ertekHiba = hiba.fajta;
+    if (!tovabb) {
+        allapot = Allapot::Kesz;
+    }
 }
 
 // The whole expression has been read: the pending operators run, and a value
@@ -329,32 +388,125 @@ inline bool Elemzo::Nyit(unsigned char jel, std::uint64_t oszlop)
     return true;
 }
 
-// The literal `s`, with the '-' at `oszlop` if `negativ`, is an operand if it
-// and its power of ten have 32-bit values. A decimal one is a division.
+// The literal `s`, with the '-' at `oszlop` if `negativ`, is an operand if its
+// power of ten and then its digits have 32-bit values. A decimal one is a
+// division.
 RACSZAMOLO_SOROS void Elemzo::Literal(const Szo& s, bool negativ, std::uint64_t oszlop)
 {
     const std::optional<std::int32_t> n = s.szamjegyek.Int32(negativ);
     if (!n || s.tizedesek > 9) {
-        HibaLegyen(Eredmeny::NagySzam, oszlop);
+        LiteralHiba(s, negativ, oszlop);
         return;
     }
     Rac r(*n);
-    if (s.pont && ertekHiba == Eredmeny::Semmi) {
-        r = Muvelet('/', r, Rac(tizHatvany(s.tizedesek)));
+    if (s.pont) {  // a lone '.' is the one with no digits
+        if (s.Magany()) {
+            LiteralHiba(s, negativ, oszlop);
+            return;
+        }
+        if (ertekHiba == Eredmeny::Semmi) {
+            r = Muvelet('/', r, Rac(tizHatvany(s.tizedesek)));
+        }
     }
     UjOperandus(r);
 }
 
-// A name in an expression stands for its value.
-void Elemzo::NevErteke(std::string_view nev, std::uint64_t oszlop)
+// The literal `s` is no operand: a lone '.', which is unexpected (after the
+// '-' before it, a unary minus), or a number with no 32-bit form.
+RACSZAMOLO_RITKA void Elemzo::LiteralHiba(const Szo& s, bool negativ, std::uint64_t oszlop)
 {
-    const Rac* const r = nevek.Keres(nev);
-    if (r == nullptr) {
-        HibaLegyen(Eredmeny::IsmeretlenNev, oszlop);
-        hiba.NevLegyen(nev);
-        return;
+    if (s.Magany()) {
+        if (!negativ || Nyit('m', oszlop)) {
+            HibaLegyen(Eredmeny::Varatlan, s.oszlop, s.bajt);
+        }
+    } else {
+        HibaLegyen(s.tizedesek > 9 ? Eredmeny::SokTizedes : Eredmeny::NagySzam, oszlop);
     }
-    UjOperandus(*r);
+}
+
+// A name in an expression stands for its value. Without one, inside a call,
+// reading goes on with 0/1 in its place.
+void Elemzo::NevErteke(std::string_view nev, std::uint64_t oszlop, bool tulHosszu)
+{
+    const Rac* const r = tulHosszu ? nullptr : nevek.Keres(nev);
+    if (r == nullptr) {
+        HibaLegyen(tulHosszu ? Eredmeny::HosszuNev : Eredmeny::IsmeretlenNev, oszlop, 0, !hivasok.empty(),
+                   tulHosszu ? std::string_view() : nev);
+        if (allapot == Allapot::Kesz) {
+            return;
+        }
+    }
+    UjOperandus(r != nullptr ? *r : Rac());
+}
+
+// '(' at `oszlop` after the pending name: a call opens. A name that is no
+// function, or is too long, is a problem at the name; its call is read
+// with any number of arguments.
+RACSZAMOLO_RITKA bool Elemzo::Hivas(std::uint64_t oszlop)
+{
+    const bool elso = allapot == Allapot::ElsoNev;
+    const std::string_view nev = elso ? Cel() : std::string_view(fuggo, fuggoHossz);
+    const std::uint64_t nevOszlop = elso ? celOszlop : fuggoOszlop;
+    const bool tulHosszu = !elso && fuggoHosszu;
+    const std::optional<Fuggveny> f = tulHosszu ? std::nullopt : fuggvenyNeve(nev);
+    allapot = Allapot::Operandus;
+    if (!f) {
+        HibaLegyen(tulHosszu ? Eredmeny::HosszuNev : Eredmeny::IsmeretlenFuggveny, nevOszlop, 0, !hivasok.empty(),
+                   tulHosszu ? std::string_view() : nev);
+        if (allapot == Allapot::Kesz) {
+            return false;
+        }
+    }
+    if (!Nyit('f', oszlop)) {
+        return false;
+    }
+    ++zarojelek;
+    hivasok.push_back(Nyitott{f.value_or(Fuggveny::Abs), f.has_value(), nevOszlop, 0});
+    return true;
+}
+
+// ',' where an operator is expected: the end of a call's argument. False when
+// the innermost opening is no call. One argument past the function's count is
+// a problem at its name.
+RACSZAMOLO_RITKA bool Elemzo::Vesszo()
+{
+    if (zarojelek == 0 || Nyitoig() == '(') {
+        return false;
+    }
+    Nyitott& h = hivasok.back();
+    ++h.argumentumok;
+    if (h.ismert && h.argumentumok >= leiras(h.fuggveny).argumentumok) {
+        h.ismert = false;  // its count is reported once
+        HibaLegyen(Eredmeny::ArgumentumSzam, h.oszlop, 0, hivasok.size() > 1, leiras(h.fuggveny).nev);
+        if (allapot == Allapot::Kesz) {
+            return true;
+        }
+    }
+    allapot = Allapot::Operandus;
+    return true;
+}
+
+// The ')' of the innermost call, `ures` when it has no arguments: too few is
+// a problem at its name; otherwise its value replaces the arguments. False
+// when reading stops.
+RACSZAMOLO_RITKA bool Elemzo::HivasVege(bool ures)
+{
+    const Nyitott h = hivasok.back();
+    hivasok.pop_back();
+    const std::size_t n = ures ? 0 : h.argumentumok + 1;
+    if (h.ismert && n < leiras(h.fuggveny).argumentumok) {
+        HibaLegyen(Eredmeny::ArgumentumSzam, h.oszlop, 0, !hivasok.empty(), leiras(h.fuggveny).nev);
+    }
+    Rac ertek;
+    if (ertekHiba == Eredmeny::Semmi) {
+        ertek = Hiv(h.fuggveny, operandusok.data() + (operandusok.size() - n));
+    }
+    operandusok.resize(operandusok.size() - n);
+    operandusok.push_back(ertek);
+    if (hiba.fajta != Eredmeny::Semmi && hivasok.empty()) {
+        allapot = Allapot::Kesz;  // no problem found from here on is further left
+    }
+    return allapot != Allapot::Kesz;
 }
 
 // An operand; after the first failure the values no longer matter.
@@ -418,18 +570,30 @@ RACSZAMOLO_SOROS void Elemzo::Binaris(unsigned char jel, std::uint64_t oszlop)
     allapot = Allapot::Operandus;
 }
 
-// ')' where an operator is expected; false when no parenthesis is open.
-inline bool Elemzo::Csuk()
+// Runs the operators above the innermost opening, '(' or a call's 'f', which
+// it returns; one is open.
+RACSZAMOLO_RITKA unsigned char Elemzo::Nyitoig()
+{
+    while (muveletek.back() != '(' && muveletek.back() != 'f') {
+        Vegrehajt();
+    }
+    return muveletek.back();
+}
+
+// ')' where an operator is expected, or `ures` right after a call's '(';
+// false when no parenthesis is open.
+inline bool Elemzo::Csuk(bool ures)
 {
     if (zarojelek == 0) {
         return false;
     }
-    while (muveletek.back() != '(') {
-        Vegrehajt();
-    }
+    const unsigned char nyito = Nyitoig();
     muveletek.pop_back();
     --melyseg;
     --zarojelek;
+    if (nyito == 'f' && !HivasVege(ures)) {
+        return true;
+    }
     OperandusKesz();
     return true;
 }
@@ -480,11 +644,34 @@ Rac Elemzo::Muvelet(unsigned char jel, Rac bal, Rac jobb)
     } catch (Rac::Kivetel k) {
         vegzodes = vegzodesbol(k);
     }
-    if (figyelo != nullptr) {
-        figyelo->Lepett(Lepes{jel, vegzodes, bal, jobb, ertek});
-    }
-    if (vegzodes != Lepes::Sikerult) {
-        ertekHiba = fajta(vegzodes);
-    }
+    Jelent(Lepes{jel, vegzodes, bal, jobb, ertek, Fuggveny::Abs});
     return ertek;
+}
+
+// A call of f with its arguments, as Muvelet does an operation.
+Rac Elemzo::Hiv(Fuggveny f, const Rac* argumentumok)
+{
+    const Rac x = argumentumok[0];
+    const Rac m = leiras(f).argumentumok > 1 ? argumentumok[1] : Rac();
+    Lepes::Vegzodes vegzodes = Lepes::Sikerult;
+    Rac ertek;
+    try {
+        vegzodes = fuggvenyErteke(f, x, m, ertek);
+    } catch (Rac::Kivetel) {
+        vegzodes = Lepes::NemFer;  // none of them divides
+    }
+    Jelent(Lepes{'f', vegzodes, x, m, ertek, f});
+    return ertek;
+}
+
+// The observer hears of the operation; a failure is kept as the line's
+// evaluation error.
+void Elemzo::Jelent(const Lepes& l)
+{
+    if (figyelo != nullptr) {
+        figyelo->Lepett(l);
+    }
+    if (l.vegzodes != Lepes::Sikerult) {
+        ertekHiba = fajta(l.vegzodes);
+    }
 }

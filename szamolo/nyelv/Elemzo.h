@@ -3,6 +3,7 @@
 
 #include "Bonto.h"
 #include "Eredmeny.h"
+#include "Fuggvenyek.h"
 #include "Lepes.h"
 #include "Nevek.h"
 #include "Rac.h"
@@ -26,15 +27,18 @@
 //   to line: no allocation per line. Names (Nevek) grow only with the number
 //   of distinct names assigned.
 //
-//   Grammar: literals (digits with at most one '.' after the first digit:
-//   n/1, or the digits' integer divided by 10^k for k digits after the '.'),
+//   Grammar: literals (digits with at most one '.', which may come first: n/1,
+//   or the digits' integer divided by 10^k for k digits after the '.'),
 //   names, binary + - * / (also U+2212, U+00D7 and U+00F7, which the lexer
 //   reads as - * /; left-associative, * and / before + and -), '^'
 //   (right-associative, before * and /), unary - and + (tightest, so -2^2
-//   is (-2)^2), parentheses. Where an operand is expected, '-' directly
-//   followed by a digit starts a negative literal. A name has at most
-//   Szo::kNevHatar bytes. A line may start with "name =", which
-//   assigns the expression's value to the name; a line holding only quit or
+//   is (-2)^2), parentheses, and calls: a name followed by '(' (white space
+//   may come between) calls the function of that name (Fuggvenyek.h) with
+//   the arguments separated by ','. A call is a primary, as a parenthesised
+//   expression is, and its parentheses are one nesting level. Where an
+//   operand is expected, '-' directly followed by a digit starts a negative
+//   literal. A name has at most Szo::kNevHatar bytes. A line may start with
+//   "name =", which assigns the expression's value to the name; a line holding only quit or
 //   exit (and perhaps a comment) is Kilep. `ans` is the last value a line
 //   printed.
 //
@@ -42,13 +46,18 @@
 //   operands are complete, so they run left operand first. Only the first
 //   evaluation failure is kept; after it no more arithmetic is done but
 //   parsing goes on, because a problem with a column anywhere on the line is
-//   the one reported. The first such problem found is the leftmost one; the
-//   rest of the line is then skipped.
+//   the one reported. Of the problems with a column found before reading
+//   stops, the leftmost is the line's. Most stop reading at once. A name's
+//   problems (unknown name or function, a name too long) and a call's wrong
+//   number of arguments do not while a call is open around them, since that
+//   call's own count problem, further left at its name, may still be found;
+//   reading stops once the outermost such call is closed.
 //
 //   A Figyelo, if set, is told of every operation performed, the failing one
-//   included: binary + - * /, '^' as one operation, a unary minus (not a
-//   literal's own '-'; unary plus does nothing) and the division that forms
-//   a decimal literal. Without one, each operation costs one pointer test.
+//   included: binary + - * /, '^' as one operation, a call as one operation,
+//   a unary minus (not a literal's own '-'; unary plus does nothing) and the
+//   division that forms a decimal literal. Without one, each operation costs
+//   one pointer test.
 class Elemzo {
 public:
     static constexpr std::size_t kMelysegHatar = 100000;
@@ -74,11 +83,12 @@ public:
 private:
     friend class Bonto;  // hands over the tokens: Szam, Nev, Bajt, Idegen, SorVege
 
-    // The first three wait for the next token to say what they are (Fuggo).
+    // The first four wait for the next token to say what they are (Fuggo).
     enum class Allapot : unsigned char {
         Ures,       // no token yet: the line may be blank or start with an assignment
         Minusz,     // '-' seen where an operand is expected; the next token decides
         ElsoNev,    // the line began with a name (in `cel`): '=' makes it an assignment
+        FuggoNev,   // a name where an operand is expected (in `fuggo`): '(' makes it a call
         Operandus,  // an operand (or an opening) is expected
         Operator,   // a binary operator, ')' or the end is expected
         Kesz        // the line's outcome is `vegso`; the rest is skipped
@@ -91,20 +101,38 @@ private:
     bool Idegen(const IdegenJel& j);
     void SorVege(std::uint64_t oszlop);
     bool Fuggo();
-    void HibaLegyen(Eredmeny::Fajta f, std::uint64_t oszlop, unsigned char bajt = 0);
+    void HibaLegyen(Eredmeny::Fajta f, std::uint64_t oszlop, unsigned char bajt = 0, bool tovabb = false,
+                    std::string_view nev = {});
     void Vegez();
     bool Nyit(unsigned char jel, std::uint64_t oszlop);
     void Literal(const Szo& s, bool negativ, std::uint64_t oszlop);
-    void NevErteke(std::string_view nev, std::uint64_t oszlop);
+    void LiteralHiba(const Szo& s, bool negativ, std::uint64_t oszlop);
+    void NevErteke(std::string_view nev, std::uint64_t oszlop, bool tulHosszu);
+    bool Hivas(std::uint64_t oszlop);
+    bool Vesszo();
+    bool HivasVege(bool ures);
+    Rac Hiv(Fuggveny f, const Rac* argumentumok);
+    void Jelent(const Lepes& l);
     void UjOperandus(Rac r);
     void OperandusKesz();
     void Vegrehajt();
     void Binaris(unsigned char jel, std::uint64_t oszlop);
-    bool Csuk();
+    bool Csuk(bool ures);
+    unsigned char Nyitoig();
     void Alkalmaz(unsigned char jel, Rac& bal, Rac jobb);
     Rac Muvelet(unsigned char jel, Rac bal, Rac jobb);
 
     std::string_view Cel() const noexcept { return std::string_view(cel, celHossz); }
+
+    // A call being read: its function, unless the name is none (or its
+    // count was wrong already), the column of its name and the arguments
+    // ended by ',' so far.
+    struct Nyitott {
+        Fuggveny fuggveny;
+        bool ismert;
+        std::uint64_t oszlop;
+        std::size_t argumentumok;
+    };
 
     Bonto bonto;
     Nevek nevek;
@@ -115,12 +143,17 @@ private:
     std::uint64_t minuszOszlop;     // column of a pending '-'
     std::uint64_t celOszlop;        // column of the line's first name
     std::size_t melyseg;            // open parentheses, pending unary signs and '^'
-    std::size_t zarojelek;          // open parentheses
+    std::size_t zarojelek;          // open parentheses, a call's among them
     std::size_t celHossz;
     char cel[Szo::kNevHatar];       // the line's first name, while it may be assigned
+    std::uint64_t fuggoOszlop;      // a name in state FuggoNev: its column, length and bytes
+    std::size_t fuggoHossz;
+    bool fuggoHosszu;               // it had more than kNevHatar bytes
+    char fuggo[Szo::kNevHatar];
     Eredmeny::Fajta vegso;          // the outcome, in state Kesz (Ertek: the top of `operandusok`)
-    Eredmeny hiba;                  // the problem with a column, if `vegso` is one
-    std::vector<unsigned char> muveletek;  // '(', 'm' (unary -), 'p' (unary +), + - * / ^
+    Eredmeny hiba;                  // the leftmost problem with a column so far, or Semmi
+    std::vector<unsigned char> muveletek;  // '(', 'f' (a call's '('), 'm' (unary -), 'p' (unary +), + - * / ^
+    std::vector<Nyitott> hivasok;   // the open calls, innermost last
     std::vector<Rac> operandusok;
 };
 

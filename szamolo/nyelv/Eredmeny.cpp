@@ -1,9 +1,11 @@
 #include "Eredmeny.h"
 
+#include "Fuggvenyek.h"
 #include "Utf8.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +24,7 @@ const char* ertekelesiHiba(Eredmeny::Fajta f) noexcept
     case Eredmeny::NullaOsztas: return "division by zero";
     case Eredmeny::NagyEredmeny: return "result does not fit in 32 bits";
     case Eredmeny::NemEgesz: return "exponent is not an integer";
+    case Eredmeny::RosszKorlat: return "'approx' needs a positive integer bound";
     default: return nullptr;
     }
 }
@@ -52,12 +55,26 @@ std::string uzenet(const Eredmeny& e, std::uint64_t sor)
         break;
     case Eredmeny::VaratlanVeg: s += "unexpected end of line"; break;
     case Eredmeny::NagySzam: s += "number does not fit in 32 bits"; break;
+    case Eredmeny::SokTizedes: s += "more than 9 decimals do not fit in 32 bits"; break;
     case Eredmeny::IsmeretlenNev:
         s += "unknown name '";
         s += e.Nev();
         s += '\'';
         break;
     case Eredmeny::HosszuNev: s += "name is too long"; break;
+    case Eredmeny::IsmeretlenFuggveny:
+        s += "unknown function '";
+        s += e.Nev();
+        s += '\'';
+        break;
+    case Eredmeny::ArgumentumSzam: {
+        const std::optional<Fuggveny> f = fuggvenyNeve(e.Nev());
+        const std::size_t n = f ? leiras(*f).argumentumok : 0;
+        s += "'";
+        s += e.Nev();
+        s += "' takes " + std::to_string(n) + (n == 1 ? " argument" : " arguments");
+        break;
+    }
     default: s += "too deeply nested"; break;
     }
     return s;

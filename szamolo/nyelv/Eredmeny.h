@@ -17,8 +17,9 @@
 //   outcomes with a column (the syntax outcomes and the two name problems),
 //   `bajt` and `kod` only for Varatlan: `bajt` is the (first) byte found at
 //   `oszlop`, and `kod` the code point of the character there when it is not
-//   ASCII and the line is valid UTF-8, else 0. The name
-//   (`nevBajtok`, `nevHossz` bytes, at most kNevHatar) only for IsmeretlenNev.
+//   ASCII and the line is valid UTF-8, else 0. The name (`nevBajtok`,
+//   `nevHossz` bytes, at most kNevHatar) only for IsmeretlenNev,
+//   IsmeretlenFuggveny and ArgumentumSzam (the function's name).
 //   A line with only white space or a comment is Semmi and prints nothing; a
 //   line holding only quit or exit is Kilep and prints nothing either.
 struct Eredmeny {
@@ -34,7 +35,11 @@ struct Eredmeny {
         NemEgesz,       // an exponent is not an integer
         IsmeretlenNev,  // the name at `oszlop` has no value
         HosszuNev,      // the name at `oszlop` is longer than kNevHatar bytes
-        Kilep           // quit or exit: the input ends here
+        Kilep,          // quit or exit: the input ends here
+        SokTizedes,     // literal at `oszlop` has more than 9 digits after its point
+        IsmeretlenFuggveny,  // the call at `oszlop` names no function
+        ArgumentumSzam,      // the call of the function named at `oszlop` has too many or too few arguments
+        RosszKorlat          // an approx bound is not a positive integer
     };
 
     static constexpr std::size_t kNevHatar = ::kNevHatar;

@@ -4,16 +4,18 @@
 
 #include <cerrno>
 
-void Kiiro::TizedesErtek(const Rac& r)
+void Kiiro::Formazott(const Rac& r, bool normal, bool tizedes)
 {
     if (hely + kTizedesSorHossz > sizeof puffer && !Kiurit()) {
         return;
     }
-    char* p = r.Szovegbe(puffer + hely);
-    *p++ = ' ';
-    *p++ = '=';
-    *p++ = ' ';
-    p = tizedesbe(r, p);
+    char* p = normal ? normalba(r, puffer + hely) : r.Szovegbe(puffer + hely);
+    if (tizedes) {
+        *p++ = ' ';
+        *p++ = '=';
+        *p++ = ' ';
+        p = tizedesbe(r, p);
+    }
     *p++ = '\n';
     hely = static_cast<std::size_t>(p - puffer);
 }

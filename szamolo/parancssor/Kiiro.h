@@ -1,6 +1,7 @@
 #ifndef RACSZAMOLO_KIIRO_H
 #define RACSZAMOLO_KIIRO_H
 
+#include "Normal.h"
 #include "Rac.h"
 #include "Tizedes.h"
 
@@ -37,8 +38,9 @@ public:
         hely = static_cast<std::size_t>(p - puffer);
     }
 
-    // "(n/d) = E\n", E the value in decimal.
-    void TizedesErtek(const Rac& r);
+    // "(n/d)\n", or with `normal` the normal form "n/d\n" (Normal.h); with
+    // `tizedes`, " = E" before the newline, E the value in decimal.
+    void Formazott(const Rac& r, bool normal, bool tizedes);
 
     // Text in the buffer, or written out at once where it does not fit.
     void Sorok(std::string_view s)
@@ -63,7 +65,9 @@ public:
 private:
     // A result's line, "(n/d)\n", at most; with its decimal value, "(n/d) = E\n".
     static constexpr std::size_t kSorHossz = Rac::kSzovegHossz + 1;
+    // The normal form is no longer than "(n/d)".
     static constexpr std::size_t kTizedesSorHossz = Rac::kSzovegHossz + 3 + kTizedesHossz + 1;
+    static_assert(kNormalHossz <= Rac::kSzovegHossz, "the normal form fits where (n/d) does");
 
     bool Kiurit();
     // Marks the output failed and reports errno's reason.

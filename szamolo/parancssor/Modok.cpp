@@ -19,8 +19,8 @@ bool eredmenytIrMind(const Eredmeny& e, std::uint64_t sor, Kiiro& kiiro, const M
             }
             modok->naplo->Torol();
         }
-        if (e.fajta == Eredmeny::Ertek && modok->tizedes) {
-            kiiro.TizedesErtek(e.ertek);
+        if (e.fajta == Eredmeny::Ertek && (modok->tizedes || modok->normal)) {
+            kiiro.Formazott(e.ertek, modok->normal, modok->tizedes);
             return true;
         }
     }

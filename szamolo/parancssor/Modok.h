@@ -7,9 +7,16 @@
 
 #include <cstdint>
 
-// What the options add to each line's output.
+// Modok: what the options add to each line's output.
+//
+// Representation note:
+//   `tizedes` is set by --decimal. `naplo` is null without --steps; with it,
+//   it collects the steps of the line being evaluated, which the line's
+//   output writes (or drops, for a problem with a column) and then clears.
+//   The driver passes no Modok at all when neither option is given.
 struct Modok {
     bool tizedes;        // --decimal
+    bool normal;         // --normal
     Lepesnaplo* naplo;   // with --steps: the line's steps so far
 };
 

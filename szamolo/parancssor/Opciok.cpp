@@ -16,6 +16,8 @@ bool hosszu(std::string_view nev, Opciok& o) noexcept
         o.lepesek = true;
     } else if (nev == "decimal") {
         o.tizedes = true;
+    } else if (nev == "normal") {
+        o.normal = true;
     } else if (nev == "help") {
         o.teendo = Opciok::Sugo;
     } else if (nev == "version") {
@@ -32,6 +34,7 @@ bool rovid(char c, Opciok& o) noexcept
     switch (c) {
     case 's': o.lepesek = true; return true;
     case 'd': o.tizedes = true; return true;
+    case 'n': o.normal = true; return true;
     case 'h': o.teendo = Opciok::Sugo; return true;
     default: return false;
     }

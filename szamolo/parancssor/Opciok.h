@@ -5,7 +5,7 @@
 //
 // Representation note:
 //   Options come before the expression and act from left to right, the
-//   letters of a combined short option (-sd) too. An option is '-' followed
+//   letters of a combined short option (-nsd) too. An option is '-' followed
 //   by an ASCII letter (one or more short options) or "--" followed by one (a
 //   long option, matched exactly); "--" alone ends the options. Any other
 //   argument, such as "-5", "-(1)", "-", "--5" or "", starts the expression.
@@ -24,6 +24,7 @@ struct Opciok {
     Teendo teendo = Futtat;
     bool lepesek = false;   // -s, --steps
     bool tizedes = false;   // -d, --decimal
+    bool normal = false;    // -n, --normal
     int elso = 1;
     const char* ismeretlen = nullptr;
 };

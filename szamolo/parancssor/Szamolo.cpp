@@ -42,8 +42,8 @@ int szamol(const Opciok& o, int argc, const char* const* argv, std::FILE* be, st
     const int elso = o.elso;
     Elemzo elemzo;
     Lepesnaplo naplo;
-    const Modok modok{o.tizedes, o.lepesek ? &naplo : nullptr};
-    const Modok* const m = o.lepesek || o.tizedes ? &modok : nullptr;
+    const Modok modok{o.tizedes, o.normal, o.lepesek ? &naplo : nullptr};
+    const Modok* const m = o.lepesek || o.tizedes || o.normal ? &modok : nullptr;
     if (o.lepesek) {
         elemzo.Figyel(&naplo);
     }

@@ -23,7 +23,8 @@
 // read; each failed expression gives one line "racszamolo: ..." on
 // `hibaKi`. Pending results are written out before every message, so the two
 // keep their order when both streams reach the same file. With -d a result
-// is "(n/d) = E\n", E its decimal value; with -s the line's steps come
+// is "(n/d) = E\n", E its decimal value; with -n "(n/d)" gives way to the
+// normal form (Normal.h), so "n/d\n" or "n/d = E\n"; with -s the line's steps come
 // before its result or message, unless its problem has a column.
 //
 // Returns the exit status: 0 when every expression was evaluated, 1 when one

@@ -1,0 +1,383 @@
+#include "NagyRac.h"
+
+#include <cstdint>
+#include <numeric>
+#include <limits>
+#include <utility>
+
+namespace bmp = boost::multiprecision;
+
+namespace {
+
+// 2^kBitHatar < 10^20000 < 2^(kBitHatar + 1): a magnitude of at most
+// kBitHatar bits is within the cap, one of kBitHatar + 2 bits or more past
+// it, and one of kBitHatar + 1 bits is compared with 10^20000 itself.
+constexpr std::uint64_t kBitHatar = 66438;
+static_assert(NagyRac::kJegyHatar == 20000, "kBitHatar is floor(20000 * log2(10))");
+
+const NagyEgesz& tizAKorlatra()
+{
+    static const NagyEgesz t = bmp::pow(NagyEgesz(10), static_cast<unsigned>(NagyRac::kJegyHatar));
+    return t;
+}
+
+// The number of bits of |x|, 0 for 0, without forming |x|.
+std::uint64_t bitek(const NagyEgesz& x)
+{
+    if (x.is_zero()) {
+        return 0;
+    }
+#if defined(RACSZAMOLO_GMP)
+    return mpz_sizeinbase(x.backend().data(), 2);
+#else
+    return static_cast<std::uint64_t>(bmp::msb(x.sign() < 0 ? NagyEgesz(-x) : x)) + 1;  // small ones stay in place
+#endif
+}
+
+// gcd(|a|, |b|). cpp_int's gcd takes time with the longer one's length, so
+// one Euclidean step goes first: where one is far shorter, the rest is on
+// numbers no longer than it. GMP's gcd does that step itself.
+NagyEgesz lnko(const NagyEgesz& a, const NagyEgesz& b)
+{
+#if defined(RACSZAMOLO_GMP)
+    return bmp::gcd(a, b);
+#else
+    if (a.is_zero() || b.is_zero()) {
+        return bmp::abs(a) + bmp::abs(b);
+    }
+    if (bitek(a) < bitek(b)) {
+        return bmp::gcd(a, NagyEgesz(b % a));
+    }
+    return bmp::gcd(b, NagyEgesz(a % b));
+#endif
+}
+
+// The positive divisor Rac's rules reduce n/d by.
+NagyEgesz oszto(const NagyEgesz& n, const NagyEgesz& d)
+{
+    return n.is_zero() ? NagyEgesz(1) : lnko(n, d);
+}
+
+// x with the sign s (-1 or 1) applied.
+NagyEgesz elojellel(int s, NagyEgesz x)
+{
+    if (s < 0) {
+        x = -x;
+    }
+    return x;
+}
+
+// floor(n / d) for d > 0.
+NagyEgesz egeszResz(const NagyEgesz& n, const NagyEgesz& d)
+{
+    NagyEgesz q;
+    NagyEgesz r;
+    bmp::divide_qr(n, d, q, r);  // q toward zero, r with n's sign
+    if (r.sign() < 0) {
+        --q;
+    }
+    return q;
+}
+
+// The value of a as n/d with d > 0, the parts as stored.
+std::pair<NagyEgesz, NagyEgesz> pozitivNevezovel(const NagyRac& a)
+{
+    if (a.Nevezo().sign() < 0) {
+        return {-a.Szamlalo(), -a.Nevezo()};
+    }
+    return {a.Szamlalo(), a.Nevezo()};
+}
+
+}  // namespace
+
+NagyRac::NagyRac(const Rac& r) : szamlalo(r.Szamlalo()), nevezo(r.Nevezo())
+{
+    relativPrim = std::gcd(std::int64_t{r.Szamlalo()}, std::int64_t{r.Nevezo()}) == 1;
+}
+
+NagyRac::NagyRac(NagyEgesz n) : szamlalo(std::move(n)), nevezo(1)
+{
+    if (TulHosszuE(szamlalo)) {
+        throw TulHosszu;
+    }
+}
+
+NagyRac::NagyRac(NagyEgesz p, NagyEgesz q) : szamlalo(std::move(p)), nevezo(std::move(q))
+{
+    if (nevezo.is_zero()) {
+        throw NullaNevezo;
+    }
+    if (TulHosszuE(szamlalo) || TulHosszuE(nevezo)) {
+        throw TulHosszu;
+    }
+    relativPrim = bmp::gcd(szamlalo, nevezo) == 1;
+}
+
+bool NagyRac::TulHosszuE(const NagyEgesz& x)
+{
+    const std::uint64_t b = bitek(x);
+    if (b <= kBitHatar) {
+        return false;
+    }
+    return b > kBitHatar + 1 || bmp::abs(x) >= tizAKorlatra();
+}
+
+NagyRac NagyRac::Reszekbol(NagyEgesz n, NagyEgesz d)
+{
+    if (TulHosszuE(n) || TulHosszuE(d)) {
+        throw TulHosszu;
+    }
+    NagyRac r;
+    r.relativPrim = !n.is_zero() || d == 1 || d == -1;
+    r.szamlalo = std::move(n);
+    r.nevezo = std::move(d);
+    return r;
+}
+
+NagyNyers nyersEredmeny(char op, const NagyRac& a, const NagyRac& b)
+{
+    const NagyEgesz& x = a.Szamlalo();
+    const NagyEgesz& y = a.Nevezo();
+    const NagyEgesz& u = b.Szamlalo();
+    const NagyEgesz& v = b.Nevezo();
+    NagyNyers e;
+    switch (op) {
+    case '+':
+        e.n = x * v + u * y;
+        e.d = y * v;
+        break;
+    case '-':
+        e.n = x * v - u * y;
+        e.d = y * v;
+        break;
+    case '*':
+        e.n = x * u;
+        e.d = y * v;
+        break;
+    default:  // '/'
+        e.n = x * v;
+        e.d = y * u;
+        break;
+    }
+    e.lnko = oszto(e.n, e.d);
+    return e;
+}
+
+NagyRac NagyRac::Muvelet(char op, const NagyRac& a, const NagyRac& b)
+{
+    // The shorter way pays where the numbers span several machine words;
+    // for small ones the raw parts take fewer steps.
+    if (a.relativPrim && b.relativPrim && bitek(a.nevezo) + bitek(b.nevezo) > 128) {
+        return PrimMuvelet(op, a, b);
+    }
+    NagyNyers e = nyersEredmeny(op, a, b);
+    if (e.lnko != 1) {
+        e.n /= e.lnko;
+        e.d /= e.lnko;
+    }
+    return Reszekbol(std::move(e.n), std::move(e.d));
+}
+
+// With x/y and u/v each in lowest terms, the reduced raw result has the
+// lowest terms of the value as its magnitude, whatever way they are reached,
+// and the raw signs; divisors are positive, so dividing by them keeps the
+// signs. A zero keeps the raw denominator, formed as the raw product.
+NagyRac NagyRac::PrimMuvelet(char op, const NagyRac& a, const NagyRac& b)
+{
+    const NagyEgesz& x = a.szamlalo;
+    const NagyEgesz& y = a.nevezo;
+    const NagyEgesz& u = b.szamlalo;
+    const NagyEgesz& v = b.nevezo;
+    if (op == '+' || op == '-') {
+        // x/y +- u/v = (x*(v/g) +- u*(y/g)) / (y*(v/g)) with g = gcd(y, v);
+        // what t and the denominator share divides g.
+        const NagyEgesz g = lnko(y, v);
+        if (g == 1) {
+            NagyEgesz t = op == '+' ? NagyEgesz(x * v + u * y) : NagyEgesz(x * v - u * y);
+            return Reszekbol(std::move(t), y * v);
+        }
+        const NagyEgesz yg = y / g;
+        const NagyEgesz vg = v / g;
+        const NagyEgesz t = op == '+' ? NagyEgesz(x * vg + u * yg) : NagyEgesz(x * vg - u * yg);
+        if (t.is_zero()) {
+            return Reszekbol(NagyEgesz(0), y * v);
+        }
+        const NagyEgesz g2 = lnko(t, g);
+        return Reszekbol(t / g2, yg * (v / g2));
+    }
+    // x/y * u/v = (x*u)/(y*v), and x/y / u/v = (x*v)/(y*u): each numerator
+    // factor shares divisors only with the other's denominator.
+    const NagyEgesz& p = x;
+    const NagyEgesz& q = op == '*' ? u : v;  // the numerator's factors
+    const NagyEgesz& r = y;
+    const NagyEgesz& s = op == '*' ? v : u;  // the denominator's factors
+    if (p.is_zero() || q.is_zero()) {
+        return Reszekbol(NagyEgesz(0), r * s);
+    }
+    const NagyEgesz g1 = lnko(p, s);
+    const NagyEgesz g2 = lnko(q, r);
+    return Reszekbol((p / g1) * (q / g2), (r / g2) * (s / g1));
+}
+
+NagyRac NagyRac::operator+(const NagyRac& a) const
+{
+    return Muvelet('+', *this, a);
+}
+
+NagyRac NagyRac::operator-(const NagyRac& a) const
+{
+    return Muvelet('-', *this, a);
+}
+
+NagyRac NagyRac::operator*(const NagyRac& a) const
+{
+    return Muvelet('*', *this, a);
+}
+
+NagyRac NagyRac::operator/(const NagyRac& a) const
+{
+    if (a.szamlalo.is_zero()) {
+        throw NullaNevezo;
+    }
+    return Muvelet('/', *this, a);
+}
+
+NagyRac NagyRac::operator-() const
+{
+    return NagyRac() - *this;
+}
+
+NagyRac NagyRac::Egyszerusitett() const
+{
+    auto [n, d] = pozitivNevezovel(*this);
+    const NagyEgesz g = bmp::gcd(n, d);  // |d| when n is 0
+    return Reszekbol(n / g, d / g);
+}
+
+std::string NagyRac::Szoveg() const
+{
+    return "(" + szamlalo.str() + "/" + nevezo.str() + ")";
+}
+
+NagyRac NagyRac::Korlatozott(const NagyEgesz& m) const
+{
+    if (m.sign() <= 0) {
+        throw NullaNevezo;
+    }
+    const NagyRac x = Egyszerusitett();
+    if (x.nevezo <= m) {
+        return x;
+    }
+    // The continued fraction of x = n/d: p1/q1 runs through its convergents
+    // while their denominators stay within m. The nearest value within the
+    // bound is then p1/q1 or the semiconvergent below the next convergent,
+    // the two neighbours of x among the fractions with denominators up to m,
+    // one on each side.
+    NagyEgesz p0 = 0, q0 = 1, p1 = 1, q1 = 0;
+    NagyEgesz n = x.szamlalo, d = x.nevezo;
+    for (;;) {
+        const NagyEgesz a = egeszResz(n, d);
+        NagyEgesz q2 = q0 + a * q1;
+        if (q2 > m) {
+            break;
+        }
+        NagyEgesz p2 = p0 + a * p1;
+        p0 = std::move(p1);
+        q0 = std::move(q1);
+        p1 = std::move(p2);
+        q1 = std::move(q2);
+        NagyEgesz r = n - a * d;
+        n = std::move(d);
+        d = std::move(r);
+    }
+    const NagyEgesz k = (m - q0) / q1;
+    const NagyEgesz pf = p0 + k * p1;
+    const NagyEgesz qf = q0 + k * q1;
+    // |x - p/q| compared as |xn*q - p*xd| / (xd*q), cross-multiplied.
+    const NagyEgesz t1 = bmp::abs(x.szamlalo * qf - pf * x.nevezo) * q1;
+    const NagyEgesz t2 = bmp::abs(x.szamlalo * q1 - p1 * x.nevezo) * qf;
+    bool masodik;  // p1/q1
+    if (t1 != t2) {
+        masodik = t2 < t1;
+    } else if (qf != q1) {
+        masodik = q1 < qf;
+    } else {
+        masodik = p1 < pf;  // the same denominator: the smaller value
+    }
+    return masodik ? Reszekbol(p1, q1) : Reszekbol(pf, qf);
+}
+
+NagyRac hatvany(const NagyRac& a, const NagyEgesz& k)
+{
+    if (k.is_zero()) {
+        return NagyRac(NagyEgesz(1), NagyEgesz(1));
+    }
+    const NagyEgesz kAbs = bmp::abs(k);
+    NagyRac p;
+    if (kAbs == 1) {
+        p = a;
+    } else {
+        // For k >= 2 the product is (p/g)^k / (q/g)^k with g = gcd(|p|, |q|)
+        // (1 when p is 0, whose products are not reduced), each part with
+        // its raw sign to the k-th power. Each part's size is known from its
+        // bits before it is formed.
+        const NagyEgesz& n = a.Szamlalo();
+        const NagyEgesz& d = a.Nevezo();
+        const NagyEgesz g = n.is_zero() ? NagyEgesz(1) : NagyEgesz(bmp::gcd(n, d));
+        const NagyEgesz alapok[2] = {n / g, d / g};
+        NagyEgesz reszek[2];
+        for (int i = 0; i < 2; ++i) {
+            const NagyEgesz alap = bmp::abs(alapok[i]);
+            if (alap <= 1) {
+                reszek[i] = alap;  // 0 or 1 to any power
+            } else {
+                // alap^k has at least k * (bits - 1) + 1 bits and at most k * bits.
+                const NagyEgesz b = bitek(alap);
+                if (kAbs * (b - 1) > kBitHatar) {
+                    throw NagyRac::TulHosszu;
+                }
+                reszek[i] = bmp::pow(alap, static_cast<unsigned>(kAbs));  // k < kBitHatar here
+            }
+            const bool paratlan = bmp::bit_test(kAbs, 0);
+            if (paratlan && alapok[i].sign() < 0) {
+                reszek[i] = -reszek[i];
+            }
+        }
+        p = NagyRac::Reszekbol(std::move(reszek[0]), std::move(reszek[1]));
+    }
+    if (k.sign() < 0) {
+        return NagyRac(NagyEgesz(1), NagyEgesz(1)) / p;
+    }
+    return p;
+}
+
+NagyRac abszolut(const NagyRac& a)
+{
+    return a.Elojel() < 0 ? -a : a;
+}
+
+NagyRac lefele(const NagyRac& a)
+{
+    const auto [n, d] = pozitivNevezovel(a);
+    return NagyRac(egeszResz(n, d));
+}
+
+NagyRac felfele(const NagyRac& a)
+{
+    const auto [n, d] = pozitivNevezovel(a);
+    return NagyRac(-egeszResz(-n, d));
+}
+
+NagyRac csonkit(const NagyRac& a)
+{
+    const auto [n, d] = pozitivNevezovel(a);
+    return NagyRac(NagyEgesz(n / d));
+}
+
+NagyRac kerekit(const NagyRac& a)
+{
+    // |n|/d rounded half up is floor((2|n| + d) / 2d), then the sign.
+    const auto [n, d] = pozitivNevezovel(a);
+    const NagyEgesz m = (2 * bmp::abs(n) + d) / (2 * d);
+    return NagyRac(elojellel(n.sign(), m));
+}
