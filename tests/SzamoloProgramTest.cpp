@@ -212,14 +212,15 @@ TEST(Bemenet, NonBlockingInputIsWaitedFor)
     std::remove(ki.c_str());
 }
 
-// Under a memory limit (ulimit -v, in the shell that runs the program): out
-// of memory is a message and status 1, after the results so far, never an
-// abort; and with --steps, memory stays flat however long the line. Not
-// under the sanitizers, whose runtime needs far more address space.
+// Under a memory limit (ulimit -d, in the shell that runs the program: the
+// heap's limit, which leaves the stack room to grow, as a machine out of
+// memory does): out of memory is a message and status 1, after the results
+// so far, never an abort; and with --steps, memory stays flat however long
+// the line. Not under the sanitizers, whose runtime needs far more memory.
 #if !defined(RAC_SANITIZE_TESZT)
 Kimenetek hatarral(const std::string& bemenet, const std::string& opciok)
 {
-    return lefuttat("/bin/sh", bemenet, " -c 'ulimit -v 40000 && exec \"$0\"" + opciok + "' '" + RACSZAMOLO_PROGRAM + "'");
+    return lefuttat("/bin/sh", bemenet, " -c 'ulimit -d 40000 && exec \"$0\"" + opciok + "' '" + RACSZAMOLO_PROGRAM + "'");
 }
 
 TEST(Memoria, OutOfMemoryIsAMessage)

@@ -76,7 +76,9 @@ struct IdegenJel {
 //
 //   Tokens go to a receiver `f` as soon as they are complete, through
 //   f.Szam(szo) and f.Nev(szo) (the Szo is valid during the call),
-//   f.Bajt(byte, column), f.Idegen(idegenJel) and, at the line's end,
+//   f.Bajt(byte, column) (the three Unicode operators too, as the ASCII
+//   byte they are read as; when f.Bajt refuses one, f.Idegen is told which
+//   character it was), f.Idegen(idegenJel) and, at the line's end,
 //   f.SorVege(column), where the column is the comment's '#' or just past
 //   the line's last character. The first four return false when the
 //   receiver wants no more: the rest of the line is then skipped, without a
@@ -109,7 +111,7 @@ public:
 
     // The next piece of the line: the tokens it completes go to f.
     template <class F>
-    void Resz(const unsigned char* eleje, const unsigned char* vege, F& f);
+    [[gnu::always_inline]] inline void Resz(const unsigned char* eleje, const unsigned char* vege, F& f);
 
     // The line's end: the token in progress goes to f, then SorVege.
     template <class F>
@@ -155,10 +157,13 @@ private:
     // Outside ASCII: out of line, so that the loop over ASCII stays as small.
     template <class F>
     [[gnu::noinline]] const unsigned char* IdegenResz(const unsigned char* q, const unsigned char* vege, F& f,
-                                                      std::uint64_t oszlop);
+                                                      std::uint64_t oszlop, IdegenJel& muvelet);
     template <class F>
     [[gnu::noinline]] const unsigned char* Folytat(const unsigned char* eleje, const unsigned char* vege, F& f,
-                                                   std::uint64_t oszlop);
+                                                   std::uint64_t oszlop, IdegenJel& muvelet);
+    template <class F>
+    [[gnu::noinline]] const unsigned char* MuveletHiba(const unsigned char* q, const unsigned char* vege, F& f,
+                                                       const IdegenJel& muvelet);
     template <class F>
     [[gnu::noinline]] void CsonkaVeg(F& f);
     template <class F>
@@ -201,6 +206,13 @@ template <class F>
 void Bonto::Resz(const unsigned char* eleje, const unsigned char* vege, F& f)
 {
     std::uint64_t elsoOszlop = alap + 1;  // the column of *eleje
+    // The one-byte token for f.Bajt: an ASCII byte, or the ASCII operator a
+    // Unicode one (`muvelet`) is read as, ending before `utana`.
+    unsigned char c;
+    unsigned char jel;
+    std::uint64_t jelOszlop;
+    const unsigned char* utana;
+    IdegenJel muvelet{0, 0, 0, 0};
     const auto oszlop = [&](const unsigned char* q) { return elsoOszlop + static_cast<std::uint64_t>(q - eleje); };
     alap += static_cast<std::uint64_t>(vege - eleje);
     const unsigned char* q = eleje;
@@ -208,35 +220,41 @@ void Bonto::Resz(const unsigned char* eleje, const unsigned char* vege, F& f)
     if (allapot != Allapot::Kozott) {
         switch (allapot) {
         case Allapot::Kozott: break;
-        case Allapot::Fuggo: {
+        case Allapot::Fuggo:
+        case Allapot::Ellenoriz: {
             const std::uint64_t elotte = alap;
-            q = Folytat(q, vege, f, elsoOszlop);
+            q = Folytat(q, vege, f, elsoOszlop, muvelet);
             elsoOszlop -= elotte - alap;
+            if (muvelet.jel != 0) {
+                utana = q;
+                goto muveletJel;
+            }
             break;
         }
         case Allapot::Szam: q = SzamResz(q, vege, f); break;
         case Allapot::Nev: q = NevResz(q, vege, f); break;
-        case Allapot::Ellenoriz:
-            if (fuggoHossz != 0) {
-                Folytat(q, vege, f, elsoOszlop);
-            } else {
-                Ellenoriz(q, vege);
-            }
-            q = vege;
-            break;
         case Allapot::Megjegyzes:
         case Allapot::Kihagy: q = vege; break;
         }
     }
     while (q != vege) {
-        const unsigned char c = *q;
+        c = *q;
         switch (osztaly(c)) {
         case Osztaly::Koz:
             ++q;
             break;
         case Osztaly::Egyeb:
-            if (f.Bajt(c, oszlop(q))) {
-                ++q;
+            jel = c;
+            jelOszlop = oszlop(q);
+            utana = q + 1;
+        bajt:
+            // The one call of f.Bajt, for ASCII and for the Unicode operators
+            // alike, so that it is inlined once.
+            if (f.Bajt(jel, jelOszlop)) {
+                q = utana;
+                muvelet.jel = 0;
+            } else if (muvelet.jel != 0) {
+                q = MuveletHiba(utana, vege, f, muvelet);
             } else {
                 allapot = Allapot::Kihagy;
                 q = vege;
@@ -268,10 +286,18 @@ void Bonto::Resz(const unsigned char* eleje, const unsigned char* vege, F& f)
         case Osztaly::Idegen: {
             // The bytes of a character after its first are no columns.
             const std::uint64_t elotte = alap;
-            q = IdegenResz(q, vege, f, oszlop(q));
+            const unsigned char* const uj = IdegenResz(q, vege, f, oszlop(q), muvelet);
             elsoOszlop -= elotte - alap;
-            break;
+            if (muvelet.jel == 0) {
+                q = uj;
+                break;
+            }
+            utana = uj;
         }
+        muveletJel:
+            jel = muvelet.jel;
+            jelOszlop = muvelet.oszlop;
+            goto bajt;
         }
     }
 }
@@ -341,7 +367,8 @@ const unsigned char* Bonto::NevResz(const unsigned char* q, const unsigned char*
 // The character at q, not ASCII, between tokens (at `oszlop`). Returns the
 // byte after it, or vege once the receiver wants no more.
 template <class F>
-const unsigned char* Bonto::IdegenResz(const unsigned char* q, const unsigned char* vege, F& f, std::uint64_t oszlop)
+const unsigned char* Bonto::IdegenResz(const unsigned char* q, const unsigned char* vege, F& f, std::uint64_t oszlop,
+                                       IdegenJel& muvelet)
 {
     const utf8::Jel j = utf8::olvas(q, vege);
     if (j.hossz == 0) {
@@ -349,6 +376,10 @@ const unsigned char* Bonto::IdegenResz(const unsigned char* q, const unsigned ch
         return vege;
     }
     alap -= j.hossz - 1;
+    if (operatorJel(j.kod) != 0) {  // for the caller's f.Bajt
+        muvelet = IdegenJel{j.kod, *q, operatorJel(j.kod), oszlop};
+        return q + j.hossz;
+    }
     Jelez(f, j.kod, *q, oszlop);
     if (allapot != Allapot::Kozott) {
         if (allapot == Allapot::Ellenoriz) {
@@ -361,10 +392,16 @@ const unsigned char* Bonto::IdegenResz(const unsigned char* q, const unsigned ch
 
 // A piece that starts where the last one cut a sequence off, at `oszlop` (the
 // sequence's column): the sequence is completed from the piece, or its bytes
-// are stray ones. Returns where the piece goes on, or vege.
+// are stray ones; in Ellenoriz, the piece is checked. Returns where the piece
+// goes on, or vege.
 template <class F>
-const unsigned char* Bonto::Folytat(const unsigned char* eleje, const unsigned char* vege, F& f, std::uint64_t oszlop)
+const unsigned char* Bonto::Folytat(const unsigned char* eleje, const unsigned char* vege, F& f, std::uint64_t oszlop,
+                                    IdegenJel& muvelet)
 {
+    if (fuggoHossz == 0) {  // Ellenoriz, with nothing cut off
+        Ellenoriz(eleje, vege);
+        return vege;
+    }
     const std::size_t regi = fuggoHossz;
     unsigned char t[4];
     std::memcpy(t, fuggo, regi);
@@ -384,7 +421,12 @@ const unsigned char* Bonto::Folytat(const unsigned char* eleje, const unsigned c
             return vege;
         }
         alap -= j.hossz - 1;
-        Jelez(f, j.kod, t[i], oszlop++);
+        if (allapot == Allapot::Kozott && operatorJel(j.kod) != 0) {  // for the caller's f.Bajt
+            muvelet = IdegenJel{j.kod, t[i], operatorJel(j.kod), oszlop};
+        } else {
+            Jelez(f, j.kod, t[i], oszlop);
+        }
+        ++oszlop;
         i += j.hossz;
     }
     const unsigned char* const q = eleje + (i - regi);
@@ -392,6 +434,18 @@ const unsigned char* Bonto::Folytat(const unsigned char* eleje, const unsigned c
         Ellenoriz(q, vege);
     }
     return allapot == Allapot::Kozott ? q : vege;
+}
+
+// f.Bajt refused the Unicode operator `muvelet`: the receiver hears which
+// character it was, and the rest of the line is checked for UTF-8.
+template <class F>
+const unsigned char* Bonto::MuveletHiba(const unsigned char* q, const unsigned char* vege, F& f,
+                                        const IdegenJel& muvelet)
+{
+    f.Idegen(muvelet);
+    allapot = Allapot::Ellenoriz;
+    Ellenoriz(q, vege);
+    return vege;
 }
 
 // A non-ASCII character goes to the receiver when it is between tokens;

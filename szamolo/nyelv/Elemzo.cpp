@@ -265,18 +265,18 @@ RACSZAMOLO_SOROS bool Elemzo::Bajt(unsigned char c, std::uint64_t oszlop)
     return allapot != Allapot::Kesz;
 }
 
-// A character that is not ASCII: one of the three operators it may be read
-// as, or an unexpected one. The message quotes what was typed.
-bool Elemzo::Idegen(const IdegenJel& j)
+// A character that is not ASCII and is no operator: unexpected. For one of
+// the three Unicode operators, which came as their ASCII byte and were not
+// taken there, only the message's quoting: it shows what was typed.
+RACSZAMOLO_RITKA bool Elemzo::Idegen(const IdegenJel& j)
 {
     const char32_t kod = j.kod == utf8::Jel::kKobor ? 0 : j.kod;
     if (j.jel != 0) {
-        const bool tovabb = Bajt(j.jel, j.oszlop);
-        if (!tovabb && vegso == Eredmeny::Varatlan && hiba.oszlop == j.oszlop) {
+        if (hiba.fajta == Eredmeny::Varatlan && hiba.oszlop == j.oszlop) {
             hiba.bajt = j.bajt;
             hiba.kod = kod;
         }
-        return tovabb;
+        return false;
     }
     if (Fuggo()) {
         HibaLegyen(Eredmeny::Varatlan, j.oszlop, j.bajt);
