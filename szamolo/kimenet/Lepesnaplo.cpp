@@ -2,6 +2,8 @@
 
 #include "RacBelso.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -161,10 +163,71 @@ char* lepesSorba(const Lepes& l, char* p) noexcept
     return ir(p, "does not fit in 32 bits");
 }
 
+Lepesnaplo::~Lepesnaplo()
+{
+    if (fajl != nullptr) {
+        std::fclose(fajl);
+    }
+}
+
 void Lepesnaplo::Lepett(const Lepes& lepes)
 {
     char sor[kLepesHossz];
     char* const veg = lepesSorba(lepes, sor);
     *veg = '\n';
-    szoveg.append(sor, static_cast<std::size_t>(veg + 1 - sor));
+    const auto n = static_cast<std::size_t>(veg + 1 - sor);
+    if (fajlban == 0 && szoveg.size() + n <= hatar) {
+        szoveg.append(sor, n);
+        return;
+    }
+    if (fajl == nullptr && hiba == 0) {
+        fajl = std::tmpfile();
+        if (fajl == nullptr) {
+            hiba = errno;
+        }
+    }
+    if (fajl == nullptr) {
+        szoveg.append(sor, n);  // no file: memory it is
+        return;
+    }
+    if (hiba != 0) {
+        return;
+    }
+    if (fajlban == 0 && std::fseek(fajl, 0, SEEK_SET) != 0) {
+        hiba = errno;
+        return;
+    }
+    if (std::fwrite(sor, 1, n, fajl) != n) {
+        hiba = errno != 0 ? errno : EIO;
+        return;
+    }
+    fajlban += n;
+}
+
+void Lepesnaplo::Torol() noexcept
+{
+    szoveg.clear();
+    fajlban = 0;
+    if (fajl != nullptr) {
+        hiba = 0;
+    }
+}
+
+bool Lepesnaplo::FajlResz(std::size_t hol, std::string_view& resz)
+{
+    if (hol == 0 && (std::fflush(fajl) != 0 || std::fseek(fajl, 0, SEEK_SET) != 0)) {
+        hiba = errno;
+        return false;
+    }
+    const std::size_t db = std::fread(puffer, 1, std::min(sizeof puffer, fajlban - hol), fajl);
+    if (db == 0) {
+        hiba = std::ferror(fajl) && errno != 0 ? errno : EIO;
+        return false;
+    }
+    resz = std::string_view(puffer, db);
+    if (hol + db == fajlban) {
+        // Written over from the start by the next line.
+        std::fseek(fajl, 0, SEEK_SET);
+    }
+    return true;
 }

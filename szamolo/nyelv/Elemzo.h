@@ -29,7 +29,8 @@
 //
 //   Grammar: literals (digits with at most one '.', which may come first: n/1,
 //   or the digits' integer divided by 10^k for k digits after the '.'),
-//   names, binary + - * / (left-associative, * and / before + and -), '^'
+//   names, binary + - * / (also U+2212, U+00D7 and U+00F7, which the lexer
+//   reads as - * /; left-associative, * and / before + and -), '^'
 //   (right-associative, before * and /), unary - and + (tightest, so -2^2
 //   is (-2)^2), parentheses, and calls: a name followed by '(' (white space
 //   may come between) calls the function of that name (Fuggvenyek.h) with
@@ -80,7 +81,7 @@ public:
     void Figyel(Figyelo* f) noexcept { figyelo = f; }
 
 private:
-    friend class Bonto;  // hands over the tokens: Szam, Nev, Bajt, SorVege
+    friend class Bonto;  // hands over the tokens: Szam, Nev, Bajt, Idegen, SorVege
 
     // The first four wait for the next token to say what they are (Fuggo).
     enum class Allapot : unsigned char {
@@ -97,6 +98,7 @@ private:
     bool Szam(const Szo& s);
     bool Nev(const Szo& s);
     bool Bajt(unsigned char c, std::uint64_t oszlop);
+    bool Idegen(const IdegenJel& j);
     void SorVege(std::uint64_t oszlop);
     bool Fuggo();
     void HibaLegyen(Eredmeny::Fajta f, std::uint64_t oszlop, unsigned char bajt = 0, bool tovabb = false,

@@ -1,5 +1,9 @@
 #include "Modok.h"
 
+#include <cstring>
+#include <string>
+#include <string_view>
+
 bool eredmenytIrMind(const Eredmeny& e, std::uint64_t sor, Kiiro& kiiro, const Modok* modok)
 {
     if (modok != nullptr) {
@@ -7,8 +11,11 @@ bool eredmenytIrMind(const Eredmeny& e, std::uint64_t sor, Kiiro& kiiro, const M
             // A problem with a column (oszlop is 1-based, and 0 for the
             // evaluation failures) shows no steps. Steps go before the
             // message, which flushes them first.
-            if (e.oszlop == 0) {
-                kiiro.Sorok(modok->naplo->Szoveg());
+            if (e.oszlop == 0 && !modok->naplo->Atad([&kiiro](std::string_view s) { kiiro.Sorok(s); })) {
+                const int hiba = modok->naplo->Hiba();
+                modok->naplo->Torol();
+                kiiro.Uzenet(std::string("steps: ") + std::strerror(hiba));
+                return false;
             }
             modok->naplo->Torol();
         }

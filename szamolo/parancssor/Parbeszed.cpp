@@ -12,6 +12,12 @@ int parbeszed(std::FILE* be, std::FILE* ki, std::FILE* hibaKi, Kiiro& kiiro, Ele
 {
     const char* const otthon = std::getenv("HOME");
     Terminal terminal(be, ki, otthon != nullptr && *otthon != '\0' ? std::string(otthon) + "/.racszamolo_history" : "");
+    const auto figyelmeztet = [&terminal, hibaKi] {
+        for (const std::string& f : terminal.Figyelmeztetesek()) {
+            hibasorKi(hibaKi, f);
+        }
+    };
+    figyelmeztet();
     bool mind = true;
     std::uint64_t sor = 0;
     std::string s;
@@ -24,10 +30,9 @@ int parbeszed(std::FILE* be, std::FILE* ki, std::FILE* hibaKi, Kiiro& kiiro, Ele
         }
         mind = eredmenytIr(e, ++sor, kiiro, modok) && mind;
         kiiro.Lezar();
+        figyelmeztet();
     }
-    if (const int hiba = terminal.Ment(); hiba != 0) {
-        hibasorKi(hibaKi, std::string("history: ") + std::strerror(hiba));
-    }
+    figyelmeztet();
     if (!kiiro.Jo()) {
         return 1;
     }
