@@ -24,21 +24,26 @@
 // zero", "  (a/b)^k: does not fit in 32 bits", "  (a/b)^k: division by zero",
 // "  (a/b)^(c/d): exponent is not an integer", "  floor(a/b): does not fit in
 // 32 bits", "  approx(a/b, c/d): 'approx' needs a positive integer bound".
-// Numbers are plain decimal, a negative one with its '-': "1*-2".
+// Numbers are plain decimal, a negative one with its '-': "1*-2". NagyRac's
+// lines have the same form with numbers of any size, and a result past the
+// cap ends in "has more than 20000 digits" where Rac's does not fit.
 constexpr std::size_t kLepesHossz = 256;  // the longest line takes 233 bytes
 char* lepesSorba(const Lepes& lepes, char* p) noexcept;
+// NagyRac's line, appended to s.
+void lepesSorba(const LepesT<NagyRac>& lepes, std::string& s);
 
-// Lepesnaplo: the step lines of the line being evaluated, held until the
-// driver knows whether they are shown.
+// LepesnaploT: the step lines of the line being evaluated, held until the
+// driver knows whether they are shown; Lepesnaplo is Rac's.
 //
 // Representation note:
 //   `Szoveg` holds one newline-terminated line per operation reported since
 //   the last Torol, in order. Torol keeps the capacity, so after the first
 //   lines nothing is allocated; memory grows only with the number of
 //   operations on one line.
-class Lepesnaplo : public Figyelo {
+template <class Sz>
+class LepesnaploT : public FigyeloT<Sz> {
 public:
-    void Lepett(const Lepes& lepes) override;
+    void Lepett(const LepesT<Sz>& lepes) override;
 
     std::string_view Szoveg() const noexcept { return szoveg; }
     void Torol() noexcept { szoveg.clear(); }
@@ -46,5 +51,12 @@ public:
 private:
     std::string szoveg;
 };
+
+template <>
+void LepesnaploT<Rac>::Lepett(const Lepes& lepes);
+template <>
+void LepesnaploT<NagyRac>::Lepett(const LepesT<NagyRac>& lepes);
+
+using Lepesnaplo = LepesnaploT<Rac>;
 
 #endif

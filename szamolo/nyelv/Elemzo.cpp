@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <string>
+#include <type_traits>
+#include <utility>
 
 // The token handlers belong in the lexer's loop, where the time goes: g++
 // inlines them there on its own, clang only when told.
@@ -45,6 +48,8 @@ constexpr int rang(unsigned char jel) noexcept
     return kRangok.t[jel];
 }
 
+using Vegzodes = LepesKimenet::Vegzodes;
+
 // 10^k for the digits after a literal's '.'; k is at most 9.
 constexpr std::int32_t tizHatvany(uint64_t k) noexcept
 {
@@ -55,116 +60,142 @@ constexpr std::int32_t tizHatvany(uint64_t k) noexcept
     return t;
 }
 
-// a^b: hatvany(a, k) where b has the integer value k. The one such k with no
-// 32-bit form, 2147483648, has no 32-bit power either, whatever the base.
-Lepes::Vegzodes hatvanyoz(Rac a, Rac b, Rac& ertek)
+// a^b: hatvany(a, k) where b has the integer value k. For Rac, the one such
+// k with no 32-bit form, 2147483648, has no 32-bit power either, whatever
+// the base.
+template <class Sz>
+Vegzodes hatvanyoz(const Sz& a, const Sz& b, Sz& ertek)
 {
-    const std::optional<std::int64_t> k = egeszKitevo(b);
+    const auto k = egeszKitevo(b);
     if (!k) {
-        return Lepes::NemEgesz;
+        return LepesKimenet::NemEgesz;
     }
-    if (*k > std::numeric_limits<std::int32_t>::max()) {
-        return Lepes::NemFer;
+    if constexpr (std::is_same_v<Sz, Rac>) {
+        if (*k > std::numeric_limits<std::int32_t>::max()) {
+            return LepesKimenet::NemFer;
+        }
+        ertek = hatvany(a, static_cast<std::int32_t>(*k));
+    } else {
+        ertek = hatvany(a, *k);
     }
-    ertek = hatvany(a, static_cast<std::int32_t>(*k));
-    return Lepes::Sikerult;
+    return LepesKimenet::Sikerult;
 }
 
-// The function f of the arguments x (and m, approx's bound). A bound above
-// 2147483647 acts as 2147483647, since no result has a larger denominator.
-Lepes::Vegzodes fuggvenyErteke(Fuggveny f, Rac x, Rac m, Rac& ertek)
+// x.Korlatozott(k) for a bound k >= 1. For Rac a bound above 2147483647 acts
+// as 2147483647, since no result has a larger denominator.
+Rac korlatozott(const Rac& x, std::int64_t k)
+{
+    constexpr std::int64_t kLegnagyobb = std::numeric_limits<std::int32_t>::max();
+    return x.Korlatozott(static_cast<std::int32_t>(std::min(k, kLegnagyobb)));
+}
+
+NagyRac korlatozott(const NagyRac& x, const NagyEgesz& k)
+{
+    return x.Korlatozott(k);
+}
+
+// The function f of the arguments x (and m, approx's bound).
+template <class Sz>
+Vegzodes fuggvenyErteke(Fuggveny f, const Sz& x, const Sz& m, Sz& ertek)
 {
     switch (f) {
     case Fuggveny::Abs: ertek = abszolut(x); break;
-    case Fuggveny::Num: ertek = Rac(x.Szamlalo()); break;
-    case Fuggveny::Den: ertek = Rac(x.Nevezo()); break;
+    case Fuggveny::Num: ertek = Sz(x.Szamlalo()); break;
+    case Fuggveny::Den: ertek = Sz(x.Nevezo()); break;
     case Fuggveny::Norm: ertek = x.Egyszerusitett(); break;
     case Fuggveny::Floor: ertek = lefele(x); break;
     case Fuggveny::Ceil: ertek = felfele(x); break;
     case Fuggveny::Trunc: ertek = csonkit(x); break;
     case Fuggveny::Round: ertek = kerekit(x); break;
     case Fuggveny::Approx: {
-        const std::optional<std::int64_t> k = egeszKitevo(m);
+        const auto k = egeszKitevo(m);
         if (!k || *k < 1) {
-            return Lepes::RosszKorlat;
+            return LepesKimenet::RosszKorlat;
         }
-        constexpr std::int64_t kLegnagyobb = std::numeric_limits<std::int32_t>::max();
-        ertek = x.Korlatozott(static_cast<std::int32_t>(std::min(*k, kLegnagyobb)));
+        ertek = korlatozott(x, *k);
         break;
     }
     }
-    return Lepes::Sikerult;
+    return LepesKimenet::Sikerult;
 }
 
-// Rac's exception as an operation's outcome.
-constexpr Lepes::Vegzodes vegzodesbol(Rac::Kivetel k) noexcept
+// The number type's exception as an operation's outcome.
+template <class K>
+constexpr Vegzodes vegzodesbol(K k) noexcept
 {
-    return k == Rac::NullaNevezo ? Lepes::NullaOsztas : Lepes::NemFer;
+    return k == K::NullaNevezo ? LepesKimenet::NullaOsztas : LepesKimenet::NemFer;
 }
 
 // An operation's failure as the line's outcome.
-constexpr Eredmeny::Fajta fajta(Lepes::Vegzodes k) noexcept
+template <class Sz>
+constexpr EredmenyAlap::Fajta fajta(Vegzodes k) noexcept
 {
     switch (k) {
-    case Lepes::NullaOsztas: return Eredmeny::NullaOsztas;
-    case Lepes::NemFer: return Eredmeny::NagyEredmeny;
-    case Lepes::NemEgesz: return Eredmeny::NemEgesz;
-    case Lepes::RosszKorlat: return Eredmeny::RosszKorlat;
-    default: return Eredmeny::Ertek;
+    case LepesKimenet::NullaOsztas: return EredmenyAlap::NullaOsztas;
+    case LepesKimenet::NemFer:
+        return std::is_same_v<Sz, Rac> ? EredmenyAlap::NagyEredmeny : EredmenyAlap::HosszuEredmeny;
+    case LepesKimenet::NemEgesz: return EredmenyAlap::NemEgesz;
+    case LepesKimenet::RosszKorlat: return EredmenyAlap::RosszKorlat;
+    default: return EredmenyAlap::Ertek;
     }
 }
 
 }  // namespace
 
-Elemzo::Elemzo()
+template <class Sz>
+ElemzoT<Sz>::ElemzoT()
 {
     Kezd();
 }
 
-void Elemzo::Kezd()
+template <class Sz>
+void ElemzoT<Sz>::Kezd()
 {
     bonto.Kezd();
     allapot = Allapot::Ures;
     hozzarendel = false;
-    ertekHiba = Eredmeny::Semmi;
+    ertekHiba = EredmenyAlap::Semmi;
     minuszOszlop = 0;
     celOszlop = 0;
     melyseg = 0;
     zarojelek = 0;
     celHossz = 0;
-    vegso = Eredmeny::Semmi;
-    hiba.fajta = Eredmeny::Semmi;
+    vegso = EredmenyAlap::Semmi;
+    hiba.fajta = EredmenyAlap::Semmi;
     muveletek.clear();
     hivasok.clear();
     operandusok.clear();
 }
 
-void Elemzo::Resz(const char* eleje, const char* vege)
+template <class Sz>
+void ElemzoT<Sz>::Resz(const char* eleje, const char* vege)
 {
     bonto.Resz(reinterpret_cast<const unsigned char*>(eleje), reinterpret_cast<const unsigned char*>(vege), *this);
 }
 
-Eredmeny Elemzo::Zar()
+template <class Sz>
+EredmenyT<Sz> ElemzoT<Sz>::Zar()
 {
     bonto.Zar(*this);  // unless the outcome is known already, SorVege brings it
     // Built afresh rather than copied from a member written byte by byte,
     // which would stall the copy's wide loads.
-    Eredmeny e;
+    EredmenyT<Sz> e;
     switch (vegso) {
-    case Eredmeny::Ertek:
-        e.fajta = Eredmeny::Ertek;
-        e.ertek = operandusok.back();
+    case EredmenyAlap::Ertek:
+        e.fajta = EredmenyAlap::Ertek;
+        e.ertek = std::move(operandusok.back());
         break;
-    case Eredmeny::Semmi:
-    case Eredmeny::Kilep:
-    case Eredmeny::NullaOsztas:
-    case Eredmeny::NagyEredmeny:
-    case Eredmeny::NemEgesz:
-    case Eredmeny::RosszKorlat:
+    case EredmenyAlap::Semmi:
+    case EredmenyAlap::Kilep:
+    case EredmenyAlap::NullaOsztas:
+    case EredmenyAlap::NagyEredmeny:
+    case EredmenyAlap::HosszuEredmeny:
+    case EredmenyAlap::NemEgesz:
+    case EredmenyAlap::RosszKorlat:
         e.fajta = vegso;
         break;
     default:  // a problem with a column
-        e = hiba;
+        static_cast<EredmenyAlap&>(e) = hiba;
         break;
     }
     Kezd();
@@ -176,7 +207,8 @@ Eredmeny Elemzo::Zar()
 
 // A literal: an operand, or after a '-' that expects one, a negative literal
 // if it follows the '-' directly.
-RACSZAMOLO_SOROS bool Elemzo::Szam(const Szo& s)
+template <class Sz>
+RACSZAMOLO_SOROS bool ElemzoT<Sz>::Szam(const Szo& s)
 {
     // One call of Literal, so that it is inlined into the lexer's loop.
     bool negativ = false;
@@ -188,7 +220,7 @@ RACSZAMOLO_SOROS bool Elemzo::Szam(const Szo& s)
     } else if (!Fuggo()) {
         return false;
     } else if (allapot != Allapot::Operandus) {
-        HibaLegyen(Eredmeny::Varatlan, s.oszlop, s.bajt);
+        HibaLegyen(EredmenyAlap::Varatlan, s.oszlop, s.bajt);
         return false;
     }
     Literal(s, negativ, oszlop);
@@ -197,7 +229,8 @@ RACSZAMOLO_SOROS bool Elemzo::Szam(const Szo& s)
 
 // A name waits for the next token: '(' makes it a call. As the line's first
 // token it may also be assigned; otherwise it stands for its value.
-inline bool Elemzo::Nev(const Szo& s)
+template <class Sz>
+inline bool ElemzoT<Sz>::Nev(const Szo& s)
 {
     if (allapot == Allapot::Ures && !s.tulHosszu) {
         celHossz = s.nev.size();
@@ -210,7 +243,7 @@ inline bool Elemzo::Nev(const Szo& s)
         return false;
     }
     if (allapot == Allapot::Operator) {
-        HibaLegyen(Eredmeny::Varatlan, s.oszlop, s.bajt);
+        HibaLegyen(EredmenyAlap::Varatlan, s.oszlop, s.bajt);
     } else {
         fuggoHossz = s.nev.size();
         std::copy_n(s.nev.data(), fuggoHossz, fuggo);
@@ -223,7 +256,8 @@ inline bool Elemzo::Nev(const Szo& s)
 
 // A one-byte token: an operator, a parenthesis, '=' after the first name, or
 // an unexpected byte.
-RACSZAMOLO_SOROS bool Elemzo::Bajt(unsigned char c, std::uint64_t oszlop)
+template <class Sz>
+RACSZAMOLO_SOROS bool ElemzoT<Sz>::Bajt(unsigned char c, std::uint64_t oszlop)
 {
     if (allapot < Allapot::Operandus) {  // a state that waits for this token
         if (allapot == Allapot::ElsoNev && c == '=' && !Nevek::Foglalt(Cel())) {
@@ -251,26 +285,27 @@ RACSZAMOLO_SOROS bool Elemzo::Bajt(unsigned char c, std::uint64_t oszlop)
         } else if (c == ')' && !muveletek.empty() && muveletek.back() == 'f' && hivasok.back().argumentumok == 0) {
             Csuk(true);  // a call without arguments
         } else {
-            HibaLegyen(Eredmeny::Varatlan, oszlop, c);
+            HibaLegyen(EredmenyAlap::Varatlan, oszlop, c);
         }
     } else if (rang(c) != 0) {
         Binaris(c, oszlop);
     } else if (!(c == ')' ? Csuk(false) : c == ',' && Vesszo())) {
-        HibaLegyen(Eredmeny::Varatlan, oszlop, c);
+        HibaLegyen(EredmenyAlap::Varatlan, oszlop, c);
     }
     return allapot != Allapot::Kesz;
 }
 
 // The end of the expression, at `oszlop`: its comment, or past the last byte.
-inline void Elemzo::SorVege(std::uint64_t oszlop)
+template <class Sz>
+inline void ElemzoT<Sz>::SorVege(std::uint64_t oszlop)
 {
     if (allapot == Allapot::ElsoNev && Nevek::Foglalt(Cel())) {
-        vegso = Eredmeny::Kilep;
+        vegso = EredmenyAlap::Kilep;
         allapot = Allapot::Kesz;
         return;
     }
     if (allapot == Allapot::Ures) {
-        vegso = Eredmeny::Semmi;
+        vegso = EredmenyAlap::Semmi;
         allapot = Allapot::Kesz;
         return;
     }
@@ -278,7 +313,7 @@ inline void Elemzo::SorVege(std::uint64_t oszlop)
         return;
     }
     if (allapot == Allapot::Operandus || zarojelek != 0) {
-        HibaLegyen(Eredmeny::VaratlanVeg, oszlop);
+        HibaLegyen(EredmenyAlap::VaratlanVeg, oszlop);
     } else {
         Vegez();
     }
@@ -288,7 +323,8 @@ inline void Elemzo::SorVege(std::uint64_t oszlop)
 // it: a line's start expects an operand, a pending '-' becomes a unary minus,
 // a name an operand. The caller then looks at its token again in the new
 // state (Operandus or Operator). False when that gave the line's outcome.
-inline bool Elemzo::Fuggo()
+template <class Sz>
+inline bool ElemzoT<Sz>::Fuggo()
 {
     if (allapot > Allapot::FuggoNev) {
         return allapot != Allapot::Kesz;
@@ -312,10 +348,11 @@ inline bool Elemzo::Fuggo()
 // A problem with a column; the leftmost one found is kept, with `nev` for the
 // messages that name something. Unless `tovabb`, reading stops. Either way no
 // more arithmetic is done.
-RACSZAMOLO_RITKA void Elemzo::HibaLegyen(Eredmeny::Fajta f, std::uint64_t oszlop, unsigned char bajt, bool tovabb,
+template <class Sz>
+RACSZAMOLO_RITKA void ElemzoT<Sz>::HibaLegyen(EredmenyAlap::Fajta f, std::uint64_t oszlop, unsigned char bajt, bool tovabb,
                                          std::string_view nev)
 {
-    if (hiba.fajta == Eredmeny::Semmi || oszlop < hiba.oszlop) {
+    if (hiba.fajta == EredmenyAlap::Semmi || oszlop < hiba.oszlop) {
         hiba.fajta = f;
         hiba.oszlop = oszlop;
         hiba.bajt = bajt;
@@ -330,17 +367,18 @@ RACSZAMOLO_RITKA void Elemzo::HibaLegyen(Eredmeny::Fajta f, std::uint64_t oszlop
 
 // The whole expression has been read: the pending operators run, and a value
 // is kept as ans and, on an assignment, as its name's.
-inline void Elemzo::Vegez()
+template <class Sz>
+inline void ElemzoT<Sz>::Vegez()
 {
     while (!muveletek.empty()) {
         Vegrehajt();
     }
     allapot = Allapot::Kesz;
-    if (ertekHiba != Eredmeny::Semmi) {
+    if (ertekHiba != EredmenyAlap::Semmi) {
         vegso = ertekHiba;
         return;
     }
-    vegso = Eredmeny::Ertek;
+    vegso = EredmenyAlap::Ertek;
     if (hozzarendel) {
         nevek.Beallit(Cel(), operandusok.back());
     }
@@ -350,10 +388,11 @@ inline void Elemzo::Vegez()
 // ------------------------------------------------------- operands and stacks
 
 // Pushes '(', a unary sign or '^'; false (and the error) past the nesting limit.
-inline bool Elemzo::Nyit(unsigned char jel, std::uint64_t oszlop)
+template <class Sz>
+inline bool ElemzoT<Sz>::Nyit(unsigned char jel, std::uint64_t oszlop)
 {
     if (melyseg == kMelysegHatar) {
-        HibaLegyen(Eredmeny::TulMely, oszlop);
+        HibaLegyen(EredmenyAlap::TulMely, oszlop);
         return false;
     }
     ++melyseg;
@@ -364,58 +403,94 @@ inline bool Elemzo::Nyit(unsigned char jel, std::uint64_t oszlop)
 // The literal `s`, with the '-' at `oszlop` if `negativ`, is an operand if its
 // power of ten and then its digits have 32-bit values. A decimal one is a
 // division.
-RACSZAMOLO_SOROS void Elemzo::Literal(const Szo& s, bool negativ, std::uint64_t oszlop)
+template <class Sz>
+RACSZAMOLO_SOROS void ElemzoT<Sz>::Literal(const Szo& s, bool negativ, std::uint64_t oszlop)
 {
-    const std::optional<std::int32_t> n = s.szamjegyek.Int32(negativ);
-    if (!n || s.tizedesek > 9) {
-        LiteralHiba(s, negativ, oszlop);
-        return;
-    }
-    Rac r(*n);
-    if (s.pont) {  // a lone '.' is the one with no digits
-        if (s.Magany()) {
+    if constexpr (std::is_same_v<Sz, Rac>) {
+        const std::optional<std::int32_t> n = s.szamjegyek.Int32(negativ);
+        if (!n || s.tizedesek > 9) {
             LiteralHiba(s, negativ, oszlop);
             return;
         }
-        if (ertekHiba == Eredmeny::Semmi) {
-            r = Muvelet('/', r, Rac(tizHatvany(s.tizedesek)));
+        Rac r(*n);
+        if (s.pont) {  // a lone '.' is the one with no digits
+            if (s.Magany()) {
+                LiteralHiba(s, negativ, oszlop);
+                return;
+            }
+            if (ertekHiba == EredmenyAlap::Semmi) {
+                r = Muvelet('/', r, Rac(tizHatvany(s.tizedesek)));
+            }
         }
+        UjOperandus(r);
+    } else {
+        // n/10^k as written: 10^k has k + 1 digits.
+        if (s.Magany() || s.jegyDb > NagyRac::kJegyHatar || s.tizedesek >= NagyRac::kJegyHatar) {
+            LiteralHiba(s, negativ, oszlop);
+            return;
+        }
+        if (ertekHiba != EredmenyAlap::Semmi) {
+            UjOperandus(Sz());
+            return;
+        }
+        NagyEgesz n;
+        if (!s.jegyek.empty()) {
+            n = NagyEgesz(std::string(s.jegyek));
+        }
+        if (negativ) {
+            n = -n;
+        }
+        Sz r(std::move(n));
+        if (s.pont) {
+            NagyEgesz t = 1;
+            for (uint64_t i = 0; i < s.tizedesek; ++i) {
+                t *= 10;
+            }
+            r = Muvelet('/', r, Sz(std::move(t)));
+        }
+        UjOperandus(std::move(r));
     }
-    UjOperandus(r);
 }
 
 // The literal `s` is no operand: a lone '.', which is unexpected (after the
 // '-' before it, a unary minus), or a number with no 32-bit form.
-RACSZAMOLO_RITKA void Elemzo::LiteralHiba(const Szo& s, bool negativ, std::uint64_t oszlop)
+template <class Sz>
+RACSZAMOLO_RITKA void ElemzoT<Sz>::LiteralHiba(const Szo& s, bool negativ, std::uint64_t oszlop)
 {
     if (s.Magany()) {
         if (!negativ || Nyit('m', oszlop)) {
-            HibaLegyen(Eredmeny::Varatlan, s.oszlop, s.bajt);
+            HibaLegyen(EredmenyAlap::Varatlan, s.oszlop, s.bajt);
         }
     } else {
-        HibaLegyen(s.tizedesek > 9 ? Eredmeny::SokTizedes : Eredmeny::NagySzam, oszlop);
+        if constexpr (std::is_same_v<Sz, Rac>) {
+            HibaLegyen(s.tizedesek > 9 ? EredmenyAlap::SokTizedes : EredmenyAlap::NagySzam, oszlop);
+        } else {
+            HibaLegyen(EredmenyAlap::HosszuSzam, oszlop);
+        }
     }
 }
 
 // A name in an expression stands for its value. Without one, inside a call,
 // reading goes on with 0/1 in its place.
-void Elemzo::NevErteke(std::string_view nev, std::uint64_t oszlop, bool tulHosszu)
+template <class Sz>
+void ElemzoT<Sz>::NevErteke(std::string_view nev, std::uint64_t oszlop, bool tulHosszu)
 {
-    const Rac* const r = tulHosszu ? nullptr : nevek.Keres(nev);
+    const Sz* const r = tulHosszu ? nullptr : nevek.Keres(nev);
     if (r == nullptr) {
-        HibaLegyen(tulHosszu ? Eredmeny::HosszuNev : Eredmeny::IsmeretlenNev, oszlop, 0, !hivasok.empty(),
+        HibaLegyen(tulHosszu ? EredmenyAlap::HosszuNev : EredmenyAlap::IsmeretlenNev, oszlop, 0, !hivasok.empty(),
                    tulHosszu ? std::string_view() : nev);
         if (allapot == Allapot::Kesz) {
             return;
         }
     }
-    UjOperandus(r != nullptr ? *r : Rac());
+    UjOperandus(r != nullptr ? *r : Sz());
 }
 
 // '(' at `oszlop` after the pending name: a call opens. A name that is no
 // function, or is too long, is a problem at the name; its call is read
 // with any number of arguments.
-RACSZAMOLO_RITKA bool Elemzo::Hivas(std::uint64_t oszlop)
+template <class Sz>
+RACSZAMOLO_RITKA bool ElemzoT<Sz>::Hivas(std::uint64_t oszlop)
 {
     const bool elso = allapot == Allapot::ElsoNev;
     const std::string_view nev = elso ? Cel() : std::string_view(fuggo, fuggoHossz);
@@ -424,7 +499,7 @@ RACSZAMOLO_RITKA bool Elemzo::Hivas(std::uint64_t oszlop)
     const std::optional<Fuggveny> f = tulHosszu ? std::nullopt : fuggvenyNeve(nev);
     allapot = Allapot::Operandus;
     if (!f) {
-        HibaLegyen(tulHosszu ? Eredmeny::HosszuNev : Eredmeny::IsmeretlenFuggveny, nevOszlop, 0, !hivasok.empty(),
+        HibaLegyen(tulHosszu ? EredmenyAlap::HosszuNev : EredmenyAlap::IsmeretlenFuggveny, nevOszlop, 0, !hivasok.empty(),
                    tulHosszu ? std::string_view() : nev);
         if (allapot == Allapot::Kesz) {
             return false;
@@ -441,7 +516,8 @@ RACSZAMOLO_RITKA bool Elemzo::Hivas(std::uint64_t oszlop)
 // ',' where an operator is expected: the end of a call's argument. False when
 // the innermost opening is no call. One argument past the function's count is
 // a problem at its name.
-RACSZAMOLO_RITKA bool Elemzo::Vesszo()
+template <class Sz>
+RACSZAMOLO_RITKA bool ElemzoT<Sz>::Vesszo()
 {
     if (zarojelek == 0 || Nyitoig() == '(') {
         return false;
@@ -450,7 +526,7 @@ RACSZAMOLO_RITKA bool Elemzo::Vesszo()
     ++h.argumentumok;
     if (h.ismert && h.argumentumok >= leiras(h.fuggveny).argumentumok) {
         h.ismert = false;  // its count is reported once
-        HibaLegyen(Eredmeny::ArgumentumSzam, h.oszlop, 0, hivasok.size() > 1, leiras(h.fuggveny).nev);
+        HibaLegyen(EredmenyAlap::ArgumentumSzam, h.oszlop, 0, hivasok.size() > 1, leiras(h.fuggveny).nev);
         if (allapot == Allapot::Kesz) {
             return true;
         }
@@ -462,36 +538,39 @@ RACSZAMOLO_RITKA bool Elemzo::Vesszo()
 // The ')' of the innermost call, `ures` when it has no arguments: too few is
 // a problem at its name; otherwise its value replaces the arguments. False
 // when reading stops.
-RACSZAMOLO_RITKA bool Elemzo::HivasVege(bool ures)
+template <class Sz>
+RACSZAMOLO_RITKA bool ElemzoT<Sz>::HivasVege(bool ures)
 {
     const Nyitott h = hivasok.back();
     hivasok.pop_back();
     const std::size_t n = ures ? 0 : h.argumentumok + 1;
     if (h.ismert && n < leiras(h.fuggveny).argumentumok) {
-        HibaLegyen(Eredmeny::ArgumentumSzam, h.oszlop, 0, !hivasok.empty(), leiras(h.fuggveny).nev);
+        HibaLegyen(EredmenyAlap::ArgumentumSzam, h.oszlop, 0, !hivasok.empty(), leiras(h.fuggveny).nev);
     }
-    Rac ertek;
-    if (ertekHiba == Eredmeny::Semmi) {
+    Sz ertek;
+    if (ertekHiba == EredmenyAlap::Semmi) {
         ertek = Hiv(h.fuggveny, operandusok.data() + (operandusok.size() - n));
     }
     operandusok.resize(operandusok.size() - n);
-    operandusok.push_back(ertek);
-    if (hiba.fajta != Eredmeny::Semmi && hivasok.empty()) {
+    operandusok.push_back(std::move(ertek));
+    if (hiba.fajta != EredmenyAlap::Semmi && hivasok.empty()) {
         allapot = Allapot::Kesz;  // no problem found from here on is further left
     }
     return allapot != Allapot::Kesz;
 }
 
 // An operand; after the first failure the values no longer matter.
-RACSZAMOLO_SOROS void Elemzo::UjOperandus(Rac r)
+template <class Sz>
+RACSZAMOLO_SOROS void ElemzoT<Sz>::UjOperandus(Sz r)
 {
-    operandusok.push_back(r);
+    operandusok.push_back(std::move(r));
     OperandusKesz();
 }
 
 // The operand on top is complete: the unary signs before it bind tightest and
 // apply at once.
-RACSZAMOLO_SOROS void Elemzo::OperandusKesz()
+template <class Sz>
+RACSZAMOLO_SOROS void ElemzoT<Sz>::OperandusKesz()
 {
     allapot = Allapot::Operator;
     while (!muveletek.empty() && (muveletek.back() == 'm' || muveletek.back() == 'p')) {
@@ -501,7 +580,8 @@ RACSZAMOLO_SOROS void Elemzo::OperandusKesz()
 
 // Pops the top operator and applies it to the top of the operand stack. After
 // the first failure no arithmetic is done.
-RACSZAMOLO_SOROS void Elemzo::Vegrehajt()
+template <class Sz>
+RACSZAMOLO_SOROS void ElemzoT<Sz>::Vegrehajt()
 {
     const unsigned char jel = muveletek.back();
     muveletek.pop_back();
@@ -512,14 +592,14 @@ RACSZAMOLO_SOROS void Elemzo::Vegrehajt()
         return;
     }
     if (jel == 'm') {
-        if (ertekHiba == Eredmeny::Semmi) {
-            Alkalmaz('m', operandusok.back(), Rac());
+        if (ertekHiba == EredmenyAlap::Semmi) {
+            Alkalmaz('m', operandusok.back(), Sz());
         }
         return;
     }
-    const Rac jobb = operandusok.back();
+    const Sz jobb = std::move(operandusok.back());
     operandusok.pop_back();
-    if (ertekHiba == Eredmeny::Semmi) {
+    if (ertekHiba == EredmenyAlap::Semmi) {
         Alkalmaz(jel, operandusok.back(), jobb);
     }
 }
@@ -527,7 +607,8 @@ RACSZAMOLO_SOROS void Elemzo::Vegrehajt()
 // A binary operator: the pending ones that bind at least as tightly go first
 // (all but '^' group to the left), then it waits for its right operand. A
 // pending '^' is one nesting level, since a chain of them waits for its end.
-RACSZAMOLO_SOROS void Elemzo::Binaris(unsigned char jel, std::uint64_t oszlop)
+template <class Sz>
+RACSZAMOLO_SOROS void ElemzoT<Sz>::Binaris(unsigned char jel, std::uint64_t oszlop)
 {
     const int kuszob = jel == '^' ? rang(jel) + 1 : rang(jel);
     while (!muveletek.empty() && rang(muveletek.back()) >= kuszob) {
@@ -545,7 +626,8 @@ RACSZAMOLO_SOROS void Elemzo::Binaris(unsigned char jel, std::uint64_t oszlop)
 
 // Runs the operators above the innermost opening, '(' or a call's 'f', which
 // it returns; one is open.
-RACSZAMOLO_RITKA unsigned char Elemzo::Nyitoig()
+template <class Sz>
+RACSZAMOLO_RITKA unsigned char ElemzoT<Sz>::Nyitoig()
 {
     while (muveletek.back() != '(' && muveletek.back() != 'f') {
         Vegrehajt();
@@ -555,7 +637,8 @@ RACSZAMOLO_RITKA unsigned char Elemzo::Nyitoig()
 
 // ')' where an operator is expected, or `ures` right after a call's '(';
 // false when no parenthesis is open.
-inline bool Elemzo::Csuk(bool ures)
+template <class Sz>
+inline bool ElemzoT<Sz>::Csuk(bool ures)
 {
     if (zarojelek == 0) {
         return false;
@@ -577,7 +660,8 @@ inline bool Elemzo::Csuk(bool ures)
 // operations call Rac's directly, so that nothing is copied or reported: a
 // second switch, kept because one switch for both costs 5% more instructions
 // per typical line with g++. The randomized checks run every line both ways.
-RACSZAMOLO_SOROS void Elemzo::Alkalmaz(unsigned char jel, Rac& bal, Rac jobb)
+template <class Sz>
+RACSZAMOLO_SOROS void ElemzoT<Sz>::Alkalmaz(unsigned char jel, Sz& bal, Arg jobb)
 {
     if (figyelo == nullptr) {
         try {
@@ -589,9 +673,9 @@ RACSZAMOLO_SOROS void Elemzo::Alkalmaz(unsigned char jel, Rac& bal, Rac jobb)
             case 'm': bal = -bal; return;
             default: break;
             }
-        } catch (Rac::Kivetel k) {
-            ertekHiba = fajta(vegzodesbol(k));
-            bal = Rac();
+        } catch (typename Sz::Kivetel k) {
+            ertekHiba = fajta<Sz>(vegzodesbol(k));
+            bal = Sz();
             return;
         }
     }
@@ -601,10 +685,11 @@ RACSZAMOLO_SOROS void Elemzo::Alkalmaz(unsigned char jel, Rac& bal, Rac jobb)
 // Every operation the evaluator performs: 'm' is unary minus (on `bal`), '^'
 // a power with the exponent `jobb` as it stands. A failure is kept as the
 // line's evaluation error, and the observer hears of it as of any other.
-Rac Elemzo::Muvelet(unsigned char jel, Rac bal, Rac jobb)
+template <class Sz>
+Sz ElemzoT<Sz>::Muvelet(unsigned char jel, Arg bal, Arg jobb)
 {
-    Lepes::Vegzodes vegzodes = Lepes::Sikerult;
-    Rac ertek;
+    Vegzodes vegzodes = LepesKimenet::Sikerult;
+    Sz ertek;
     try {
         switch (jel) {
         case '+': ertek = bal + jobb; break;
@@ -614,37 +699,42 @@ Rac Elemzo::Muvelet(unsigned char jel, Rac bal, Rac jobb)
         case 'm': ertek = -bal; break;
         default: vegzodes = hatvanyoz(bal, jobb, ertek); break;
         }
-    } catch (Rac::Kivetel k) {
+    } catch (typename Sz::Kivetel k) {
         vegzodes = vegzodesbol(k);
     }
-    Jelent(Lepes{jel, vegzodes, bal, jobb, ertek, Fuggveny::Abs});
+    Jelent(LepesT<Sz>{jel, vegzodes, bal, jobb, ertek, Fuggveny::Abs});
     return ertek;
 }
 
 // A call of f with its arguments, as Muvelet does an operation.
-Rac Elemzo::Hiv(Fuggveny f, const Rac* argumentumok)
+template <class Sz>
+Sz ElemzoT<Sz>::Hiv(Fuggveny f, const Sz* argumentumok)
 {
-    const Rac x = argumentumok[0];
-    const Rac m = leiras(f).argumentumok > 1 ? argumentumok[1] : Rac();
-    Lepes::Vegzodes vegzodes = Lepes::Sikerult;
-    Rac ertek;
+    const Sz& x = argumentumok[0];
+    const Sz m = leiras(f).argumentumok > 1 ? argumentumok[1] : Sz();
+    Vegzodes vegzodes = LepesKimenet::Sikerult;
+    Sz ertek;
     try {
         vegzodes = fuggvenyErteke(f, x, m, ertek);
-    } catch (Rac::Kivetel) {
-        vegzodes = Lepes::NemFer;  // none of them divides
+    } catch (typename Sz::Kivetel) {
+        vegzodes = LepesKimenet::NemFer;  // none of them divides
     }
-    Jelent(Lepes{'f', vegzodes, x, m, ertek, f});
+    Jelent(LepesT<Sz>{'f', vegzodes, x, m, ertek, f});
     return ertek;
 }
 
 // The observer hears of the operation; a failure is kept as the line's
 // evaluation error.
-void Elemzo::Jelent(const Lepes& l)
+template <class Sz>
+void ElemzoT<Sz>::Jelent(const LepesT<Sz>& l)
 {
     if (figyelo != nullptr) {
         figyelo->Lepett(l);
     }
-    if (l.vegzodes != Lepes::Sikerult) {
-        ertekHiba = fajta(l.vegzodes);
+    if (l.vegzodes != LepesKimenet::Sikerult) {
+        ertekHiba = fajta<Sz>(l.vegzodes);
     }
 }
+
+template class ElemzoT<Rac>;
+template class ElemzoT<NagyRac>;

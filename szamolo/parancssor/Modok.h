@@ -7,20 +7,28 @@
 
 #include <cstdint>
 
-// What the options add to each line's output.
-struct Modok {
-    bool tizedes;        // --decimal
-    bool normal;         // --normal
-    Lepesnaplo* naplo;   // with --steps: the line's steps so far
+// What the options add to each line's output, for results of type Sz.
+template <class Sz>
+struct ModokT {
+    bool tizedes;              // --decimal
+    bool normal;               // --normal
+    LepesnaploT<Sz>* naplo;    // with --steps: the line's steps so far
 };
+
+using Modok = ModokT<Rac>;
 
 // Writes the outcome of one expression; false if it failed. `sor` 0: no line
 // number. Without options `modok` is null, and the output is the plain one.
-bool eredmenytIrMind(const Eredmeny& e, std::uint64_t sor, Kiiro& kiiro, const Modok* modok);
+template <class Sz>
+bool eredmenytIrMind(const EredmenyT<Sz>& e, std::uint64_t sor, Kiiro& kiiro, const ModokT<Sz>* modok);
+
+extern template bool eredmenytIrMind(const EredmenyT<Rac>&, std::uint64_t, Kiiro&, const ModokT<Rac>*);
+extern template bool eredmenytIrMind(const EredmenyT<NagyRac>&, std::uint64_t, Kiiro&, const ModokT<NagyRac>*);
 
 // The same, with the common case, a value without options, inline: it is
 // what most lines come to.
-inline bool eredmenytIr(const Eredmeny& e, std::uint64_t sor, Kiiro& kiiro, const Modok* modok)
+template <class Sz>
+inline bool eredmenytIr(const EredmenyT<Sz>& e, std::uint64_t sor, Kiiro& kiiro, const ModokT<Sz>* modok)
 {
     if (modok == nullptr && e.fajta == Eredmeny::Ertek) {
         kiiro.Ertek(e.ertek);

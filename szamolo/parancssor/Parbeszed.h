@@ -12,7 +12,15 @@
 // would be, with the same line numbers, then remembered. The history is kept
 // in $HOME/.racszamolo_history (none without HOME); a failure to write it is
 // reported ("racszamolo: history: <reason>") and changes nothing else.
+// The first message of the session that names the 32-bit limit is followed
+// by "racszamolo: note: -u computes without the 32-bit limit".
 // Returns the exit status.
-int parbeszed(std::FILE* be, std::FILE* ki, std::FILE* hibaKi, Kiiro& kiiro, Elemzo& elemzo, const Modok* modok);
+template <class Sz>
+int parbeszed(std::FILE* be, std::FILE* ki, std::FILE* hibaKi, Kiiro& kiiro, ElemzoT<Sz>& elemzo,
+              const ModokT<Sz>* modok);
+
+extern template int parbeszed(std::FILE*, std::FILE*, std::FILE*, Kiiro&, ElemzoT<Rac>&, const ModokT<Rac>*);
+extern template int parbeszed(std::FILE*, std::FILE*, std::FILE*, Kiiro&, ElemzoT<NagyRac>&,
+                              const ModokT<NagyRac>*);
 
 #endif

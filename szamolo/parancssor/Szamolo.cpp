@@ -32,6 +32,10 @@ int szovegKi(std::string_view s, std::FILE* ki, std::FILE* hibaKi)
     return kiiro.Lezar() ? 0 : 1;
 }
 
+// Evaluates what the options and arguments give, computing with Sz.
+template <class Sz>
+int futtat(const Opciok& o, int argc, const char* const* argv, std::FILE* be, std::FILE* ki, std::FILE* hibaKi);
+
 }  // namespace
 
 int szamolo(int argc, const char* const* argv, std::FILE* be, std::FILE* ki, std::FILE* hibaKi)
@@ -46,13 +50,21 @@ int szamolo(int argc, const char* const* argv, std::FILE* be, std::FILE* ki, std
         return 2;
     case Opciok::Futtat: break;
     }
+    return o.korlatlan ? futtat<NagyRac>(o, argc, argv, be, ki, hibaKi) : futtat<Rac>(o, argc, argv, be, ki, hibaKi);
+}
+
+namespace {
+
+template <class Sz>
+int futtat(const Opciok& o, int argc, const char* const* argv, std::FILE* be, std::FILE* ki, std::FILE* hibaKi)
+{
     const int elso = o.elso;
 
     Kiiro kiiro(ki, hibaKi);
-    Elemzo elemzo;
-    Lepesnaplo naplo;
-    const Modok modok{o.tizedes, o.normal, o.lepesek ? &naplo : nullptr};
-    const Modok* const m = o.lepesek || o.tizedes || o.normal ? &modok : nullptr;
+    ElemzoT<Sz> elemzo;
+    LepesnaploT<Sz> naplo;
+    const ModokT<Sz> modok{o.tizedes, o.normal, o.lepesek ? &naplo : nullptr};
+    const ModokT<Sz>* const m = o.lepesek || o.tizedes || o.normal ? &modok : nullptr;
     if (o.lepesek) {
         elemzo.Figyel(&naplo);
     }
@@ -89,7 +101,7 @@ int szamolo(int argc, const char* const* argv, std::FILE* be, std::FILE* ki, std
                 break;
             }
             elemzo.Resz(p, uj);
-            const Eredmeny e = elemzo.Zar();
+            const EredmenyT<Sz> e = elemzo.Zar();
             if (e.fajta == Eredmeny::Kilep) {
                 kilep = true;
                 break;
@@ -115,3 +127,5 @@ int szamolo(int argc, const char* const* argv, std::FILE* be, std::FILE* ki, std
     }
     return kiiro.Lezar() && mind ? 0 : 1;
 }
+
+}  // namespace
