@@ -1,12 +1,17 @@
 # Makes the source package with CPack from the build tree BUILD into DIR,
-# unpacks it there and checks that it holds the sources and no build tree or
-# version control. Run with cmake -P, with CPACK the cpack program.
+# without a warning, unpacks it there and checks that it holds the sources and
+# no build tree or version control. Run with cmake -P, with CPACK the cpack program.
 file(REMOVE_RECURSE "${DIR}")
 file(MAKE_DIRECTORY "${DIR}")
 execute_process(COMMAND "${CPACK}" --config "${BUILD}/CPackSourceConfig.cmake" -B "${DIR}"
     RESULT_VARIABLE allapot OUTPUT_VARIABLE ki ERROR_VARIABLE hiba)
 if(NOT allapot EQUAL 0)
     message(FATAL_ERROR "cpack of the source package failed (${allapot}):\n${ki}${hiba}")
+endif()
+# cpack reads the configuration CMake wrote; a warning there (a backslash not
+# escaped for it, say) is an error in later CMake versions.
+if(hiba MATCHES "CMake (Warning|Error)")
+    message(FATAL_ERROR "cpack warned about its configuration:\n${hiba}")
 endif()
 file(GLOB csomagok "${DIR}/*.tar.gz")
 list(LENGTH csomagok db)

@@ -7,7 +7,15 @@
 
 #include <cstdint>
 
-// What the options add to each line's output, for results of type Sz.
+// ModokT: what the options add to each line's output, for results of type
+// Sz (Rac, or NagyRac with -u).
+//
+// Representation note:
+//   `tizedes` is set by --decimal, `normal` by --normal. `naplo` is null
+//   without --steps; with it, it collects the steps of the line being
+//   evaluated, which the line's output writes (or drops, for a problem with
+//   a column) and then clears. The driver passes no ModokT at all when none
+//   of these options is given.
 template <class Sz>
 struct ModokT {
     bool tizedes;              // --decimal
