@@ -50,17 +50,19 @@ std::string darabokban(std::string_view sor, std::size_t lepes)
 
 // An observer that counts the operations it hears of: attached, it makes the
 // evaluator take its observed path, which has a switch of its own.
-class Hallgato : public Figyelo {
+template <class Sz = Rac>
+class Hallgato : public FigyeloT<Sz> {
 public:
-    void Lepett(const Lepes&) override { ++db; }
+    void Lepett(const LepesT<Sz>&) override { ++db; }
     std::size_t db = 0;
 };
 
 // The line fed whole, with an observer attached.
-inline std::string figyelve(std::string_view sor)
+template <class Sz = Rac>
+std::string figyelve(std::string_view sor)
 {
-    Hallgato h;
-    Elemzo e;
+    Hallgato<Sz> h;
+    ElemzoT<Sz> e;
     e.Figyel(&h);
     e.Resz(sor);
     return szoveg(e.Zar());
