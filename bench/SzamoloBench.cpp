@@ -234,7 +234,7 @@ void lepesSorok(benchmark::State& st)
         for (std::size_t i = 0; i < lepesek.size(); ++i) {
             naplo.Lepett(lepesek[i]);
             if (i % 3 == 2) {
-                benchmark::DoNotOptimize(naplo.Szoveg().data());
+                naplo.Atad([](std::string_view s) { benchmark::DoNotOptimize(s.data()); });
                 naplo.Torol();
             }
         }

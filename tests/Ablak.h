@@ -31,9 +31,10 @@ inline std::string idez(const std::string& s)
 
 class Ablak {
 public:
-    // Makes the test's folder, named after the test and the process.
-    Ablak()
-        : mappa(::testing::TempDir() + "ablak_" + tesztNev() + "_" + std::to_string(::getpid())),
+    // Makes the test's folder, named after the test, the process and
+    // `utotag` (for a second window in one test).
+    explicit Ablak(const std::string& utotag = "")
+        : mappa(::testing::TempDir() + "ablak_" + tesztNev() + utotag + "_" + std::to_string(::getpid())),
           socket(mappa + "/tmux")
     {
         std::system(("rm -rf " + idez(mappa)).c_str());
@@ -70,8 +71,23 @@ public:
     // Types `szoveg` as it is.
     void Ir(const std::string& szoveg) { EXPECT_EQ(tmux("send-keys -t proba -l -- " + idez(szoveg)), 0); }
 
+    // Pastes `szoveg` as a terminal pastes it, all at once.
+    void Beilleszt(const std::string& szoveg)
+    {
+        const std::string fajl = mappa + "/beillesztes";
+        std::ofstream(fajl, std::ios::binary) << szoveg;
+        EXPECT_EQ(tmux("load-buffer " + idez(fajl) + " \\; paste-buffer -d -t proba"), 0);
+    }
+
     // Presses keys by tmux's names: "Left", "BSpace", "Up", "Enter", "C-c", ...
     void Nyom(const std::string& nevek) { EXPECT_EQ(tmux("send-keys -t proba " + nevek), 0); }
+
+    // Makes the window `x` columns wide and `y` lines high, as a person
+    // resizing it would.
+    void Meretez(int x, int y)
+    {
+        EXPECT_EQ(tmux("resize-window -t proba -x " + std::to_string(x) + " -y " + std::to_string(y)), 0);
+    }
 
     // The window's lines, from the first one written (also those scrolled
     // off the top), without the spaces at their ends, the blank lines at the
@@ -100,6 +116,20 @@ public:
         std::string k;
         for (auto hatar = ora::now() + kHatar; ora::now() < hatar; std::this_thread::sleep_for(kLepes)) {
             if ((k = Kepernyo()) == vart) {
+                break;
+            }
+        }
+        return k;
+    }
+
+    // Waits until the screen holds `resz` after its first `tol` bytes, and
+    // returns the screen then, or the last one seen once the limit has passed.
+    std::string VarReszre(const std::string& resz, std::size_t tol = 0) const
+    {
+        std::string k;
+        for (auto hatar = ora::now() + kHatar; ora::now() < hatar; std::this_thread::sleep_for(kLepes)) {
+            k = Kepernyo();
+            if (k.size() >= tol && k.find(resz, tol) != std::string::npos) {
                 break;
             }
         }

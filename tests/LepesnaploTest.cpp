@@ -8,6 +8,7 @@
 #include <numeric>
 #include <random>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -29,11 +30,9 @@ Lepes lepes(unsigned char jel, Rac bal, Rac jobb = Rac())
         } else if (std::int64_t{jobb.Szamlalo()} % jobb.Nevezo() != 0) {
             l.vegzodes = Lepes::NemEgesz;
         } else {
+            // 2^31 factors are 2^31 - 1 of them and one more.
             const std::int64_t k = std::int64_t{jobb.Szamlalo()} / jobb.Nevezo();
-            if (k > kMax) {
-                throw Rac::Tulcsordulas;
-            }
-            l.ertek = hatvany(bal, static_cast<std::int32_t>(k));
+            l.ertek = k > kMax ? hatvany(bal, kMax) * bal : hatvany(bal, static_cast<std::int32_t>(k));
         }
     } catch (Rac::Kivetel k) {
         l.vegzodes = k == Rac::NullaNevezo ? Lepes::NullaOsztas : Lepes::NemFer;
@@ -140,7 +139,9 @@ TEST(Lepesnaplo, Lines)
         {lepes('^', Rac(-2, 1), Rac(31, 1)), "  (-2/1)^31 = (-2147483648/1)"},
         {lepes('^', Rac(1, 1), legkisebb), "  (1/1)^-2147483648 = (1/1)"},
         {lepes('^', Rac(2, 1), Rac(31, 1)), "  (2/1)^31: does not fit in 32 bits"},
-        {lepes('^', Rac(1, 1), Rac(kMin, -1)), "  (1/1)^2147483648: does not fit in 32 bits"},
+        {lepes('^', Rac(1, 1), Rac(kMin, -1)), "  (1/1)^2147483648 = (1/1)"},
+        {lepes('^', Rac(-1, 1), Rac(kMin, -1)), "  (-1/1)^2147483648 = (1/1)"},
+        {lepes('^', Rac(2, 1), Rac(kMin, -1)), "  (2/1)^2147483648: does not fit in 32 bits"},
         {lepes('^', Rac(0, 9), Rac(-9, 1)), "  (0/9)^-9: division by zero"},
         {lepes('^', Rac(2, 1), Rac(1, 2)), "  (2/1)^(1/2): exponent is not an integer"},
         {lepes('^', Rac(2, 1), Rac(-3, -2)), "  (2/1)^(-3/-2): exponent is not an integer"},
@@ -266,20 +267,56 @@ TEST(Lepesnaplo, CallLines)
     }
 }
 
+// The text handed over, whole.
+std::string szovege(Lepesnaplo& naplo)
+{
+    std::string s;
+    EXPECT_TRUE(naplo.Atad([&s](std::string_view resz) { s += resz; }));
+    return s;
+}
+
 TEST(Lepesnaplo, CollectsLinesUntilCleared)
 {
     Lepesnaplo naplo;
-    EXPECT_EQ(naplo.Szoveg(), "");
+    EXPECT_EQ(szovege(naplo), "");
     Figyelo& figyelo = naplo;
     figyelo.Lepett(lepes('*', Rac(1, 2), Rac(2, 3)));
     figyelo.Lepett(lepes('m', Rac(1, 3)));
-    EXPECT_EQ(naplo.Szoveg(),
+    EXPECT_EQ(szovege(naplo),
               "  (1/2) * (2/3) = (1*2)/(2*3) = 2/6, lnko 2: (1/3)\n"
               "  -(1/3) = (0*3 - 1*1)/(1*3) = -1/3, lnko 1: (-1/3)\n");
     naplo.Torol();
-    EXPECT_EQ(naplo.Szoveg(), "");
+    EXPECT_EQ(szovege(naplo), "");
     figyelo.Lepett(lepes('/', Rac(1, 2), Rac(0, 1)));
-    EXPECT_EQ(naplo.Szoveg(), "  (1/2) / (0/1): division by zero\n");
+    EXPECT_EQ(szovege(naplo), "  (1/2) / (0/1): division by zero\n");
+}
+
+// Past its memory limit the text goes on in a temporary file: handed over
+// the same, in order, line after line, whether the limit is passed or not.
+TEST(Lepesnaplo, HoldsWhatPassesTheLimitInAFile)
+{
+    const std::string egy = "  (1/2) * (2/3) = (1*2)/(2*3) = 2/6, lnko 2: (1/3)\n";
+    for (const std::size_t hatar : {std::size_t{0}, egy.size(), 3 * egy.size() - 1, std::size_t{1} << 20}) {
+        SCOPED_TRACE(hatar);
+        Lepesnaplo naplo(hatar);
+        Figyelo& figyelo = naplo;
+        for (const std::size_t db : {std::size_t{5}, std::size_t{1}, std::size_t{3000}, std::size_t{2}}) {
+            std::string vart;
+            for (std::size_t i = 0; i < db; ++i) {
+                figyelo.Lepett(lepes('*', Rac(1, 2), Rac(2, 3)));
+                vart += egy;
+            }
+            EXPECT_EQ(szovege(naplo), vart) << db;
+            naplo.Torol();
+        }
+        // Cleared without being handed over, as for a line with a column
+        // problem: the next line's text alone.
+        figyelo.Lepett(lepes('m', Rac(1, 3)));
+        figyelo.Lepett(lepes('m', Rac(1, 3)));
+        naplo.Torol();
+        figyelo.Lepett(lepes('*', Rac(1, 2), Rac(2, 3)));
+        EXPECT_EQ(szovege(naplo), egy);
+    }
 }
 
 }  // namespace

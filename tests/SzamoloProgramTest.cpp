@@ -5,7 +5,12 @@
 
 #include <cerrno>
 #include <cstddef>
+#include <chrono>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 #include <ostream>
 #include <string>
 
@@ -35,6 +40,11 @@ INSTANTIATE_TEST_SUITE_P(Bemenet, Program, ::testing::Values(
     Eset{"LastLineWithoutNewline", "", "1\n2", "(1/1)\n(2/1)\n", "", 0},
     Eset{"FailingLastLineWithoutNewline", "", "1\n2 +", "(1/1)\n", "racszamolo: line 2, column 4: unexpected end of line\n", 1},
     Eset{"EmptyInput", "", "", "", "", 0},
+    Eset{"UnicodeOperatorsAndCharacters", "", "\xe2\x88\x92" "3 + 5\n6 \xc3\x97 7\n1 + \xc3\xa9 + 2\n1 + \xc3\xa9\xff\n",
+         "(2/1)\n(42/1)\n",
+         "racszamolo: line 3, column 5: unexpected '\xc3\xa9'\n"
+         "racszamolo: line 4, column 5: unexpected '\\xc3'\n",
+         1},
     Eset{"AnyBytes", "", std::string("1+\0\n\xff\n\x01", 7), "",
          "racszamolo: line 1, column 3: unexpected '\\x00'\n"
          "racszamolo: line 2, column 1: unexpected '\\xff'\n"
@@ -167,5 +177,81 @@ TEST(IrasHiba, NoOutputNoError)
     EXPECT_EQ(k.hiba, "");
     EXPECT_EQ(k.kilepes, 0);
 }
+
+// Standard input set not to block (O_NONBLOCK): the program waits for the
+// lines as they come, rather than failing when none is there yet.
+TEST(Bemenet, NonBlockingInputIsWaitedFor)
+{
+    int cso[2];
+    ASSERT_EQ(::pipe(cso), 0);
+    ASSERT_EQ(::fcntl(cso[0], F_SETFL, ::fcntl(cso[0], F_GETFL) | O_NONBLOCK), 0);
+    const std::string ki = ::testing::TempDir() + "nemblokkolo_" + std::to_string(::getpid());
+    const pid_t gyerek = ::fork();
+    ASSERT_GE(gyerek, 0);
+    if (gyerek == 0) {
+        ::dup2(cso[0], 0);
+        ::close(cso[0]);
+        ::close(cso[1]);
+        const int fd = ::open(ki.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ::dup2(fd, 1);
+        ::dup2(fd, 2);
+        ::execl(RACSZAMOLO_PROGRAM, RACSZAMOLO_PROGRAM, static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(cso[0]);
+    // The program is reading before anything comes.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    ASSERT_EQ(::write(cso[1], "1+1\n", 4), 4);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_EQ(::write(cso[1], "2*3\n", 4), 4);
+    ::close(cso[1]);
+    int allapot = 0;
+    ASSERT_EQ(::waitpid(gyerek, &allapot, 0), gyerek);
+    EXPECT_TRUE(WIFEXITED(allapot) && WEXITSTATUS(allapot) == 0);
+    EXPECT_EQ(fajlSzoveg(ki), "(2/1)\n(6/1)\n");
+    std::remove(ki.c_str());
+}
+
+// Under a memory limit (ulimit -d, in the shell that runs the program: the
+// heap's limit, which leaves the stack room to grow, as a machine out of
+// memory does): out of memory is a message and status 1, after the results
+// so far, never an abort; and with --steps, memory stays flat however long
+// the line. Not under the sanitizers, whose runtime needs far more memory.
+#if !defined(RAC_SANITIZE_TESZT)
+Kimenetek hatarral(const std::string& bemenet, const std::string& opciok)
+{
+    return lefuttat("/bin/sh", bemenet, " -c 'ulimit -d 40000 && exec \"$0\"" + opciok + "' '" + RACSZAMOLO_PROGRAM + "'");
+}
+
+TEST(Memoria, OutOfMemoryIsAMessage)
+{
+    std::string bemenet;
+    for (int i = 0; i < 2000000; ++i) {
+        bemenet += "x" + std::to_string(i) + " = 1\n";
+    }
+    const Kimenetek k = hatarral(bemenet, "");
+    EXPECT_EQ(k.hiba, "racszamolo: out of memory\n");
+    EXPECT_EQ(k.kilepes, 1);
+    ASSERT_GT(k.ki.size(), 6u);
+    EXPECT_EQ(k.ki.find_first_not_of("(1/)\n"), std::string::npos);
+    EXPECT_EQ(k.ki.compare(k.ki.size() - 6, 6, "(1/1)\n"), 0);
+}
+
+TEST(Memoria, StepsOfALongLineStayFlat)
+{
+    std::string sor = "1";
+    for (int i = 0; i < 600000; ++i) {
+        sor += "+1";
+    }
+    // Dropped for the problem at its end; and shown in full, to /dev/null.
+    Kimenetek k = hatarral(sor + " $\n", " -s");
+    EXPECT_EQ(k.ki, "");
+    EXPECT_EQ(k.hiba, "racszamolo: line 1, column " + std::to_string(sor.size() + 2) + ": unexpected '$'\n");
+    EXPECT_EQ(k.kilepes, 1);
+    k = hatarral(sor + "\n", " -s | tail -n 2");
+    EXPECT_EQ(k.ki, "  (600000/1) + (1/1) = (600000*1 + 1*1)/(1*1) = 600001/1, lnko 1: (600001/1)\n(600001/1)\n");
+    EXPECT_EQ(k.hiba, "");
+}
+#endif
 
 }  // namespace

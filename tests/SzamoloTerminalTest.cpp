@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -191,21 +193,239 @@ TEST(Terminal, HistoryAcrossRuns)
     EXPECT_EQ(fajlSzoveg(tortenetFajl(otthon)), "1/3 + 3/6\n2 * 3\n1/3 + 3/6\n2 * 3\n2 * 3\n");
 }
 
-// A history that cannot be written: one line on standard error, and the
-// status stays what the lines gave. A missing history is no error.
+// Beyond ASCII, in a UTF-8 locale: every character typed reaches the
+// evaluator, so a line gives what it gives from a file; the three Unicode
+// operators are operators, and the history keeps the lines as typed.
+TEST(Terminal, NonAsciiAsTyped)
+{
+    CSAK_LIBEDITTEL();
+    Ablak ablak;
+    const std::string otthon = ablak.Mappa();
+    ablak.Indit("LC_ALL=C.UTF-8 HOME=" + idez(otthon) + " " + idez(RACSZAMOLO_PROGRAM));
+    Kepernyo kepernyo(ablak);
+    ASSERT_NO_FATAL_FAILURE(kepernyo.Sor("1 + \xc3\xa9 + 2", "racszamolo: line 1, column 5: unexpected '\xc3\xa9'"));
+    ASSERT_NO_FATAL_FAILURE(kepernyo.Sor("\xe2\x88\x92" "3 + 5", "(2/1)"));
+    ASSERT_NO_FATAL_FAILURE(kepernyo.Sor("6 \xc3\x97 7 \xc3\xb7 2", "(21/1)"));
+    ASSERT_NO_FATAL_FAILURE(kepernyo.Sor("1\xc2\xbd", "racszamolo: line 4, column 2: unexpected '\xc2\xbd'"));
+    EXPECT_EQ(kepernyo.Vege(), 1);
+    EXPECT_EQ(fajlSzoveg(tortenetFajl(otthon)),
+              "1 + \xc3\xa9 + 2\n\xe2\x88\x92" "3 + 5\n6 \xc3\x97 7 \xc3\xb7 2\n1\xc2\xbd\n");
+}
+
+// Bytes that are not UTF-8, pasted in a UTF-8 locale, reach the calculator
+// too: the messages are what the same lines give from a file, and the
+// history keeps the bytes.
+TEST(Terminal, StrayBytesAsFromAFile)
+{
+    CSAK_LIBEDITTEL();
+    Ablak ablak;
+    const std::string otthon = ablak.Mappa();
+    ablak.Indit("LC_ALL=C.UTF-8 HOME=" + idez(otthon) + " " + idez(RACSZAMOLO_PROGRAM));
+    Kepernyo kepernyo(ablak);
+    ASSERT_NO_FATAL_FAILURE(kepernyo.Mutat(""));
+    ablak.Beilleszt("1 + \xff\r\xc3" "A\r\xc3\xa9 \xe2\x88\r");
+    const std::string vart = "racszamolo: line 1, column 5: unexpected '\\xff'\n"
+                             "racszamolo: line 2, column 1: unexpected '\\xc3'\n"
+                             "racszamolo: line 3, column 1: unexpected '\\xc3'\n";
+    std::string k = ablak.VarReszre("line 3");
+    std::string uzenetek;
+    for (std::size_t i = 0; (i = k.find("racszamolo:", i)) != std::string::npos; i = k.find('\n', i)) {
+        uzenetek += k.substr(i, k.find('\n', i) - i) + "\n";
+    }
+    EXPECT_EQ(uzenetek, vart);
+    EXPECT_EQ(lefuttat(RACSZAMOLO_PROGRAM, "1 + \xff\n\xc3" "A\n\xc3\xa9 \xe2\x88\n").hiba, vart);
+    ASSERT_NE(ablak.VarReszre("\n>", k.find("line 3")).find("\n>", k.find("line 3")), std::string::npos);
+    ablak.Nyom("C-d");
+    EXPECT_EQ(ablak.Kilepes(), 1);
+    EXPECT_EQ(fajlSzoveg(tortenetFajl(otthon)), "1 + \xff\n\xc3" "A\n\xc3\xa9 \xe2\x88\n");
+}
+
+// A history that cannot be written: one line on standard error that names
+// the file, once, after the first line's answer, and the status stays what
+// the lines gave. A missing history is no error.
 TEST(Terminal, HistoryWriteFailure)
 {
     CSAK_LIBEDITTEL();
     Ablak ablak;
-    const std::string uzenet = std::string("racszamolo: history: ") + std::strerror(ENOENT);
+    std::string uzenet = "racszamolo: history file '" + ablak.Mappa() + "/nincs/.racszamolo_history': " +
+                         std::strerror(ENOENT);
+    for (std::size_t i = 80; i < uzenet.size(); i += 81) {
+        uzenet.insert(i, "\n");  // the window is 80 columns wide
+    }
     for (const int status : {0, 1}) {
         SCOPED_TRACE(status);
         indit(ablak, ablak.Mappa() + "/nincs");
         Kepernyo kepernyo(ablak);
         ASSERT_NO_FATAL_FAILURE(kepernyo.Sor(status == 0 ? "1" : "1/0",
-                                             status == 0 ? "(1/1)" : "racszamolo: line 1: division by zero"));
-        EXPECT_EQ(kepernyo.Vege({uzenet}), status);
+                                             (status == 0 ? "(1/1)\n" : "racszamolo: line 1: division by zero\n") +
+                                                 uzenet));
+        ASSERT_NO_FATAL_FAILURE(kepernyo.Sor("2", "(2/1)"));
+        EXPECT_EQ(kepernyo.Vege(), status);
     }
+}
+
+// The history is written line by line: a session ended by SIGHUP (its
+// terminal closed) keeps the lines entered, and ends by that signal.
+TEST(Terminal, HangupKeepsTheHistory)
+{
+    CSAK_LIBEDITTEL();
+    Ablak ablak;
+    const std::string otthon = ablak.Mappa();
+    const std::string pid = otthon + "/pid";
+    ablak.Indit("HOME=" + idez(otthon) + " sh -c 'echo $$ >" + idez(pid) + "; exec " + idez(RACSZAMOLO_PROGRAM) + "'");
+    Kepernyo kepernyo(ablak);
+    ASSERT_NO_FATAL_FAILURE(kepernyo.Sor("1/3 + 3/6", "(5/6)"));
+    ASSERT_NO_FATAL_FAILURE(kepernyo.Sor("2 * 3", "(6/1)"));
+    ablak.Ir("4 +");
+    ASSERT_NO_FATAL_FAILURE(kepernyo.Mutat("4 +"));
+    ASSERT_EQ(::kill(std::atoi(fajlSzoveg(pid).c_str()), SIGHUP), 0);
+    EXPECT_EQ(ablak.Kilepes(), 128 + SIGHUP);
+    EXPECT_EQ(fajlSzoveg(tortenetFajl(otthon)), "1/3 + 3/6\n2 * 3\n");
+}
+
+// racszamolo started by `sh -c` that writes its process id to `pid`, for a
+// signal to be sent to it alone; the terminal's settings before and after
+// go to `elotte` and `utana`.
+void inditPiddel(Ablak& ablak, const std::string& otthon)
+{
+    const std::string m = idez(otthon);
+    ablak.Indit("ulimit -c 0; stty -g >" + m + "/elotte; HOME=" + m + " sh -c 'echo $$ >" + m + "/pid; exec " +
+                idez(RACSZAMOLO_PROGRAM) + "'; s=$?; stty -g >" + m + "/utana; (exit $s)");
+}
+
+// SIGHUP, SIGTERM and SIGQUIT end the program alone, by that signal, with
+// the terminal's settings as they were: the shell that started it lives on
+// and sees 128 + the signal's number.
+TEST(Terminal, EndingSignalsRestoreTheTerminal)
+{
+    CSAK_LIBEDITTEL();
+    for (const int jel : {SIGHUP, SIGTERM, SIGQUIT}) {
+        SCOPED_TRACE(jel);
+        Ablak ablak;
+        const std::string otthon = ablak.Mappa();
+        inditPiddel(ablak, otthon);
+        Kepernyo kepernyo(ablak);
+        ASSERT_NO_FATAL_FAILURE(kepernyo.Sor("1", "(1/1)"));
+        ablak.Ir("2 +");
+        ASSERT_NO_FATAL_FAILURE(kepernyo.Mutat("2 +"));
+        ASSERT_EQ(::kill(std::atoi(fajlSzoveg(otthon + "/pid").c_str()), jel), 0);
+        EXPECT_EQ(ablak.Kilepes(), 128 + jel);
+        EXPECT_EQ(fajlSzoveg(otthon + "/utana"), fajlSzoveg(otthon + "/elotte"));
+        EXPECT_NE(fajlSzoveg(otthon + "/elotte"), "");
+    }
+}
+
+// Ctrl-Z in a shell with job control: the program stops with the terminal
+// put back (dash, which does not restore it itself, then echoes what is
+// typed), and fg brings it back with the line intact.
+TEST(Terminal, CtrlZSuspendsAndFgResumes)
+{
+    CSAK_LIBEDITTEL();
+    Ablak ablak;
+    ablak.Indit("HOME=" + idez(ablak.Mappa()) + " PS1='$ ' sh -i");
+    ASSERT_EQ(ablak.Var("$"), "$");
+    ablak.Ir(RACSZAMOLO_PROGRAM);
+    ablak.Nyom("Enter");
+    const std::string indito = std::string("$ ") + RACSZAMOLO_PROGRAM + "\n";
+    ASSERT_EQ(ablak.Var(indito + ">"), indito + ">");
+    ablak.Ir("1 + 2");
+    ASSERT_EQ(ablak.Var(indito + "> 1 + 2"), indito + "> 1 + 2");
+    ablak.Nyom("C-z");
+    std::string k = ablak.VarReszre("Stopped");
+    ASSERT_NE(k.find("Stopped"), std::string::npos) << k;
+    k = ablak.VarReszre("\n$", k.find("Stopped"));
+    ASSERT_EQ(k.back(), '$') << k;
+    ablak.Ir("fg");
+    ASSERT_EQ(ablak.Var(k + " fg"), k + " fg");  // echoed: the terminal is the shell's again
+    ablak.Nyom("Enter");
+    ASSERT_NE(ablak.VarReszre("> 1 + 2", k.size()).find("> 1 + 2", k.size()), std::string::npos);
+    ablak.Ir(" + 3");
+    ablak.Nyom("Enter");
+    const std::string vege = ablak.VarReszre("(6/1)\n>", k.size());
+    EXPECT_NE(vege.find("\n> 1 + 2 + 3\n(6/1)\n>", k.size()), std::string::npos) << vege;
+    ablak.Nyom("C-d");
+    EXPECT_NE(ablak.VarReszre("\n$", vege.size()).find("\n$", vege.size()), std::string::npos);
+}
+
+// Ctrl-Z where no shell has job control (here the program's shell runs it
+// with sh -c): nothing stops, no read fails, and the line goes on as typed.
+TEST(Terminal, CtrlZWithoutJobControl)
+{
+    CSAK_LIBEDITTEL();
+    Ablak ablak;
+    indit(ablak, ablak.Mappa());
+    Kepernyo kepernyo(ablak);
+    ASSERT_NO_FATAL_FAILURE(kepernyo.Mutat(""));
+    ablak.Ir("1 + 2");
+    ASSERT_NO_FATAL_FAILURE(kepernyo.Mutat("1 + 2"));
+    ablak.Nyom("C-z");
+    ablak.Ir(" + 3");
+    ASSERT_NO_FATAL_FAILURE(kepernyo.Enter("1 + 2 + 3", "(6/1)"));
+    EXPECT_EQ(kepernyo.Vege(), 0);
+}
+
+// A narrower window while a line is typed: the line goes on, wrapped at the
+// new width, and gives its answer.
+TEST(Terminal, WindowSizeChange)
+{
+    CSAK_LIBEDITTEL();
+    Ablak ablak;
+    indit(ablak, ablak.Mappa());
+    Kepernyo kepernyo(ablak);
+    ASSERT_NO_FATAL_FAILURE(kepernyo.Mutat(""));
+    ablak.Ir("1 + 2 + 3");
+    ASSERT_NO_FATAL_FAILURE(kepernyo.Mutat("1 + 2 + 3"));
+    ablak.Meretez(20, 10);
+    ablak.Ir(" + 4 + 5 + 6 + 7 + 8");
+    // 2 + 29 characters in 20 columns.
+    ASSERT_EQ(ablak.Var("> 1 + 2 + 3 + 4 + 5\n+ 6 + 7 + 8"), "> 1 + 2 + 3 + 4 + 5\n+ 6 + 7 + 8");
+    ablak.Nyom("Enter");
+    ASSERT_EQ(ablak.Var("> 1 + 2 + 3 + 4 + 5\n+ 6 + 7 + 8\n(36/1)\n>"), "> 1 + 2 + 3 + 4 + 5\n+ 6 + 7 + 8\n(36/1)\n>");
+    ablak.Nyom("C-d");
+    EXPECT_EQ(ablak.Kilepes(), 0);
+}
+
+// Ctrl-C during a long paste drops the line it lands on and nothing after
+// it: the Ctrl-D that follows on the new, empty line ends the input.
+TEST(Terminal, CtrlCDuringAPasteLeavesNothingPending)
+{
+    CSAK_LIBEDITTEL();
+    Ablak ablak;
+    indit(ablak, ablak.Mappa());
+    Kepernyo kepernyo(ablak);
+    ASSERT_NO_FATAL_FAILURE(kepernyo.Mutat(""));
+    std::string hosszu = "1";
+    for (int i = 0; i < 100000; ++i) {
+        hosszu += "+1";
+    }
+    ablak.Beilleszt(hosszu);
+    ablak.Nyom("C-c");
+    // The new prompt, on the line below what was pasted of the line.
+    const std::string k = ablak.VarReszre("\n>");
+    ASSERT_EQ(k.substr(k.size() - 2), "\n>") << k.substr(k.size() - std::min<std::size_t>(k.size(), 300));
+    ablak.Nyom("C-d");
+    EXPECT_EQ(ablak.Kilepes(), 0);
+}
+
+// Two sessions at once on one history file: both keep their lines, in the
+// order entered.
+TEST(Terminal, TwoSessionsAtOnce)
+{
+    CSAK_LIBEDITTEL();
+    Ablak egyik;
+    Ablak masik("_2");
+    const std::string otthon = egyik.Mappa();
+    indit(egyik, otthon);
+    indit(masik, otthon);
+    Kepernyo k1(egyik);
+    Kepernyo k2(masik);
+    ASSERT_NO_FATAL_FAILURE(k1.Sor("1", "(1/1)"));
+    ASSERT_NO_FATAL_FAILURE(k2.Sor("2", "(2/1)"));
+    ASSERT_NO_FATAL_FAILURE(k1.Sor("3", "(3/1)"));
+    ASSERT_NO_FATAL_FAILURE(k2.Sor("4", "(4/1)"));
+    EXPECT_EQ(k2.Vege(), 0);
+    EXPECT_EQ(k1.Vege(), 0);
+    EXPECT_EQ(fajlSzoveg(tortenetFajl(otthon)), "1\n2\n3\n4\n");
 }
 
 // With a file on either side, nothing changes: no prompt, no editing, no

@@ -45,6 +45,7 @@ TEST_P(Sor, GivesItsResultOrMessageHoweverItIsFed)
     EXPECT_EQ(egeszben(e.sor), e.vart);
     EXPECT_EQ(darabokban(e.sor, 1), e.vart);
     EXPECT_EQ(darabokban(e.sor, 2), e.vart);
+    EXPECT_EQ(darabokban(e.sor, 3), e.vart);
     const std::string u = egeszben<NagyElemzo>(e.sor);
     EXPECT_EQ(darabokban<NagyElemzo>(e.sor, 1), u);
     if (harmincketBites(e.vart)) {
@@ -153,6 +154,60 @@ INSTANTIATE_TEST_SUITE_P(Eredmenyek, Sor, ::testing::Values(
     Eset{"Blank", "", ""},
     Eset{"OnlySpaces", " \t \r", ""},
     Eset{"OnlyComment", "  # note (", ""}),
+    teszt::nevSzerint);
+
+// ------------------------------------------------------------ beyond ASCII
+// Written as UTF-8 bytes, so that a piece boundary can fall inside a
+// character. A character is one column; a stray byte is one column too.
+
+INSTANTIATE_TEST_SUITE_P(Unicode, Sor, ::testing::Values(
+    Eset{"MinusSign", "\xe2\x88\x92" "3 + 5", "(2/1)"},
+    Eset{"TimesSign", "6 \xc3\x97 7", "(42/1)"},
+    Eset{"DivisionSign", "1 \xc3\xb7 4", "(1/4)"},
+    Eset{"MinusSignBinary", "5 \xe2\x88\x92 7", "(-2/1)"},
+    Eset{"MinusSignStartsLiteral", "\xe2\x88\x92" "2147483648", "(-2147483648/1)"},
+    Eset{"MinusSignApartIsUnary", "\xe2\x88\x92 2147483648", "line 1, column 3: number does not fit in 32 bits"},
+    Eset{"MinusSignsInARow", "\xe2\x88\x92\xe2\x88\x92" "1 \xc3\x97 \xe2\x88\x92" "2", "(-2/1)"},
+    Eset{"ColumnsCountCharacters", "\xe2\x88\x92 \xe2\x88\x92 1 +", "line 1, column 8: unexpected end of line"},
+    Eset{"ColumnAfterTwoByteCharacters", "(1 \xc3\xb7 2))", "line 1, column 8: unexpected ')'"},
+    Eset{"OperatorQuotedAsTyped", "6 \xc3\x97 \xc3\x97 7", "line 1, column 5: unexpected '\xc3\x97'"},
+    Eset{"OperatorFirstQuotedAsTyped", "\xc3\xb7" "2", "line 1, column 1: unexpected '\xc3\xb7'"},
+    Eset{"OperatorAtEnd", "6 \xc3\x97", "line 1, column 4: unexpected end of line"},
+    Eset{"OperatorInInvalidLine", "\xc3\x97 2 \xff", "line 1, column 1: unexpected '\\xc3'"},
+    Eset{"Letter", "1 + \xc3\xa9 + 2", "line 1, column 5: unexpected '\xc3\xa9'"},
+    Eset{"LetterAfterMultiByte", "\xe2\x88\x92" "1 \xc3\xa9", "line 1, column 4: unexpected '\xc3\xa9'"},
+    Eset{"Fraction", "1\xc2\xbd", "line 1, column 2: unexpected '\xc2\xbd'"},
+    Eset{"FourBytes", "1 + \xf0\x9f\x98\x80", "line 1, column 5: unexpected '\xf0\x9f\x98\x80'"},
+    Eset{"NoBreakSpace", "1 +\xc2\xa0" "2", "line 1, column 4: unexpected '\xc2\xa0'"},
+    Eset{"AfterAssignment", "x = \xc3\xa9", "line 1, column 5: unexpected '\xc3\xa9'"},
+    Eset{"NameBeforeItWins", "y \xc3\xa9", "line 1, column 1: unknown name 'y'"},
+    Eset{"InComment", "1 + 2 # \xc3\xa9 \xff", "(3/1)"},
+    Eset{"C1Control", "\xc2\x85", "line 1, column 1: unexpected '\\u0085'"},
+    Eset{"C1Last", "1 \xc2\x9f", "line 1, column 3: unexpected '\\u009f'"},
+    Eset{"RightToLeftOverride", "1 + \xe2\x80\xae" "2", "line 1, column 5: unexpected '\\u202e'"},
+    Eset{"LeftToRightMark", "\xe2\x80\x8e", "line 1, column 1: unexpected '\\u200e'"},
+    Eset{"RightToLeftMark", "\xe2\x80\x8f", "line 1, column 1: unexpected '\\u200f'"},
+    Eset{"LeftToRightEmbedding", "\xe2\x80\xaa", "line 1, column 1: unexpected '\\u202a'"},
+    Eset{"FirstStrongIsolate", "\xe2\x81\xa8", "line 1, column 1: unexpected '\\u2068'"},
+    Eset{"PopDirectionalIsolate", "\xe2\x81\xa9", "line 1, column 1: unexpected '\\u2069'"},
+    Eset{"LineSeparator", "\xe2\x80\xa8", "line 1, column 1: unexpected '\\u2028'"},
+    Eset{"ParagraphSeparator", "\xe2\x80\xa9", "line 1, column 1: unexpected '\\u2029'"},
+    Eset{"ByteOrderMark", "\xef\xbb\xbf" "1", "line 1, column 1: unexpected '\\ufeff'"},
+    Eset{"NextToBidiRange", "\xe2\x80\xaf", "line 1, column 1: unexpected '\xe2\x80\xaf'"},
+    Eset{"LetterInInvalidLine", "1 + \xc3\xa9 + \xff", "line 1, column 5: unexpected '\\xc3'"},
+    Eset{"InvalidInLaterComment", "\xc3\xa9 # \xff", "line 1, column 1: unexpected '\\xc3'"},
+    Eset{"InvalidAtTheEnd", "\xc3\xa9\xe2\x88", "line 1, column 1: unexpected '\\xc3'"},
+    Eset{"ControlInInvalidLine", "\xe2\x80\xae\xc3", "line 1, column 1: unexpected '\\xe2'"},
+    Eset{"LoneLeadByte", "1 + \xc3 + 2", "line 1, column 5: unexpected '\\xc3'"},
+    Eset{"LoneContinuationByte", "1 \xa9", "line 1, column 3: unexpected '\\xa9'"},
+    Eset{"CutAtTheEnd", "1 + \xe2\x88", "line 1, column 5: unexpected '\\xe2'"},
+    Eset{"CutBeforeASpace", "2 \xe2\x88 2", "line 1, column 3: unexpected '\\xe2'"},
+    Eset{"Overlong", "\xc0\xaf", "line 1, column 1: unexpected '\\xc0'"},
+    Eset{"OverlongThreeBytes", "\xe0\x80\xaf", "line 1, column 1: unexpected '\\xe0'"},
+    Eset{"Surrogate", "\xed\xa0\x80", "line 1, column 1: unexpected '\\xed'"},
+    Eset{"PastTheLastCodePoint", "\xf4\x90\x80\x80", "line 1, column 1: unexpected '\\xf4'"},
+    Eset{"LastCodePoint", "\xf4\x8f\xbf\xbf", "line 1, column 1: unexpected '\xf4\x8f\xbf\xbf'"},
+    Eset{"OperatorAfterStrayByteLine", "1 \xc3\x97 2 # \xff", "(2/1)"}),
     teszt::nevSzerint);
 
 // ----------------------------------------------------------------- messages
@@ -358,8 +413,16 @@ INSTANTIATE_TEST_SUITE_P(NyelvHibak, Sor, ::testing::Values(
     Eset{"ZeroNinthsToMinusNine", "(0/9)^-9", "line 1: division by zero"},
     Eset{"ZeroNinthsToMinusTen", "(0/9)^-10", "line 1: result does not fit in 32 bits"},
     Eset{"ExponentTwoToThe31", "2^(-2147483648/-1)", "line 1: result does not fit in 32 bits"},
-    Eset{"OneToTwoToThe31", "1^(-2147483648/-1)", "line 1: result does not fit in 32 bits"},
-    Eset{"ZeroToTwoToThe31", "0^(-2147483648/-1)", "line 1: result does not fit in 32 bits"},
+    Eset{"OneToTwoToThe31", "1^(-2147483648/-1)", "(1/1)"},
+    Eset{"MinusOneToTwoToThe31", "(-1)^(-2147483648/-1)", "(1/1)"},
+    Eset{"OneOverMinusOneToTwoToThe31", "(1/-1)^(-2147483648/-1)", "(1/1)"},
+    Eset{"TwoHalvesToTwoToThe31", "(2/2)^(-2147483648/-1)", "(1/1)"},
+    Eset{"MinusOneOverMinusOneToTwoToThe31", "(-1/-1)^(-2147483648/-1)", "(1/1)"},
+    Eset{"ZeroToTwoToThe31", "0^(-2147483648/-1)", "(0/1)"},
+    Eset{"ZeroOverMinusOneToTwoToThe31", "(0/-1)^(-2147483648/-1)", "(0/1)"},
+    Eset{"ZeroHalvesToTwoToThe31", "(0/2)^(-2147483648/-1)", "line 1: result does not fit in 32 bits"},
+    Eset{"HalfToTwoToThe31", "(1/2)^(-2147483648/-1)", "line 1: result does not fit in 32 bits"},
+    Eset{"MinusTwoToTwoToThe31", "(-2)^(-2147483648/-1)", "line 1: result does not fit in 32 bits"},
     Eset{"DivisionByZeroBeforeExponent", "1/0 + 2^(1/2)", "line 1: division by zero"},
     Eset{"ExponentBeforeDivisionByZero", "2^(1/2) + 1/0", "line 1: exponent is not an integer"},
     Eset{"ExponentInsideFirst", "2^(2^(1/2) + 1/0)", "line 1: exponent is not an integer"},
@@ -658,7 +721,10 @@ TEST(Figyelo, HearsEveryOperationInOrderUpToTheFirstFailure)
         {"-(-2147483648)", V{"-(-2147483648/1): does not fit"}},
         {"3^(-2147483648/-1)", V{"(-2147483648/1) / (-1/1) = (-2147483648/-1)",
                                  "(3/1)^(-2147483648/-1): does not fit"}},
+        {"1^(-2147483648/-1)", V{"(-2147483648/1) / (-1/1) = (-2147483648/-1)", "(1/1)^(-2147483648/-1) = (1/1)"}},
         {"1/2 + $", V{"(1/1) / (2/1) = (1/2)"}},
+        // U+00D7 and U+2212 are operations as * and -
+        {"6 \xc3\x97 \xe2\x88\x92(7)", V{"-(7/1) = (-7/1)", "(6/1) * (-7/1) = (-42/1)"}},
     };
     Naplo naplo;
     Elemzo e;

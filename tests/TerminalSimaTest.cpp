@@ -86,7 +86,6 @@ TEST(TerminalSima, KeepsNoHistory)
     std::string s;
     ASSERT_TRUE(terminal.Olvas("> ", s));
     terminal.Megjegyez(s);
-    EXPECT_EQ(terminal.Ment(), 0);
     EXPECT_EQ(fajlSzoveg(tortenet), "");
     EXPECT_NE(::access(tortenet.c_str(), F_OK), 0);
 }

@@ -4,32 +4,79 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
 #include <fstream>
 #include <string>
-#include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
-// The history file: what is read from it, what is written, and with which mode.
+// The history file: what is read from it, what is appended, how it is
+// trimmed, with which mode, and what it does with paths that are no file.
 
 namespace {
 
-// A file name of the running test's own.
-std::string sajatFajl()
+// A folder of the running test's own, made afresh.
+std::string sajatMappa()
 {
-    return ::testing::TempDir() + "tortenet_" + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
-           "_" + std::to_string(::getpid());
+    const std::string m = ::testing::TempDir() + "tortenet_" +
+                          ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+                          std::to_string(::getpid());
+    std::system(("rm -rf '" + m + "'").c_str());
+    EXPECT_EQ(::mkdir(m.c_str(), 0700), 0) << m;
+    return m;
+}
+
+void torol(const std::string& mappa)
+{
+    ::chmod(mappa.c_str(), 0700);
+    std::system(("rm -rf '" + mappa + "'").c_str());
 }
 
 unsigned modja(const std::string& fajl)
 {
     struct stat adat {};
-    EXPECT_EQ(::stat(fajl.c_str(), &adat), 0);
+    EXPECT_EQ(::stat(fajl.c_str(), &adat), 0) << fajl;
     return adat.st_mode & 0777u;
+}
+
+// The names in a folder, but . and ..
+std::vector<std::string> nevek(const std::string& mappa)
+{
+    std::vector<std::string> v;
+    if (DIR* d = ::opendir(mappa.c_str())) {
+        while (const dirent* e = ::readdir(d)) {
+            if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) {
+                v.emplace_back(e->d_name);
+            }
+        }
+        ::closedir(d);
+    }
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
+// "0\n1\n...": the lines elso .. elso + db - 1.
+std::string szamsorok(std::size_t elso, std::size_t db)
+{
+    std::string s;
+    for (std::size_t i = elso; i < elso + db; ++i) {
+        s += std::to_string(i) + "\n";
+    }
+    return s;
+}
+
+void ir(const std::string& fajl, const std::string& szoveg, mode_t mod = 0600)
+{
+    std::ofstream(fajl, std::ios::binary) << szoveg;
+    ASSERT_EQ(::chmod(fajl.c_str(), mod), 0);
 }
 
 TEST(Tortenet, BlankLines)
@@ -42,15 +89,22 @@ TEST(Tortenet, BlankLines)
     }
 }
 
-TEST(Tortenet, MissingOrUnreadableFileIsEmpty)
+TEST(Tortenet, MissingFileIsEmptyAndNoError)
 {
-    EXPECT_TRUE(tortenetOlvas(sajatFajl()).empty());
-    EXPECT_TRUE(tortenetOlvas(::testing::TempDir()).empty());  // a folder
+    const std::string m = sajatMappa();
+    Tortenet t(m + "/nincs");
+    EXPECT_TRUE(t.Olvas().empty());
+    EXPECT_TRUE(t.Figyelmeztetesek().empty());
+    Tortenet semmi("");
+    semmi.Hozzafuz("1");
+    EXPECT_TRUE(semmi.Olvas().empty());
+    torol(m);
 }
 
 TEST(Tortenet, ReadsTheLastLinesThatAreNotBlank)
 {
-    const std::string fajl = sajatFajl();
+    const std::string m = sajatMappa();
+    const std::string fajl = m + "/h";
     {
         std::ofstream f(fajl, std::ios::binary);
         f << "\n  \nelso\r\n";
@@ -59,68 +113,290 @@ TEST(Tortenet, ReadsTheLastLinesThatAreNotBlank)
         }
         f << "utolso, with no line end";
     }
-    const std::vector<std::string> sorok = tortenetOlvas(fajl);
+    const std::vector<std::string> sorok = Tortenet(fajl).Olvas();
     ASSERT_EQ(sorok.size(), kTortenetHossz);
     EXPECT_EQ(sorok.front(), "5");
     EXPECT_EQ(sorok[kTortenetHossz - 2], std::to_string(kTortenetHossz + 3));
     EXPECT_EQ(sorok.back(), "utolso, with no line end");
-    std::remove(fajl.c_str());
+    torol(m);
 }
 
-// A new file is its owner's alone even when the umask would allow more; an
-// existing one keeps its mode and loses what it held.
-TEST(Tortenet, WritesLinesWithMode0600ForANewFile)
+// Each line is in the file the moment it is entered; a new file is its
+// owner's alone even when the umask would allow more, and stays so.
+TEST(Tortenet, AppendsEachLineAtOnceWithMode0600)
 {
-    const std::string fajl = sajatFajl();
+    const std::string m = sajatMappa();
+    const std::string fajl = m + "/h";
     const mode_t regiMaszk = ::umask(0);
-    const int hiba = tortenetIr(fajl, {"1/3 + 3/6", "# x"});
+    Tortenet t(fajl);
+    t.Hozzafuz("1/3 + 3/6");
     ::umask(regiMaszk);
-    ASSERT_EQ(hiba, 0);
+    EXPECT_EQ(fajlSzoveg(fajl), "1/3 + 3/6\n");
     EXPECT_EQ(modja(fajl), 0600u);
+    t.Hozzafuz(" \t");
+    t.Hozzafuz("# x");
     EXPECT_EQ(fajlSzoveg(fajl), "1/3 + 3/6\n# x\n");
+    EXPECT_TRUE(t.Figyelmeztetesek().empty());
+    torol(m);
+}
 
-    ASSERT_EQ(::chmod(fajl.c_str(), 0640), 0);
-    std::vector<std::string> sok;
-    for (std::size_t i = 0; i < kTortenetHossz + 1; ++i) {
-        sok.push_back(std::to_string(i));
-    }
-    ASSERT_EQ(tortenetIr(fajl, sok), 0);
+// Two sessions on one file keep each other's lines, in the order entered,
+// and a last line without its end stays a line of its own.
+TEST(Tortenet, TwoSessionsKeepBothInOrder)
+{
+    const std::string m = sajatMappa();
+    const std::string fajl = m + "/h";
+    ASSERT_NO_FATAL_FAILURE(ir(fajl, "regi"));
+    Tortenet a(fajl);
+    Tortenet b(fajl);
+    a.Hozzafuz("a1");
+    b.Hozzafuz("b1");
+    a.Hozzafuz("a2");
+    b.Hozzafuz("b2");
+    EXPECT_EQ(fajlSzoveg(fajl), "regi\na1\nb1\na2\nb2\n");
+    torol(m);
+}
+
+// Past kTortenetHossz lines, a new file with the last ones is renamed into
+// place: the old mode stays, and nothing is left beside it. A new file is
+// 0600 at every step.
+TEST(Tortenet, TrimsByANewFileKeepingTheMode)
+{
+    const std::string m = sajatMappa();
+    const std::string fajl = m + "/h";
+    ASSERT_NO_FATAL_FAILURE(ir(fajl, szamsorok(0, kTortenetHossz), 0640));
+    struct stat elotte {};
+    ASSERT_EQ(::stat(fajl.c_str(), &elotte), 0);
+    Tortenet t(fajl);
+    t.Hozzafuz(std::to_string(kTortenetHossz));
+    EXPECT_EQ(fajlSzoveg(fajl), szamsorok(1, kTortenetHossz));
     EXPECT_EQ(modja(fajl), 0640u);
-    sok.erase(sok.begin());
-    EXPECT_EQ(tortenetOlvas(fajl), sok);  // the last kTortenetHossz, in order
-    EXPECT_EQ(fajlSzoveg(fajl).substr(0, 4), "1\n2\n");
-    std::remove(fajl.c_str());
+    struct stat utana {};
+    ASSERT_EQ(::stat(fajl.c_str(), &utana), 0);
+    EXPECT_NE(utana.st_ino, elotte.st_ino);  // a new file, not one cut short
+    EXPECT_EQ(nevek(m), std::vector<std::string>{"h"});
+    EXPECT_TRUE(t.Figyelmeztetesek().empty());
+
+    const std::string uj = m + "/uj";
+    const mode_t regiMaszk = ::umask(0);
+    Tortenet u(uj);
+    for (std::size_t i = 0; i < kTortenetHossz + 3; ++i) {
+        u.Hozzafuz(std::to_string(i));
+        if (i % 100 == 0 || i >= kTortenetHossz) {
+            ASSERT_EQ(modja(uj), 0600u) << i;
+        }
+    }
+    ::umask(regiMaszk);
+    EXPECT_EQ(fajlSzoveg(uj), szamsorok(3, kTortenetHossz));
+    torol(m);
 }
 
-TEST(Tortenet, WriteFailureGivesTheReason)
+// Where the file once had its fixed temporary name, a stale file (mode
+// 0644) or a symlink to another file changes nothing.
+TEST(Tortenet, StaleTemporaryFileAndSymlinkChangeNothing)
 {
-    EXPECT_EQ(tortenetIr(sajatFajl() + "/nincs/fajl", {"1"}), ENOENT);
-    EXPECT_EQ(tortenetIr("/dev/full", {"1"}), ENOSPC);
-    EXPECT_EQ(tortenetIr(::testing::TempDir(), {"1"}), EISDIR);
+    const std::string m = sajatMappa();
+    const std::string fajl = m + "/h";
+    const std::string masik = m + "/masik";
+    ASSERT_NO_FATAL_FAILURE(ir(masik, "not the history\n", 0644));
+    for (const bool link : {false, true}) {
+        SCOPED_TRACE(link);
+        const std::string regi = fajl + ".uj";
+        std::remove(regi.c_str());
+        if (link) {
+            ASSERT_EQ(::symlink(masik.c_str(), regi.c_str()), 0);
+        } else {
+            ASSERT_NO_FATAL_FAILURE(ir(regi, "stale\n", 0644));
+        }
+        std::remove(fajl.c_str());
+        Tortenet t(fajl);
+        for (std::size_t i = 0; i < kTortenetHossz + 1; ++i) {
+            t.Hozzafuz(std::to_string(i));
+        }
+        EXPECT_EQ(fajlSzoveg(fajl), szamsorok(1, kTortenetHossz));
+        EXPECT_EQ(modja(fajl), 0600u);
+        EXPECT_EQ(fajlSzoveg(masik), "not the history\n");
+        EXPECT_EQ(modja(masik), 0644u);
+        if (!link) {
+            EXPECT_EQ(fajlSzoveg(regi), "stale\n");
+        }
+        struct stat adat {};
+        ASSERT_EQ(::lstat(regi.c_str(), &adat), 0);
+        EXPECT_EQ(S_ISLNK(adat.st_mode), link);
+    }
+    torol(m);
 }
 
-// A write that fails partway (here past a file size limit) leaves the old
-// history whole and no file beside it.
-TEST(Tortenet, FailedWriteKeepsTheOldHistory)
+// A history file that is a symlink is written through to its target, which
+// is also what is trimmed; the link stays.
+TEST(Tortenet, SymlinkIsWrittenThroughToItsTarget)
 {
-    const std::string fajl = sajatFajl();
-    ASSERT_EQ(tortenetIr(fajl, {"1/3", "2/3"}), 0);
-    struct sigaction regiJel {};
-    struct sigaction figyelmen {};
-    figyelmen.sa_handler = SIG_IGN;
-    ASSERT_EQ(::sigaction(SIGXFSZ, &figyelmen, &regiJel), 0);
-    struct rlimit regiHatar {};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &regiHatar), 0);
-    struct rlimit hatar = regiHatar;
-    hatar.rlim_cur = 4;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &hatar), 0);
-    const int hiba = tortenetIr(fajl, {"a much longer line than the limit allows"});
-    ::setrlimit(RLIMIT_FSIZE, &regiHatar);
-    ::sigaction(SIGXFSZ, &regiJel, nullptr);
-    EXPECT_EQ(hiba, EFBIG);
-    EXPECT_EQ(fajlSzoveg(fajl), "1/3\n2/3\n");
-    EXPECT_NE(::access((fajl + ".uj").c_str(), F_OK), 0);
-    std::remove(fajl.c_str());
+    const std::string m = sajatMappa();
+    ASSERT_EQ(::mkdir((m + "/cel").c_str(), 0700), 0);
+    const std::string cel = m + "/cel/h";
+    const std::string link = m + "/link";
+    ASSERT_NO_FATAL_FAILURE(ir(cel, szamsorok(0, kTortenetHossz - 1), 0640));
+    ASSERT_EQ(::symlink("cel/h", link.c_str()), 0);
+    Tortenet t(link);
+    EXPECT_EQ(t.Olvas().size(), kTortenetHossz - 1);
+    t.Hozzafuz(std::to_string(kTortenetHossz - 1));
+    t.Hozzafuz(std::to_string(kTortenetHossz));
+    EXPECT_EQ(fajlSzoveg(cel), szamsorok(1, kTortenetHossz));
+    EXPECT_EQ(modja(cel), 0640u);
+    struct stat adat {};
+    ASSERT_EQ(::lstat(link.c_str(), &adat), 0);
+    EXPECT_TRUE(S_ISLNK(adat.st_mode));
+    EXPECT_EQ(nevek(m + "/cel"), std::vector<std::string>{"h"});
+    EXPECT_TRUE(t.Figyelmeztetesek().empty());
+    torol(m);
+}
+
+// A folder, a FIFO (which must not hang: nothing writes to it) and a device
+// are neither read nor written, and said so once.
+TEST(Tortenet, PathThatIsNoRegularFileIsLeftAlone)
+{
+    const std::string m = sajatMappa();
+    const std::string fifo = m + "/fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    ASSERT_EQ(::mkdir((m + "/mappa").c_str(), 0700), 0);
+    for (const std::string& ut : {m + "/mappa", fifo, std::string("/dev/zero")}) {
+        SCOPED_TRACE(ut);
+        Tortenet t(ut);
+        EXPECT_TRUE(t.Olvas().empty());
+        t.Hozzafuz("1");
+        t.Hozzafuz("2");
+        EXPECT_EQ(t.Figyelmeztetesek(), std::vector<std::string>{"history file '" + ut + "': not a regular file"});
+        t.Hozzafuz("3");
+        EXPECT_TRUE(t.Figyelmeztetesek().empty());
+    }
+    EXPECT_EQ(nevek(m + "/mappa"), std::vector<std::string>{});
+    torol(m);
+}
+
+// Failures name the file, each reason once.
+TEST(Tortenet, FailureNamesTheFileOnce)
+{
+    const std::string m = sajatMappa();
+    const std::string ut = m + "/nincs/h";
+    Tortenet t(ut);
+    t.Hozzafuz("1");
+    t.Hozzafuz("2");
+    EXPECT_EQ(t.Figyelmeztetesek(),
+              std::vector<std::string>{"history file '" + ut + "': " + std::strerror(ENOENT)});
+    Tortenet tele("/dev/full");
+    tele.Hozzafuz("1");
+    EXPECT_EQ(tele.Figyelmeztetesek(), std::vector<std::string>{"history file '/dev/full': not a regular file"});
+    torol(m);
+}
+
+// An append past a file size limit fails whole: the file keeps its size and
+// its last line, the program lives on (SIGXFSZ is not its end), and the
+// warning names the file. In a child process, which alone has the limit.
+TEST(Tortenet, FailedAppendLeavesTheFileWhole)
+{
+    const std::string m = sajatMappa();
+    const std::string fajl = m + "/h";
+    const std::string eredeti = szamsorok(0, 900);
+    ASSERT_NO_FATAL_FAILURE(ir(fajl, eredeti));
+    EXPECT_EXIT(
+        {
+            struct rlimit hatar {};
+            ::getrlimit(RLIMIT_FSIZE, &hatar);
+            hatar.rlim_cur = eredeti.size() + 8;
+            ::setrlimit(RLIMIT_FSIZE, &hatar);
+            Tortenet t(fajl);
+            t.Hozzafuz("a much longer line than the limit allows");
+            const std::vector<std::string> f = t.Figyelmeztetesek();
+            const bool jo = f == std::vector<std::string>{"history file '" + fajl + "': " + std::strerror(EFBIG)};
+            t.Hozzafuz("short");  // this one fits
+            std::exit(jo ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(fajlSzoveg(fajl), eredeti + "short\n");
+    torol(m);
+}
+
+// A folder that cannot be written, with a file that can: lines are still
+// appended, and the trimming waits. As root, the child takes another user's
+// rights, so that the folder's mode counts.
+TEST(Tortenet, UnwritableFolderStillAppends)
+{
+    const std::string m = sajatMappa();
+    const std::string fajl = m + "/h";
+    ASSERT_NO_FATAL_FAILURE(ir(fajl, szamsorok(0, kTortenetHossz)));
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(::chown(m.c_str(), 65534, 65534), 0);
+        ASSERT_EQ(::chown(fajl.c_str(), 65534, 65534), 0);
+    }
+    ASSERT_EQ(::chmod(m.c_str(), 0500), 0);
+    EXPECT_EXIT(
+        {
+            if (root && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+                std::exit(2);
+            }
+            Tortenet t(fajl);
+            t.Hozzafuz("x");
+            std::exit(t.Figyelmeztetesek().empty() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(fajlSzoveg(fajl), szamsorok(0, kTortenetHossz) + "x\n");
+    ASSERT_EQ(::chmod(m.c_str(), 0700), 0);
+    Tortenet(fajl).Hozzafuz("y");  // now it can: trimmed whole
+    EXPECT_EQ(fajlSzoveg(fajl), szamsorok(2, kTortenetHossz - 2) + "x\ny\n");
+    torol(m);
+}
+
+// Two processes appending at once, past the limit: every line of each is
+// kept or trimmed as the oldest, none is lost in between, and the file ends
+// with kTortenetHossz lines.
+TEST(Tortenet, TwoProcessesAtOnceLoseNothing)
+{
+    const std::string m = sajatMappa();
+    const std::string fajl = m + "/h";
+    constexpr int kDb = 700;
+    pid_t gyerekek[2];
+    for (int k = 0; k < 2; ++k) {
+        gyerekek[k] = ::fork();
+        ASSERT_GE(gyerekek[k], 0);
+        if (gyerekek[k] == 0) {
+            Tortenet t(fajl);
+            for (int i = 0; i < kDb; ++i) {
+                t.Hozzafuz(std::string(1, static_cast<char>('a' + k)) + std::to_string(i));
+            }
+            ::_exit(t.Figyelmeztetesek().empty() ? 0 : 1);
+        }
+    }
+    for (const pid_t g : gyerekek) {
+        int allapot = 0;
+        ASSERT_EQ(::waitpid(g, &allapot, 0), g);
+        EXPECT_TRUE(WIFEXITED(allapot) && WEXITSTATUS(allapot) == 0);
+    }
+    const std::vector<std::string> sorok = Tortenet(fajl).Olvas();
+    ASSERT_EQ(sorok.size(), kTortenetHossz);
+    EXPECT_EQ(fajlSzoveg(fajl).size(), [&] {
+        std::size_t n = 0;
+        for (const std::string& s : sorok) {
+            n += s.size() + 1;
+        }
+        return n;
+    }());
+    // Each writer's lines that are kept run without a gap to its last one.
+    for (const char iro : {'a', 'b'}) {
+        int kovetkezo = -1;
+        for (const std::string& s : sorok) {
+            if (s[0] != iro) {
+                continue;
+            }
+            const int i = std::atoi(s.c_str() + 1);
+            if (kovetkezo >= 0) {
+                EXPECT_EQ(i, kovetkezo) << iro;
+            }
+            kovetkezo = i + 1;
+        }
+        EXPECT_EQ(kovetkezo, kDb) << iro;
+    }
+    torol(m);
 }
 
 }  // namespace

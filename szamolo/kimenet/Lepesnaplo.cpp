@@ -2,6 +2,8 @@
 
 #include "RacBelso.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -241,18 +243,85 @@ void lepesSorba(const LepesT<NagyRac>& l, std::string& s)
     lepesSor(l, ki);
 }
 
+LepesTar::~LepesTar()
+{
+    if (fajl != nullptr) {
+        std::fclose(fajl);
+    }
+}
+
 template <>
 void LepesnaploT<Rac>::Lepett(const Lepes& lepes)
 {
     char sor[kLepesHossz];
     char* const veg = lepesSorba(lepes, sor);
     *veg = '\n';
-    szoveg.append(sor, static_cast<std::size_t>(veg + 1 - sor));
+    Hozzaad(sor, static_cast<std::size_t>(veg + 1 - sor));
 }
 
 template <>
 void LepesnaploT<NagyRac>::Lepett(const LepesT<NagyRac>& lepes)
 {
-    lepesSorba(lepes, szoveg);
-    szoveg += '\n';
+    std::string s;
+    lepesSorba(lepes, s);
+    s += '\n';
+    Hozzaad(s.data(), s.size());
+}
+
+void LepesTar::Hozzaad(const char* sor, std::size_t n)
+{
+    if (fajlban == 0 && szoveg.size() + n <= hatar) {
+        szoveg.append(sor, n);
+        return;
+    }
+    if (fajl == nullptr && hiba == 0) {
+        fajl = std::tmpfile();
+        if (fajl == nullptr) {
+            hiba = errno;
+        }
+    }
+    if (fajl == nullptr) {
+        szoveg.append(sor, n);  // no file: memory it is
+        return;
+    }
+    if (hiba != 0) {
+        return;
+    }
+    if (fajlban == 0 && std::fseek(fajl, 0, SEEK_SET) != 0) {
+        hiba = errno;
+        return;
+    }
+    if (std::fwrite(sor, 1, n, fajl) != n) {
+        hiba = errno != 0 ? errno : EIO;
+        return;
+    }
+    fajlban += n;
+}
+
+void LepesTar::Torol() noexcept
+{
+    szoveg.clear();
+    fajlban = 0;
+    if (fajl != nullptr) {
+        hiba = 0;
+    }
+}
+
+bool LepesTar::FajlResz(std::size_t hol, std::string_view& resz)
+{
+    if (hol == 0 && (std::fflush(fajl) != 0 || std::fseek(fajl, 0, SEEK_SET) != 0)) {
+        hiba = errno;
+        return false;
+    }
+    const std::size_t db = std::fread(puffer, 1, std::min(sizeof puffer, fajlban - hol), fajl);
+    if (db == 0) {
+        hiba = std::ferror(fajl) && errno != 0 ? errno : EIO;
+        return false;
+    }
+    resz = std::string_view(puffer, db);
+    if (hol + db == fajlban) {
+        // Written over from the start by the next line.
+        std::fseek(fajl, 0, SEEK_SET);
+    }
+    return true;
 }

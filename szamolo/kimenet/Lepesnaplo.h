@@ -4,6 +4,7 @@
 #include "Lepes.h"
 
 #include <cstddef>
+#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -36,20 +37,69 @@ void lepesSorba(const LepesT<NagyRac>& lepes, std::string& s);
 // driver knows whether they are shown; Lepesnaplo is Rac's.
 //
 // Representation note:
-//   `Szoveg` holds one newline-terminated line per operation reported since
-//   the last Torol, in order. Torol keeps the capacity, so after the first
-//   lines nothing is allocated; memory grows only with the number of
-//   operations on one line.
-template <class Sz>
-class LepesnaploT : public FigyeloT<Sz> {
+//   The text holds one newline-terminated line per operation reported since
+//   the last Torol, in order: its first `hatar` bytes in `szoveg`, the rest in
+//   a temporary file (tmpfile), `fajlban` bytes of it, so memory stays flat
+//   however many operations a line performs. Torol keeps the capacity and
+//   the file, so after the first lines nothing is allocated or opened.
+//   Without a temporary file the text stays in memory. `hiba` is the errno
+//   of a failed write or read of the file since Torol, or 0. LepesTar keeps
+//   the text whatever the number type; LepesnaploT writes the lines into it.
+class LepesTar {
 public:
-    void Lepett(const LepesT<Sz>& lepes) override;
+    static constexpr std::size_t kMemoriaHatar = std::size_t{4} << 20;
 
-    std::string_view Szoveg() const noexcept { return szoveg; }
-    void Torol() noexcept { szoveg.clear(); }
+    explicit LepesTar(std::size_t memoriaHatar = kMemoriaHatar) : hatar(memoriaHatar) {}
+    ~LepesTar();
+    LepesTar(const LepesTar&) = delete;
+    LepesTar& operator=(const LepesTar&) = delete;
+
+    // Appends n bytes of lines.
+    void Hozzaad(const char* p, std::size_t n);
+
+    // Hands the text to `ki`, in order, in pieces (a std::string_view each);
+    // false, with Hiba() set, when the temporary file failed.
+    template <class F>
+    bool Atad(F&& ki);
+
+    void Torol() noexcept;
+
+    int Hiba() const noexcept { return hiba; }
 
 private:
+    // The part in the file, read a piece at a time into `puffer`.
+    bool FajlResz(std::size_t hol, std::string_view& resz);
+
+    std::size_t hatar;
     std::string szoveg;
+    std::FILE* fajl = nullptr;
+    std::size_t fajlban = 0;
+    int hiba = 0;
+    char puffer[1 << 16];
+};
+
+template <class F>
+bool LepesTar::Atad(F&& ki)
+{
+    if (!szoveg.empty()) {
+        ki(std::string_view(szoveg));
+    }
+    std::string_view resz;
+    for (std::size_t hol = 0; hol < fajlban; hol += resz.size()) {
+        if (!FajlResz(hol, resz)) {
+            return false;
+        }
+        ki(resz);
+    }
+    return hiba == 0;
+}
+
+template <class Sz>
+class LepesnaploT : public FigyeloT<Sz>, public LepesTar {
+public:
+    using LepesTar::LepesTar;
+
+    void Lepett(const LepesT<Sz>& lepes) override;
 };
 
 template <>

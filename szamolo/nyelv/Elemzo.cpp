@@ -60,9 +60,11 @@ constexpr std::int32_t tizHatvany(uint64_t k) noexcept
     return t;
 }
 
-// a^b: hatvany(a, k) where b has the integer value k. For Rac, the one such
-// k with no 32-bit form, 2147483648, has no 32-bit power either, whatever
-// the base.
+// a^b: hatvany(a, k) where b's stored denominator divides its numerator and k
+// is the quotient. For Rac, the one such k with no 32-bit form, 2147483648
+// (from -2147483648/-1), is the left-to-right product of 2147483647 factors
+// and one more: it fits when the base is a form of 1 or -1, or a zero over 1
+// or -1, and fails as that product does otherwise.
 template <class Sz>
 Vegzodes hatvanyoz(const Sz& a, const Sz& b, Sz& ertek)
 {
@@ -71,10 +73,8 @@ Vegzodes hatvanyoz(const Sz& a, const Sz& b, Sz& ertek)
         return LepesKimenet::NemEgesz;
     }
     if constexpr (std::is_same_v<Sz, Rac>) {
-        if (*k > std::numeric_limits<std::int32_t>::max()) {
-            return LepesKimenet::NemFer;
-        }
-        ertek = hatvany(a, static_cast<std::int32_t>(*k));
+        constexpr std::int32_t kLegnagyobb = std::numeric_limits<std::int32_t>::max();
+        ertek = *k > kLegnagyobb ? hatvany(a, kLegnagyobb) * a : hatvany(a, static_cast<std::int32_t>(*k));
     } else {
         ertek = hatvany(a, *k);
     }
@@ -196,6 +196,9 @@ EredmenyT<Sz> ElemzoT<Sz>::Zar()
         break;
     default:  // a problem with a column
         static_cast<EredmenyAlap&>(e) = hiba;
+        if (!bonto.Utf8()) {
+            e.kod = 0;  // a line that is not UTF-8 is quoted byte by byte
+        }
         break;
     }
     Kezd();
@@ -295,6 +298,29 @@ RACSZAMOLO_SOROS bool ElemzoT<Sz>::Bajt(unsigned char c, std::uint64_t oszlop)
     return allapot != Allapot::Kesz;
 }
 
+// A character that is not ASCII and is no operator: unexpected. For one of
+// the three Unicode operators, which came as their ASCII byte and were not
+// taken there, only the message's quoting: it shows what was typed.
+template <class Sz>
+RACSZAMOLO_RITKA bool ElemzoT<Sz>::Idegen(const IdegenJel& j)
+{
+    const char32_t kod = j.kod == utf8::Jel::kKobor ? 0 : j.kod;
+    if (j.jel != 0) {
+        if (hiba.fajta == EredmenyAlap::Varatlan && hiba.oszlop == j.oszlop) {
+            hiba.bajt = j.bajt;
+            hiba.kod = kod;
+        }
+        return false;
+    }
+    if (Fuggo()) {
+        HibaLegyen(EredmenyAlap::Varatlan, j.oszlop, j.bajt);
+        if (hiba.fajta == EredmenyAlap::Varatlan && hiba.oszlop == j.oszlop) {
+            hiba.kod = kod;
+        }
+    }
+    return allapot != Allapot::Kesz;
+}
+
 // The end of the expression, at `oszlop`: its comment, or past the last byte.
 template <class Sz>
 inline void ElemzoT<Sz>::SorVege(std::uint64_t oszlop)
@@ -356,6 +382,7 @@ RACSZAMOLO_RITKA void ElemzoT<Sz>::HibaLegyen(EredmenyAlap::Fajta f, std::uint64
         hiba.fajta = f;
         hiba.oszlop = oszlop;
         hiba.bajt = bajt;
+        hiba.kod = 0;
         hiba.NevLegyen(nev);
     }
     vegso = hiba.fajta;

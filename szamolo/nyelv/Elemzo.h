@@ -37,7 +37,8 @@
 //
 //   Grammar: literals (digits with at most one '.', which may come first: n/1,
 //   or the digits' integer divided by 10^k for k digits after the '.'),
-//   names, binary + - * / (left-associative, * and / before + and -), '^'
+//   names, binary + - * / (also U+2212, U+00D7 and U+00F7, which the lexer
+//   reads as - * /; left-associative, * and / before + and -), '^'
 //   (right-associative, before * and /), unary - and + (tightest, so -2^2
 //   is (-2)^2), parentheses, and calls: a name followed by '(' (white space
 //   may come between) calls the function of that name (Fuggvenyek.h) with
@@ -89,7 +90,7 @@ public:
     void Figyel(FigyeloT<Sz>* f) noexcept { figyelo = f; }
 
 private:
-    friend class Bonto;  // hands over the tokens: Szam, Nev, Bajt, SorVege
+    friend class Bonto;  // hands over the tokens: Szam, Nev, Bajt, Idegen, SorVege
 
     // The significant digits of a literal the lexer keeps: none for Rac,
     // whose literals come from its accumulator, one past the cap for NagyRac.
@@ -112,6 +113,7 @@ private:
     bool Szam(const Szo& s);
     bool Nev(const Szo& s);
     bool Bajt(unsigned char c, std::uint64_t oszlop);
+    bool Idegen(const IdegenJel& j);
     void SorVege(std::uint64_t oszlop);
     bool Fuggo();
     void HibaLegyen(EredmenyAlap::Fajta f, std::uint64_t oszlop, unsigned char bajt = 0, bool tovabb = false,

@@ -1,6 +1,7 @@
 #include "Eredmeny.h"
 
 #include "Fuggvenyek.h"
+#include "Utf8.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -50,14 +51,7 @@ std::string uzenet(const EredmenyAlap& e, std::uint64_t sor)
     switch (e.fajta) {
     case Eredmeny::Varatlan:
         s += "unexpected '";
-        if (e.bajt >= 0x21 && e.bajt <= 0x7e) {
-            s += static_cast<char>(e.bajt);
-        } else {
-            const char* const hex = "0123456789abcdef";
-            s += "\\x";
-            s += hex[e.bajt >> 4];
-            s += hex[e.bajt & 0xf];
-        }
+        utf8::jelIr(s, e.bajt, e.kod);
         s += '\'';
         break;
     case Eredmeny::VaratlanVeg: s += "unexpected end of line"; break;

@@ -14,10 +14,12 @@
 //
 // Representation note:
 //   `fajta` says which of the outcomes it is. `ertek` is meaningful only for
-//   Ertek, `oszlop` (1-based byte column) only for the outcomes with a column
-//   (the syntax outcomes and the two name problems), `bajt` only for
-//   Varatlan, where it is the byte found at `oszlop`, and the name
-//   (`nevBajtok`, `nevHossz` bytes, at most kNevHatar) only for IsmeretlenNev,
+//   Ertek, `oszlop` (1-based column, counting characters) only for the
+//   outcomes with a column (the syntax outcomes and the two name problems),
+//   `bajt` and `kod` only for Varatlan: `bajt` is the (first) byte found at
+//   `oszlop`, and `kod` the code point of the character there when it is not
+//   ASCII and the line is valid UTF-8, else 0. The name (`nevBajtok`,
+//   `nevHossz` bytes, at most kNevHatar) only for IsmeretlenNev,
 //   IsmeretlenFuggveny and ArgumentumSzam (the function's name).
 //   A line with only white space or a comment is Semmi and prints nothing; a
 //   line holding only quit or exit is Kilep and prints nothing either.
@@ -48,6 +50,7 @@ struct EredmenyAlap {
     Fajta fajta = Semmi;
     unsigned char bajt = 0;
     unsigned char nevHossz = 0;
+    char32_t kod = 0;
     std::uint64_t oszlop = 0;
     char nevBajtok[kNevHatar] = {};
 

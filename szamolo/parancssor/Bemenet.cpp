@@ -3,6 +3,7 @@
 #include <cerrno>
 
 #if __has_include(<unistd.h>)
+#include <poll.h>
 #include <unistd.h>
 #define RACSZAMOLO_POSIX 1
 #endif
@@ -20,6 +21,13 @@ std::size_t Bemenet::Olvas(char* p, std::size_t n)
         const ssize_t db = ::read(fd, p, n);
         if (db >= 0) {
             return static_cast<std::size_t>(db);
+        }
+        if (errno == EAGAIN || errno == EWOULDBLOCK) {
+            // A descriptor set not to block: wait until there is input.
+            pollfd varakozo{fd, POLLIN, 0};
+            if (::poll(&varakozo, 1, -1) >= 0 || errno == EINTR) {
+                continue;
+            }
         }
         if (errno != EINTR) {
             hiba = errno;

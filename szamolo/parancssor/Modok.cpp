@@ -1,5 +1,9 @@
 #include "Modok.h"
 
+#include <cstring>
+#include <string>
+#include <string_view>
+
 template <class Sz>
 bool eredmenytIrMind(const EredmenyT<Sz>& e, std::uint64_t sor, Kiiro& kiiro, const ModokT<Sz>* modok)
 {
@@ -8,8 +12,11 @@ bool eredmenytIrMind(const EredmenyT<Sz>& e, std::uint64_t sor, Kiiro& kiiro, co
             // A problem with a column (oszlop is 1-based, and 0 for the
             // evaluation failures) shows no steps. Steps go before the
             // message, which flushes them first.
-            if (e.oszlop == 0) {
-                kiiro.Sorok(modok->naplo->Szoveg());
+            if (e.oszlop == 0 && !modok->naplo->Atad([&kiiro](std::string_view s) { kiiro.Sorok(s); })) {
+                const int hiba = modok->naplo->Hiba();
+                modok->naplo->Torol();
+                kiiro.Uzenet(std::string("steps: ") + std::strerror(hiba));
+                return false;
             }
             modok->naplo->Torol();
         }

@@ -14,6 +14,12 @@ int parbeszed(std::FILE* be, std::FILE* ki, std::FILE* hibaKi, Kiiro& kiiro, Ele
 {
     const char* const otthon = std::getenv("HOME");
     Terminal terminal(be, ki, otthon != nullptr && *otthon != '\0' ? std::string(otthon) + "/.racszamolo_history" : "");
+    const auto figyelmeztet = [&terminal, hibaKi] {
+        for (const std::string& f : terminal.Figyelmeztetesek()) {
+            hibasorKi(hibaKi, f);
+        }
+    };
+    figyelmeztet();
     bool mind = true;
     bool jelezve = false;  // the note on -u has been given
     std::uint64_t sor = 0;
@@ -31,10 +37,9 @@ int parbeszed(std::FILE* be, std::FILE* ki, std::FILE* hibaKi, Kiiro& kiiro, Ele
             kiiro.Uzenet("note: -u computes without the 32-bit limit");
         }
         kiiro.Lezar();
+        figyelmeztet();
     }
-    if (const int hiba = terminal.Ment(); hiba != 0) {
-        hibasorKi(hibaKi, std::string("history: ") + std::strerror(hiba));
-    }
+    figyelmeztet();
     if (!kiiro.Jo()) {
         return 1;
     }

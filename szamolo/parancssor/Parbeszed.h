@@ -10,8 +10,9 @@
 // The session at a terminal (built where there is a Terminal): each line read
 // after the prompt is evaluated and answered as the same line from a file
 // would be, with the same line numbers, then remembered. The history is kept
-// in $HOME/.racszamolo_history (none without HOME); a failure to write it is
-// reported ("racszamolo: history: <reason>") and changes nothing else.
+// in $HOME/.racszamolo_history (none without HOME), each line as it is
+// entered; a problem with it is a warning ("racszamolo: history file
+// '<path>': <reason>") and changes nothing else.
 // The first message of the session that names the 32-bit limit is followed
 // by "racszamolo: note: -u computes without the 32-bit limit".
 // Returns the exit status.

@@ -8,10 +8,12 @@
 #include "Lepesnaplo.h"
 #include "Modok.h"
 #include "Opciok.h"
+#include "Utf8.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,35 +34,13 @@ int szovegKi(std::string_view s, std::FILE* ki, std::FILE* hibaKi)
     return kiiro.Lezar() ? 0 : 1;
 }
 
-// Evaluates what the options and arguments give, computing with Sz.
+// The expression in the arguments, or the input's lines, answered through
+// `kiiro`, computing with Sz; the exit status.
 template <class Sz>
-int futtat(const Opciok& o, int argc, const char* const* argv, std::FILE* be, std::FILE* ki, std::FILE* hibaKi);
-
-}  // namespace
-
-int szamolo(int argc, const char* const* argv, std::FILE* be, std::FILE* ki, std::FILE* hibaKi)
-{
-    const Opciok o = opciok(argc, argv);
-    switch (o.teendo) {
-    case Opciok::Sugo: return szovegKi(hasznalat(), ki, hibaKi);
-    case Opciok::Verzio: return szovegKi(verzio(), ki, hibaKi);
-    case Opciok::Ismeretlen:
-        hibasorKi(hibaKi, "unknown option '" + std::string(o.ismeretlen) +
-                              "'\nTry 'racszamolo --help' for more information.");
-        return 2;
-    case Opciok::Futtat: break;
-    }
-    return o.korlatlan ? futtat<NagyRac>(o, argc, argv, be, ki, hibaKi) : futtat<Rac>(o, argc, argv, be, ki, hibaKi);
-}
-
-namespace {
-
-template <class Sz>
-int futtat(const Opciok& o, int argc, const char* const* argv, std::FILE* be, std::FILE* ki, std::FILE* hibaKi)
+int szamol(const Opciok& o, int argc, const char* const* argv, std::FILE* be, std::FILE* ki, std::FILE* hibaKi,
+           Kiiro& kiiro)
 {
     const int elso = o.elso;
-
-    Kiiro kiiro(ki, hibaKi);
     ElemzoT<Sz> elemzo;
     LepesnaploT<Sz> naplo;
     const ModokT<Sz> modok{o.tizedes, o.normal, o.lepesek ? &naplo : nullptr};
@@ -128,4 +108,42 @@ int futtat(const Opciok& o, int argc, const char* const* argv, std::FILE* be, st
     return kiiro.Lezar() && mind ? 0 : 1;
 }
 
+// The same, with Rac or (-u) NagyRac; out of memory, what has been answered
+// so far is written out before the exception goes on.
+int futtat(const Opciok& o, int argc, const char* const* argv, std::FILE* be, std::FILE* ki, std::FILE* hibaKi)
+{
+    Kiiro kiiro(ki, hibaKi);
+    try {
+        return o.korlatlan ? szamol<NagyRac>(o, argc, argv, be, ki, hibaKi, kiiro)
+                           : szamol<Rac>(o, argc, argv, be, ki, hibaKi, kiiro);
+    } catch (const std::bad_alloc&) {
+        kiiro.Lezar();
+        throw;
+    }
+}
+
 }  // namespace
+
+int szamolo(int argc, const char* const* argv, std::FILE* be, std::FILE* ki, std::FILE* hibaKi)
+{
+    try {
+        const Opciok o = opciok(argc, argv);
+        switch (o.teendo) {
+        case Opciok::Sugo: return szovegKi(hasznalat(), ki, hibaKi);
+        case Opciok::Verzio: return szovegKi(verzio(), ki, hibaKi);
+        case Opciok::Ismeretlen:
+            // Quoted as the messages quote a character, so that no byte of it
+            // acts on the terminal.
+            hibasorKi(hibaKi, "unknown option '" + utf8::latszo(o.ismeretlen) +
+                                  "'\nTry 'racszamolo --help' for more information.");
+            return 2;
+        case Opciok::Futtat: break;
+        }
+        return futtat(o, argc, argv, be, ki, hibaKi);
+    } catch (const std::bad_alloc&) {
+        // Written without allocating: there may be no memory for anything else.
+        std::fputs("racszamolo: out of memory\n", hibaKi);
+        std::fflush(hibaKi);
+        return 1;
+    }
+}

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 // Terminal: the lines a person types at a terminal, read one at a time after
 // a prompt, and the history of the lines entered.
@@ -13,11 +14,14 @@
 //   history with libedit (TerminalLibedit.cpp), or plain lines read from the
 //   stream with no history (TerminalSima.cpp). The state lives in `allapot`,
 //   which only the chosen implementation knows. While a Terminal lives, SIGINT
-//   does not end the program: it throws away the line being typed; the
-//   previous signal handling and the terminal's settings come back when it
-//   is destroyed.
-//   The history file (Tortenet.h) is read when the Terminal is made and
-//   written by Ment; the plain implementation keeps no history.
+//   does not end the program: it throws away the line being typed. With
+//   libedit, SIGHUP, SIGTERM, SIGQUIT and Ctrl-Z put the terminal's settings
+//   back first (Jelek.h), and a window size change is followed. The previous
+//   signal handling and the terminal's settings come back when it is
+//   destroyed.
+//   The history file (Tortenet.h) is read when the Terminal is made, and
+//   each line goes into it as Megjegyez is told of it; the plain
+//   implementation keeps no history.
 class Terminal {
 public:
     // Reads from `be` and writes the prompt and the editing to `ki`, both a
@@ -35,11 +39,12 @@ public:
     // The errno of the read that failed, or 0.
     int OlvasasiHiba() const noexcept;
 
-    // Adds `sor` to the history, unless it is blank.
+    // Adds `sor` to the history and its file, unless it is blank.
     void Megjegyez(const std::string& sor);
 
-    // Writes the history to its file: 0, or the errno of the failure.
-    int Ment();
+    // The history file's warnings since the last call, each
+    // "history file '<path>': <reason>".
+    std::vector<std::string> Figyelmeztetesek();
 
 private:
     struct Allapot;

@@ -2,31 +2,83 @@
 
 #include "Terminal.h"
 
+#include "Jelek.h"
 #include "Megszakitas.h"
 #include "Tortenet.h"
+#include "Utf8.h"
 
 #include <cerrno>
+#include <clocale>
+#include <cstring>
+#include <cwchar>
+#include <string_view>
 #include <utility>
+#include <string>
 #include <vector>
 
 #include <histedit.h>
+#include <langinfo.h>
+#include <unistd.h>
 
 namespace {
 
-// libedit asks for the prompt through a function; its client data points to
-// the prompt of the line being read.
-char* promptja(EditLine* el)
+// libedit reads the characters of the locale's character type, and drops
+// every byte it cannot read as one: the terminal's own locale is set for the
+// session, only LC_CTYPE (numbers are written by to_chars, which no locale
+// changes), and the one before it comes back at the end.
+struct Karaktertipus {
+    Karaktertipus()
+    {
+        if (const char* const r = std::setlocale(LC_CTYPE, nullptr)) {
+            regi = r;
+        }
+        std::setlocale(LC_CTYPE, "");
+    }
+    ~Karaktertipus() { std::setlocale(LC_CTYPE, regi.c_str()); }
+    Karaktertipus(const Karaktertipus&) = delete;
+    Karaktertipus& operator=(const Karaktertipus&) = delete;
+
+    std::string regi = "C";
+};
+
+// In a UTF-8 locale a byte that belongs to no valid sequence goes through
+// libedit, which holds wide characters, as a code point of the last private
+// use plane, U+10FF80 to U+10FFFF, and comes back as the byte itself, so
+// that every byte typed reaches the calculator.
+constexpr char32_t kKoborAlap = 0x10FF00;
+
+bool utf8Kodolas() noexcept
 {
-    void* adat = nullptr;
-    el_get(el, EL_CLIENTDATA, &adat);
-    return const_cast<char*>(*static_cast<const char**>(adat));
+    const char* const k = ::nl_langinfo(CODESET);
+    return k != nullptr && std::string_view(k) == "UTF-8";
+}
+
+// The line as libedit gives it, its stand-ins for stray bytes made bytes
+// again: U+10FF80 to U+10FFFF are F4 8F BE 80 to F4 8F BF BF.
+void koborVissza(std::string& sor)
+{
+    std::size_t ide = 0;
+    for (std::size_t i = 0; i < sor.size(); ++ide) {
+        const auto b = [&sor](std::size_t j) { return static_cast<unsigned char>(sor[j]); };
+        if (i + 3 < sor.size() && b(i) == 0xf4 && b(i + 1) == 0x8f && (b(i + 2) == 0xbe || b(i + 2) == 0xbf)) {
+            sor[ide] = static_cast<char>(b(i + 2) == 0xbe ? b(i + 3) : b(i + 3) + 0x40);
+            i += 4;
+        } else {
+            sor[ide] = sor[i];
+            ++i;
+        }
+    }
+    sor.resize(ide);
 }
 
 }  // namespace
 
+// The session's state. libedit's client data points to it: the prompt
+// function and the character reader find it there.
 struct Terminal::Allapot {
     Allapot(std::FILE* be, std::FILE* k, std::string f)
-        : ki(k), fajl(std::move(f)), tortenet(history_init()), el(el_init("racszamolo", be, k, stderr))
+        : ki(k), fd(fileno(be)), jelek(fd), fajl(std::move(f)), tortenet(history_init()),
+          el(el_init("racszamolo", be, k, stderr))
     {
         if (tortenet == nullptr || el == nullptr) {
             return;
@@ -34,15 +86,15 @@ struct Terminal::Allapot {
         history(tortenet, &esemeny, H_SETSIZE, static_cast<int>(kTortenetHossz));
         el_set(el, EL_EDITOR, "emacs");
         el_set(el, EL_HIST, history, tortenet);
-        el_set(el, EL_CLIENTDATA, static_cast<void*>(&prompt));
+        el_set(el, EL_CLIENTDATA, static_cast<void*>(this));
         el_set(el, EL_PROMPT, promptja);
-        // libedit keeps the terminal right across SIGINT, SIGTSTP, SIGCONT
-        // and SIGWINCH, and passes each on to the program's handler.
-        el_set(el, EL_SIGNAL, 1);
-        if (!fajl.empty()) {
-            for (const std::string& s : tortenetOlvas(fajl)) {
-                history(tortenet, &esemeny, H_ENTER, s.c_str());
-            }
+        // The signals are the program's own (Jelek, Megszakitas), not
+        // libedit's, which would send them on to the whole process group;
+        // characters are read here, so that each signal is seen as it comes.
+        el_set(el, EL_SIGNAL, 0);
+        el_set(el, EL_GETCFN, karakter);
+        for (const std::string& s : fajl.Olvas()) {
+            history(tortenet, &esemeny, H_ENTER, s.c_str());
         }
     }
 
@@ -59,8 +111,93 @@ struct Terminal::Allapot {
     Allapot(const Allapot&) = delete;
     Allapot& operator=(const Allapot&) = delete;
 
+    static Allapot& allapotja(EditLine* el)
+    {
+        void* adat = nullptr;
+        el_get(el, EL_CLIENTDATA, &adat);
+        return *static_cast<Allapot*>(adat);
+    }
+
+    static char* promptja(EditLine* el) { return const_cast<char*>(allapotja(el).prompt); }
+
+    // One character for libedit, read a byte at a time and decoded in the
+    // locale's character type: in UTF-8 as the calculator reads it, a stray
+    // byte as its stand-in (kKoborAlap); in another, with mbrtowc (a byte
+    // that is no character there becomes U+FFFD). Between reads: a Ctrl-C
+    // drops the line in front of it (-1, and `megszakitva`), a continue after
+    // Ctrl-Z redraws it, a new window size is taken.
+    static int karakter(EditLine* el, wchar_t* c)
+    {
+        Allapot& a = allapotja(el);
+        for (;;) {
+            if (a.fuggoHossz != 0) {
+                const utf8::Jel j = a.fuggo[0] < 0x80 ? utf8::Jel{a.fuggo[0], 1}
+                                                      : utf8::olvas(a.fuggo, a.fuggo + a.fuggoHossz);
+                if (j.hossz != 0) {
+                    *c = static_cast<wchar_t>(j.kod == utf8::Jel::kKobor ? kKoborAlap + a.fuggo[0] : j.kod);
+                    a.fuggoHossz -= j.hossz;
+                    std::memmove(a.fuggo, a.fuggo + j.hossz, a.fuggoHossz);
+                    return 1;
+                }
+            }
+            if (Megszakitas::Jott()) {
+                a.megszakitva = true;
+                a.fuggoHossz = 0;
+                errno = EINTR;
+                return -1;
+            }
+            if (Jelek::Atmeretezett()) {
+                el_resize(el);
+            }
+            if (Jelek::Folytatott()) {
+                el_resize(el);
+                el_set(el, EL_REFRESH);
+            }
+            unsigned char b = 0;
+            const ssize_t db = ::read(a.fd, &b, 1);
+            if (db == 1 && a.utf8) {
+                a.fuggo[a.fuggoHossz++] = b;
+                continue;
+            }
+            if (db == 0 && a.fuggoHossz != 0) {
+                // The input ends inside a sequence: its first byte is a stray one.
+                *c = static_cast<wchar_t>(kKoborAlap + a.fuggo[0]);
+                --a.fuggoHossz;
+                std::memmove(a.fuggo, a.fuggo + 1, a.fuggoHossz);
+                return 1;
+            }
+            if (db == 1) {
+                wchar_t w = 0;
+                const std::size_t n = std::mbrtowc(&w, reinterpret_cast<const char*>(&b), 1, &a.mb);
+                if (n == static_cast<std::size_t>(-2)) {
+                    continue;  // more bytes to come
+                }
+                if (n == static_cast<std::size_t>(-1)) {
+                    a.mb = std::mbstate_t();
+                    w = L'\xfffd';
+                }
+                *c = w;
+                return 1;
+            }
+            if (db == 0) {
+                return 0;
+            }
+            if (errno != EINTR) {
+                return -1;
+            }
+        }
+    }
+
+    Karaktertipus karaktertipus;  // before el_init, which reads it
     std::FILE* ki;
-    std::string fajl;
+    int fd;
+    Jelek jelek;
+    std::mbstate_t mb{};
+    bool utf8 = utf8Kodolas();   // after the locale is set
+    unsigned char fuggo[4] = {};  // UTF-8 bytes read, not yet a character
+    std::size_t fuggoHossz = 0;
+    bool megszakitva = false;
+    Tortenet fajl;
     History* tortenet;
     HistEvent esemeny{};
     EditLine* el;
@@ -84,11 +221,13 @@ bool Terminal::Olvas(const char* prompt, std::string& sor)
         return false;
     }
     a.prompt = prompt;
+    Megszakitas::Jott();  // a Ctrl-C while the last line was answered is no more
     for (;;) {
         int db = 0;
+        a.megszakitva = false;
         const char* s = el_gets(a.el, &db);
         const int ok = errno;
-        if (Megszakitas::Jott() && (s == nullptr || db <= 0 || s[db - 1] != '\n')) {
+        if (a.megszakitva) {
             // Ctrl-C: the line is dropped; a new prompt on the next line.
             std::fputc('\n', a.ki);
             std::fflush(a.ki);
@@ -109,6 +248,9 @@ bool Terminal::Olvas(const char* prompt, std::string& sor)
             --n;
         }
         sor.assign(s, n);
+        if (a.utf8) {
+            koborVissza(sor);
+        }
         return true;
     }
 }
@@ -122,20 +264,11 @@ void Terminal::Megjegyez(const std::string& sor)
 {
     if (allapot->tortenet != nullptr && !uresSor(sor)) {
         history(allapot->tortenet, &allapot->esemeny, H_ENTER, sor.c_str());
+        allapot->fajl.Hozzafuz(sor);
     }
 }
 
-int Terminal::Ment()
+std::vector<std::string> Terminal::Figyelmeztetesek()
 {
-    Allapot& a = *allapot;
-    if (a.fajl.empty() || a.tortenet == nullptr) {
-        return 0;
-    }
-    // H_LAST is the oldest entry; H_PREV steps towards the newest.
-    std::vector<std::string> sorok;
-    for (int van = history(a.tortenet, &a.esemeny, H_LAST); van != -1;
-         van = history(a.tortenet, &a.esemeny, H_PREV)) {
-        sorok.emplace_back(a.esemeny.str);
-    }
-    return tortenetIr(a.fajl, sorok);
+    return allapot->fajl.Figyelmeztetesek();
 }

@@ -66,7 +66,7 @@ int Terminal::OlvasasiHiba() const noexcept
 
 void Terminal::Megjegyez(const std::string&) {}
 
-int Terminal::Ment()
+std::vector<std::string> Terminal::Figyelmeztetesek()
 {
-    return 0;
+    return {};
 }

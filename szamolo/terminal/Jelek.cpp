@@ -1,0 +1,124 @@
+#include "Jelek.h"
+
+#include <cerrno>
+#include <csignal>
+
+#include <unistd.h>
+
+namespace {
+
+volatile std::sig_atomic_t folytatott = 0;
+volatile std::sig_atomic_t atmeretezett = 0;
+int terminalFd = -1;
+struct termios eredeti {};
+bool vanEredeti = false;
+
+// Only async-signal-safe calls here: tcgetattr, tcsetattr, sigaction, raise.
+
+extern "C" void vegzodik(int jel)
+{
+    // SA_RESETHAND has put back the default action, and SA_NODEFER lets the
+    // raise act at once.
+    if (vanEredeti) {
+        ::tcsetattr(terminalFd, TCSADRAIN, &eredeti);
+    }
+    ::raise(jel);
+}
+
+extern "C" void megall(int);
+
+void megallKezelo()
+{
+    struct sigaction uj {};
+    uj.sa_handler = megall;
+    sigemptyset(&uj.sa_mask);
+    uj.sa_flags = SA_NODEFER;
+    ::sigaction(SIGTSTP, &uj, nullptr);
+}
+
+extern "C" void megall(int)
+{
+    const int hiba = errno;
+    struct termios most {};
+    const bool vanMost = ::tcgetattr(terminalFd, &most) == 0;
+    if (vanEredeti) {
+        ::tcsetattr(terminalFd, TCSADRAIN, &eredeti);
+    }
+    struct sigaction alap {};
+    alap.sa_handler = SIG_DFL;
+    sigemptyset(&alap.sa_mask);
+    ::sigaction(SIGTSTP, &alap, nullptr);
+    ::raise(SIGTSTP);  // stops here, until continued (or at once goes on)
+    megallKezelo();
+    if (vanMost) {
+        ::tcsetattr(terminalFd, TCSADRAIN, &most);
+    }
+    errno = hiba;
+}
+
+// Only a stop that happened is followed by SIGCONT: without job control the
+// stop is dropped, and the line stays as it is on the screen.
+extern "C" void folytat(int)
+{
+    folytatott = 1;
+}
+
+extern "C" void meret(int)
+{
+    atmeretezett = 1;
+}
+
+}  // namespace
+
+Jelek::Jelek(int terminal) : regi(), beallitva()
+{
+    terminalFd = terminal;
+    vanEredeti = ::tcgetattr(terminal, &eredeti) == 0;
+    folytatott = 0;
+    atmeretezett = 0;
+    for (std::size_t i = 0; i < sizeof kJelek / sizeof kJelek[0]; ++i) {
+        struct sigaction uj {};
+        sigemptyset(&uj.sa_mask);
+        switch (kJelek[i]) {
+        case SIGTSTP:
+            uj.sa_handler = megall;
+            uj.sa_flags = SA_NODEFER;
+            break;
+        case SIGWINCH:
+            uj.sa_handler = meret;
+            break;
+        case SIGCONT:
+            uj.sa_handler = folytat;
+            break;
+        default:
+            uj.sa_handler = vegzodik;
+            uj.sa_flags = static_cast<int>(SA_RESETHAND | SA_NODEFER);
+            break;
+        }
+        beallitva[i] = ::sigaction(kJelek[i], &uj, &regi[i]) == 0;
+    }
+}
+
+Jelek::~Jelek()
+{
+    for (std::size_t i = 0; i < sizeof kJelek / sizeof kJelek[0]; ++i) {
+        if (beallitva[i]) {
+            ::sigaction(kJelek[i], &regi[i], nullptr);
+        }
+    }
+    vanEredeti = false;
+}
+
+bool Jelek::Folytatott() noexcept
+{
+    const bool f = folytatott != 0;
+    folytatott = 0;
+    return f;
+}
+
+bool Jelek::Atmeretezett() noexcept
+{
+    const bool m = atmeretezett != 0;
+    atmeretezett = 0;
+    return m;
+}
