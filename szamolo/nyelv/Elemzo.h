@@ -112,12 +112,23 @@ private:
     void Kezd();
     bool Szam(const Szo& s);
     bool Nev(const Szo& s);
+    // The handlers that belong in the lexer's loop: g++ leaves a template's
+    // out of it unless told.
+#if defined(__GNUC__)
+    [[gnu::always_inline]]
+#endif
     bool Bajt(unsigned char c, std::uint64_t oszlop);
     bool Idegen(const IdegenJel& j);
+#if defined(__GNUC__)
+    [[gnu::always_inline]]
+#endif
     void SorVege(std::uint64_t oszlop);
     bool Fuggo();
     void HibaLegyen(EredmenyAlap::Fajta f, std::uint64_t oszlop, unsigned char bajt = 0, bool tovabb = false,
                     std::string_view nev = {});
+#if defined(__GNUC__)
+    [[gnu::always_inline]]
+#endif
     void Vegez();
     bool Nyit(unsigned char jel, std::uint64_t oszlop);
     void Literal(const Szo& s, bool negativ, std::uint64_t oszlop);
