@@ -8,6 +8,17 @@
 #include <cstdint>
 #include <optional>
 
+// How an operation ended, for every number type.
+struct LepesKimenet {
+    enum Vegzodes : unsigned char {
+        Sikerult,      // `ertek` holds the result
+        NullaOsztas,   // division by zero
+        NemFer,        // the result does not fit: in 32 bits, or for NagyRac in kJegyHatar digits
+        NemEgesz,      // '^' with an exponent that is not an integer
+        RosszKorlat    // approx with a bound that is not a positive integer
+    };
+};
+
 // LepesT: one operation the evaluator performed, as it performed it, on
 // numbers of type Sz (Rac or NagyRac); Lepes is Rac's.
 //
@@ -20,17 +31,6 @@
 //   how the operation ended; `ertek` is the result and is meaningful only
 //   when it is Sikerult. A failed operation is the last one
 //   a line performs.
-// How an operation ended, for every number type.
-struct LepesKimenet {
-    enum Vegzodes : unsigned char {
-        Sikerult,      // `ertek` holds the result
-        NullaOsztas,   // division by zero
-        NemFer,        // the result does not fit: in 32 bits, or for NagyRac in kJegyHatar digits
-        NemEgesz,      // '^' with an exponent that is not an integer
-        RosszKorlat    // approx with a bound that is not a positive integer
-    };
-};
-
 template <class Sz>
 struct LepesT {
     using Vegzodes = LepesKimenet::Vegzodes;
