@@ -79,16 +79,17 @@ void mennyiseg(benchmark::State& st, const std::string& bemenet)
     st.SetBytesProcessed(st.iterations() * static_cast<std::int64_t>(bemenet.size()));
 }
 
+template <class E = Elemzo>
 void elemzon(benchmark::State& st, const std::string& bemenet)
 {
-    Elemzo elemzo;
+    E elemzo;
     for (auto _ : st) {
         const char* p = bemenet.data();
         const char* const veg = p + bemenet.size();
         while (p != veg) {
             const auto* uj = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(veg - p)));
             elemzo.Resz(p, uj);
-            Eredmeny e = elemzo.Zar();
+            auto e = elemzo.Zar();
             benchmark::DoNotOptimize(e);
             p = uj + 1;
         }
@@ -161,6 +162,27 @@ void programTipikusLepesek(benchmark::State& st)
     programon(st, tipikus(), "-s");
 }
 
+void elemzoTipikusKorlatlan(benchmark::State& st)
+{
+    elemzon<NagyElemzo>(st, tipikus());
+}
+
+void programTipikusKorlatlan(benchmark::State& st)
+{
+    programon(st, tipikus(), "-u");
+}
+
+// The running sum 1/1 + 1/2 + ... + 1/5000 under -u, one line per term,
+// "h = 0" first; bench/harmonikus.py runs the same in Python's Fraction.
+void programHarmonikus(benchmark::State& st)
+{
+    std::string bemenet = "h = 0\n";
+    for (int k = 1; k <= 5000; ++k) {
+        bemenet += "h = h + 1/" + std::to_string(k) + "\n";
+    }
+    programon(st, bemenet, "-u");
+}
+
 // Values whose expansions end early, repeat soon, repeat late or run to 40
 // digits, with parts of every size.
 std::vector<Rac> tizedesErtekek()
@@ -231,6 +253,9 @@ BENCHMARK(programNevek)->Name("szamolo/names_and_powers")->Unit(benchmark::kMill
 BENCHMARK(programTipikusTizedes)->Name("szamolo/typical_lines_decimal")->Unit(benchmark::kMillisecond);
 BENCHMARK(programVegyesTizedes)->Name("szamolo/mixed_lines_decimal")->Unit(benchmark::kMillisecond);
 BENCHMARK(programTipikusLepesek)->Name("szamolo/typical_lines_steps")->Unit(benchmark::kMillisecond);
+BENCHMARK(elemzoTipikusKorlatlan)->Name("Elemzo/typical_lines_unbounded")->Unit(benchmark::kMillisecond);
+BENCHMARK(programTipikusKorlatlan)->Name("szamolo/typical_lines_unbounded")->Unit(benchmark::kMillisecond);
+BENCHMARK(programHarmonikus)->Name("szamolo/harmonic_sum_5000_unbounded")->Unit(benchmark::kMillisecond);
 BENCHMARK(tizedesKifejtes)->Name("Tizedes/expansion");
 BENCHMARK(lepesSorok)->Name("Lepesnaplo/step_lines");
 

@@ -20,18 +20,28 @@ inline std::string szoveg(const Eredmeny& e)
     return uzenet(e, 1);
 }
 
-// The line fed whole.
-inline std::string egeszben(std::string_view sor)
+inline std::string szoveg(const EredmenyT<NagyRac>& e)
 {
-    Elemzo e;
+    if (e.fajta == Eredmeny::Ertek) {
+        return e.ertek.Szoveg();
+    }
+    return uzenet(e, 1);
+}
+
+// The line fed whole, to an Elemzo or (-u) a NagyElemzo.
+template <class E = Elemzo>
+std::string egeszben(std::string_view sor)
+{
+    E e;
     e.Resz(sor);
     return szoveg(e.Zar());
 }
 
 // The line fed in pieces of `lepes` bytes, so every state meets a boundary.
-inline std::string darabokban(std::string_view sor, std::size_t lepes)
+template <class E = Elemzo>
+std::string darabokban(std::string_view sor, std::size_t lepes)
 {
-    Elemzo e;
+    E e;
     for (std::size_t i = 0; i < sor.size(); i += lepes) {
         e.Resz(sor.substr(i, lepes));
     }
@@ -40,17 +50,19 @@ inline std::string darabokban(std::string_view sor, std::size_t lepes)
 
 // An observer that counts the operations it hears of: attached, it makes the
 // evaluator take its observed path, which has a switch of its own.
-class Hallgato : public Figyelo {
+template <class Sz = Rac>
+class Hallgato : public FigyeloT<Sz> {
 public:
-    void Lepett(const Lepes&) override { ++db; }
+    void Lepett(const LepesT<Sz>&) override { ++db; }
     std::size_t db = 0;
 };
 
 // The line fed whole, with an observer attached.
-inline std::string figyelve(std::string_view sor)
+template <class Sz = Rac>
+std::string figyelve(std::string_view sor)
 {
-    Hallgato h;
-    Elemzo e;
+    Hallgato<Sz> h;
+    ElemzoT<Sz> e;
     e.Figyel(&h);
     e.Resz(sor);
     return szoveg(e.Zar());

@@ -53,6 +53,34 @@ struct Eset {
     const char* vart;
 };
 
+// The same operation on NagyRac, its outcome taken over where it is the same.
+LepesT<NagyRac> nagy(const Lepes& l)
+{
+    LepesT<NagyRac> n;
+    n.jel = l.jel;
+    n.vegzodes = l.vegzodes;
+    n.bal = NagyRac(l.bal);
+    n.jobb = NagyRac(l.jobb);
+    n.ertek = NagyRac(l.ertek);
+    n.fuggveny = l.fuggveny;
+    return n;
+}
+
+std::string sor(const LepesT<NagyRac>& l)
+{
+    std::string s;
+    lepesSorba(l, s);
+    return s;
+}
+
+// Every line that fits in 32 bits is the same for NagyRac.
+void nagyKent(const Eset& e)
+{
+    if (e.l.vegzodes != Lepes::NemFer) {
+        EXPECT_EQ(sor(nagy(e.l)), e.vart);
+    }
+}
+
 TEST(Lepesnaplo, Lines)
 {
     const Rac legkisebb(kMin, 1);
@@ -121,7 +149,48 @@ TEST(Lepesnaplo, Lines)
     for (const Eset& e : esetek) {
         SCOPED_TRACE(e.vart);
         EXPECT_EQ(sor(e.l), e.vart);
+        nagyKent(e);
     }
+}
+
+// NagyRac's lines in the same format, numbers of any size.
+TEST(Lepesnaplo, UnboundedLines)
+{
+    LepesT<NagyRac> l;
+    l.jel = '*';
+    l.bal = NagyRac(NagyEgesz(65536));
+    l.jobb = NagyRac(NagyEgesz(65536));
+    l.ertek = l.bal * l.jobb;
+    EXPECT_EQ(sor(l), "  (65536/1) * (65536/1) = (65536*65536)/(1*1) = 4294967296/1, lnko 1: (4294967296/1)");
+    l.jel = '-';
+    l.bal = NagyRac(NagyEgesz(1), NagyEgesz(2));
+    l.jobb = NagyRac(NagyEgesz(1), NagyEgesz(-2));
+    l.ertek = l.bal - l.jobb;
+    EXPECT_EQ(sor(l), "  (1/2) - (1/-2) = (1*-2 - 1*2)/(2*-2) = -4/-4, lnko 4: (-1/-1)");
+    l.jel = 'm';
+    l.bal = NagyRac(NagyEgesz("-9223372036854775808"), NagyEgesz(-1));
+    l.ertek = -l.bal;
+    EXPECT_EQ(sor(l), "  -(-9223372036854775808/-1) = (0*-1 - -9223372036854775808*1)/(1*-1) = "
+                      "9223372036854775808/-1, lnko 1: (9223372036854775808/-1)");
+    l.jel = '^';
+    l.bal = NagyRac(NagyEgesz(2));
+    l.jobb = NagyRac(NagyEgesz(100000));
+    l.vegzodes = Lepes::NemFer;
+    EXPECT_EQ(sor(l), "  (2/1)^100000: has more than 20000 digits");
+    l.jobb = NagyRac(NagyEgesz("-99999999999999999999"), NagyEgesz(-1));
+    EXPECT_EQ(sor(l), "  (2/1)^99999999999999999999: has more than 20000 digits");
+    l.jel = '+';
+    l.bal = NagyRac(NagyEgesz(std::string(20000, '9')));
+    l.jobb = NagyRac(NagyEgesz(1));
+    EXPECT_EQ(sor(l), "  (" + std::string(20000, '9') + "/1) + (1/1) = (" + std::string(20000, '9') +
+                          "*1 + 1*1)/(1*1) = 1" + std::string(20000, '0') + "/1, lnko 1: has more than 20000 digits");
+    l.jel = 'f';
+    l.fuggveny = Fuggveny::Approx;
+    l.vegzodes = Lepes::Sikerult;
+    l.bal = NagyRac(NagyEgesz(314159), NagyEgesz(100000));
+    l.jobb = NagyRac(NagyEgesz("99999999999999999999"));
+    l.ertek = l.bal.Korlatozott(l.jobb.Szamlalo());
+    EXPECT_EQ(sor(l), "  approx(314159/100000, 99999999999999999999/1) = (314159/100000)");
 }
 
 #if defined(__SIZEOF_INT128__)

@@ -26,6 +26,7 @@ TEST_P(Normal, IsLowestTermsWithAPositiveDenominator)
     const std::string s = normal(Rac(e.szamlalo, e.nevezo));
     EXPECT_EQ(s, e.vart);
     EXPECT_LE(s.size(), kNormalHossz);
+    EXPECT_EQ(normal(NagyRac(Rac(e.szamlalo, e.nevezo))), e.vart);
 }
 
 constexpr std::int32_t kMin = -2147483647 - 1;

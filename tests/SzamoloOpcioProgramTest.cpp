@@ -199,4 +199,27 @@ INSTANTIATE_TEST_SUITE_P(Lepesek, LepesProgram, ::testing::Values(
          "  (2/1) / (0/1): division by zero\n", "racszamolo: line 1: division by zero\n", 1}),
     teszt::nevSzerint);
 
+// -u: no 32-bit limit, the same forms; no note outside a terminal session.
+INSTANTIATE_TEST_SUITE_P(Korlatlan, OpcioProgram, ::testing::Values(
+    Eset{"Arguments", " -u '65536*65536'", "", "(4294967296/1)\n", "", 0},
+    Eset{"LongOption", " --unbounded '(1/2)^31'", "", "(1/2147483648)\n", "", 0},
+    Eset{"Lines", " -u", "1/3 - 1/3\n1/2 - 1/-2\n3000000000\n0.1234567891\n2^100000\n2^64\n",
+         "(0/9)\n(-1/-1)\n(3000000000/1)\n(1234567891/10000000000)\n(18446744073709551616/1)\n",
+         "racszamolo: line 5: result has more than 20000 digits\n", 1},
+    Eset{"NamesAnsAndQuit", " -u", "x = 2^40\nans * x\ny\nquit\n1/0\n",
+         "(1099511627776/1)\n(1208925819614629174706176/1)\n",
+         "racszamolo: line 3, column 1: unknown name 'y'\n", 1},
+    Eset{"Combined", " -nud", "2^64/3\n-2147483648/-1\n1/3 - 1/3\n",
+         "18446744073709551616/3 = 6148914691236517205.(3)\n2147483648 = 2147483648\n0 = 0\n", "", 0},
+    Eset{"Steps", " -us 2>&1", "2147483647 + 1\n(2/1)^100000\n",
+         "  (2147483647/1) + (1/1) = (2147483647*1 + 1*1)/(1*1) = 2147483648/1, lnko 1: (2147483648/1)\n"
+         "(2147483648/1)\n"
+         "  (2/1) / (1/1) = (2*1)/(1*1) = 2/1, lnko 1: (2/1)\n"
+         "  (2/1)^100000: has more than 20000 digits\n"
+         "racszamolo: line 2: result has more than 20000 digits\n",
+         "", 1},
+    Eset{"NoNoteFromAFile", "", "2^31\n", "", "racszamolo: line 1: result does not fit in 32 bits\n", 1},
+    Eset{"NoNoteFromArguments", " 3000000000", "", "", "racszamolo: column 1: number does not fit in 32 bits\n", 1}),
+    teszt::nevSzerint);
+
 }  // namespace

@@ -466,6 +466,42 @@ TEST(Terminal, PromptWithoutHome)
     EXPECT_EQ(kepernyo.Vege(), 0);
 }
 
+// At a terminal, the first message that names the 32-bit limit is followed
+// by a note on -u, once a session; with -u no message names the limit.
+TEST(Terminal, NotesUnboundedModeOnce)
+{
+    Ablak ablak;
+    indit(ablak, ablak.Mappa());
+    Kepernyo kepernyo(ablak);
+    ASSERT_NO_FATAL_FAILURE(kepernyo.Sor("1/0", "racszamolo: line 1: division by zero"));
+    ASSERT_NO_FATAL_FAILURE(kepernyo.Sor("2^31", "racszamolo: line 2: result does not fit in 32 bits\n"
+                                                 "racszamolo: note: -u computes without the 32-bit limit"));
+    ASSERT_NO_FATAL_FAILURE(
+        kepernyo.Sor("3000000000", "racszamolo: line 3, column 1: number does not fit in 32 bits"));
+    ASSERT_NO_FATAL_FAILURE(
+        kepernyo.Sor("0.1234567891", "racszamolo: line 4, column 1: more than 9 decimals do not fit in 32 bits"));
+    EXPECT_EQ(kepernyo.Vege(), 1);
+
+    for (const char* bevezeto : {"0.1234567891", "3000000000"}) {
+        SCOPED_TRACE(bevezeto);
+        Ablak masik;
+        indit(masik, masik.Mappa());
+        Kepernyo k(masik);
+        const std::string uzenet = std::string(bevezeto)[0] == '0' ? "more than 9 decimals do not fit in 32 bits"
+                                                                   : "number does not fit in 32 bits";
+        ASSERT_NO_FATAL_FAILURE(k.Sor(bevezeto, "racszamolo: line 1, column 1: " + uzenet +
+                                                    "\nracszamolo: note: -u computes without the 32-bit limit"));
+        EXPECT_EQ(k.Vege(), 1);
+    }
+
+    Ablak korlatlan;
+    korlatlan.Indit("HOME=" + idez(korlatlan.Mappa()) + " " + idez(RACSZAMOLO_PROGRAM) + " -u");
+    Kepernyo k(korlatlan);
+    ASSERT_NO_FATAL_FAILURE(k.Sor("2^31", "(2147483648/1)"));
+    ASSERT_NO_FATAL_FAILURE(k.Sor("2^100000", "racszamolo: line 2: result has more than 20000 digits"));
+    EXPECT_EQ(k.Vege(), 1);
+}
+
 // The plain implementation at a terminal: the prompt, the terminal's own
 // editing, Ctrl-C dropping the line (the terminal shows ^C), Ctrl-D ending
 // the input.

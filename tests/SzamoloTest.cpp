@@ -31,6 +31,14 @@ using teszt::operator<<;
 
 class Sor : public ::testing::TestWithParam<Eset> {};
 
+// Whether a message names the 32-bit limit: -u gives another outcome.
+bool harmincketBites(std::string_view s)
+{
+    return s.find("32 bits") != std::string_view::npos;
+}
+
+// Each line gives the same with -u unless its outcome names the 32-bit
+// limit, which -u never does.
 TEST_P(Sor, GivesItsResultOrMessageHoweverItIsFed)
 {
     const Eset& e = GetParam();
@@ -38,7 +46,74 @@ TEST_P(Sor, GivesItsResultOrMessageHoweverItIsFed)
     EXPECT_EQ(darabokban(e.sor, 1), e.vart);
     EXPECT_EQ(darabokban(e.sor, 2), e.vart);
     EXPECT_EQ(darabokban(e.sor, 3), e.vart);
+    const std::string u = egeszben<NagyElemzo>(e.sor);
+    EXPECT_EQ(darabokban<NagyElemzo>(e.sor, 1), u);
+    if (harmincketBites(e.vart)) {
+        EXPECT_FALSE(harmincketBites(u)) << u;
+    } else {
+        EXPECT_EQ(u, e.vart);
+    }
 }
+
+// -u: the lines whose 32-bit outcome names the limit, and numbers of any
+// size up to the cap.
+struct KorlatlanEset {
+    const char* nev;
+    std::string sor;
+    std::string vart;
+};
+
+class KorlatlanSor : public ::testing::TestWithParam<KorlatlanEset> {};
+
+TEST_P(KorlatlanSor, GivesItsResultOrMessageHoweverItIsFed)
+{
+    const KorlatlanEset& e = GetParam();
+    EXPECT_EQ(egeszben<NagyElemzo>(e.sor), e.vart);
+    EXPECT_EQ(darabokban<NagyElemzo>(e.sor, 1), e.vart);
+    EXPECT_EQ(darabokban<NagyElemzo>(e.sor, 3), e.vart);
+}
+
+const std::string kSokJegy(20000, '9');
+const std::string kTulSokJegy = "1" + std::string(20000, '0');
+
+INSTANTIATE_TEST_SUITE_P(Korlatlan, KorlatlanSor, ::testing::Values(
+    KorlatlanEset{"ProductPast32Bits", "65536*65536", "(4294967296/1)"},
+    KorlatlanEset{"PowerPast32Bits", "2^31", "(2147483648/1)"},
+    KorlatlanEset{"HalfToThe31", "(1/2)^31", "(1/2147483648)"},
+    KorlatlanEset{"ZeroKeepsRawDenominator", "1/3 - 1/3", "(0/9)"},
+    KorlatlanEset{"RawSignsKept", "1/2 - 1/-2", "(-1/-1)"},
+    KorlatlanEset{"LargeLiteral", "3000000000", "(3000000000/1)"},
+    KorlatlanEset{"LargeNegativeLiteral", "-99999999999999999999", "(-99999999999999999999/1)"},
+    KorlatlanEset{"LeadingZerosDoNotCount", ("0000" + kSokJegy), "(" + kSokJegy + "/1)"},
+    KorlatlanEset{"TenDecimals", "0.1234567891", "(1234567891/10000000000)"},
+    KorlatlanEset{"DecimalWithLongParts", "12345678901.1234567890", "(12345678901123456789/1000000000)"},
+    KorlatlanEset{"NegatedSmallest", "-(-2147483648)", "(2147483648/1)"},
+    KorlatlanEset{"SmallestOverMinusOne", "-2147483648/-1", "(-2147483648/-1)"},
+    KorlatlanEset{"NegativeExponent", "(2/3)^-40", "(12157665459056928801/1099511627776)"},
+    KorlatlanEset{"ExponentPast32Bits", "1^4294967296", "(1/1)"},
+    KorlatlanEset{"MinusOneToALargeExponent", "(-1)^(99999999999999999999)", "(-1/1)"},
+    KorlatlanEset{"ZeroToANegativePower", "0^-1", "line 1: division by zero"},
+    KorlatlanEset{"FloorPast32Bits", "floor(-2147483648/-1)", "(2147483648/1)"},
+    KorlatlanEset{"AbsPast32Bits", "abs(-2147483648)", "(2147483648/1)"},
+    KorlatlanEset{"NormPast32Bits", "norm(1/-2147483648)", "(-1/2147483648)"},
+    KorlatlanEset{"RoundLarge", "round(-99999999999999999999/2)", "(-50000000000000000000/1)"},
+    KorlatlanEset{"ApproxLargeBound", "approx(1/3, 99999999999999999999)", "(1/3)"},
+    KorlatlanEset{"ApproxLargeValue", "approx(2^70 + 1/3, 2)", "(2361183241434822606849/2)"},
+    KorlatlanEset{"DenOfAZero", "den(1/3 - 1/3)", "(9/1)"},
+    KorlatlanEset{"LiteralAtTheCap", kSokJegy, "(" + kSokJegy + "/1)"},
+    KorlatlanEset{"LiteralPastTheCap", kTulSokJegy, "line 1, column 1: number has more than 20000 digits"},
+    KorlatlanEset{"DecimalsAtTheCap", "0." + std::string(19998, '0') + "1", "(1/1" + std::string(19999, '0') + ")"},
+    KorlatlanEset{"DecimalsPastTheCap", ("2 + 0." + std::string(20000, '0')),
+         "line 1, column 5: number has more than 20000 digits"},
+    KorlatlanEset{"LiteralPastTheCapAfterAFailure", ("1/0 + " + kTulSokJegy),
+         "line 1, column 7: number has more than 20000 digits"},
+    KorlatlanEset{"PowerPastTheCap", "2^100000", "line 1: result has more than 20000 digits"},
+    KorlatlanEset{"HugePowerOfTwo", "2^99999999999999999999", "line 1: result has more than 20000 digits"},
+    KorlatlanEset{"ProductPastTheCap", (kSokJegy + " * " + kSokJegy),
+         "line 1: result has more than 20000 digits"},
+    KorlatlanEset{"TenToThe19999", "10^19999 - 10^19999 + 1", "(1/1)"},
+    KorlatlanEset{"TenToThe20000", "10^20000", "line 1: result has more than 20000 digits"}),
+    teszt::nevSzerint);
 
 // ------------------------------------------------------------------ results
 

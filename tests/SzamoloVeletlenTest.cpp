@@ -40,14 +40,24 @@ struct Modell {
     Nagy d = 1;
 };
 
+// The parts the model keeps, and what it says past them: the 32-bit range
+// and NagyEredmeny, or for -u, parts within +-2^62 (so that every raw part
+// of one operation fits in 128 bits) and HosszuEredmeny, which there means
+// only that the model can no longer tell.
+struct Hatar {
+    Nagy also = std::numeric_limits<int32_t>::min();
+    Nagy felso = std::numeric_limits<int32_t>::max();
+    Eredmeny::Fajta tul = Eredmeny::NagyEredmeny;
+};
+
+Hatar hatar;
+
 Modell egyszerusit(Nagy n, Nagy d)
 {
     const Nagy c = n == 0 ? 1 : teszt::nagyLnko(n, d);
     Modell m{Eredmeny::Ertek, n / c, d / c};
-    const Nagy also = std::numeric_limits<int32_t>::min();
-    const Nagy felso = std::numeric_limits<int32_t>::max();
-    if (m.n < also || m.n > felso || m.d < also || m.d > felso) {
-        m.fajta = Eredmeny::NagyEredmeny;
+    if (m.n < hatar.also || m.n > hatar.felso || m.d < hatar.also || m.d > hatar.felso) {
+        m.fajta = hatar.tul;
     }
     return m;
 }
@@ -226,6 +236,90 @@ TEST(Veletlen, MatchesExact128BitArithmetic)
     EXPECT_GT(hivassal, 4000);
 }
 
+// -u against the same 128-bit model, without the 32-bit limit: every line
+// whose values stay within 2^62 gives the model's value, whatever was past
+// 32 bits on the way.
+TEST(Veletlen, UnboundedMatchesExact128BitArithmetic)
+{
+    struct Visszaallit {
+        ~Visszaallit() { hatar = Hatar{}; }
+    } visszaallit;
+    const Nagy ketto62 = Nagy{1} << 62;
+    hatar = Hatar{-ketto62, ketto62, Eredmeny::HosszuEredmeny};
+    Generator g(2025);
+    std::mt19937 darab(8);
+    int osszevetve = 0;
+    int tul32 = 0;  // lines whose value has no 32-bit form
+    for (int i = 0; i < 20000; ++i) {
+        const Kifejezes k = g.Uj(1 + i % 6);
+        if (k.ertek.fajta == Eredmeny::HosszuEredmeny) {
+            continue;
+        }
+        SCOPED_TRACE(k.szoveg);
+        const std::string vart = vartSzoveg(k.ertek);
+        ASSERT_EQ(egeszben<NagyElemzo>(k.szoveg), vart);
+        ASSERT_EQ(darabokban<NagyElemzo>(k.szoveg, 1 + darab() % 7), vart);
+        ASSERT_EQ(teszt::figyelve<NagyRac>(k.szoveg), vart);
+        ++osszevetve;
+        const Nagy also = std::numeric_limits<int32_t>::min();
+        const Nagy felso = std::numeric_limits<int32_t>::max();
+        tul32 += k.ertek.fajta == Eredmeny::Ertek &&
+                 (k.ertek.n < also || k.ertek.n > felso || k.ertek.d < also || k.ertek.d > felso);
+    }
+    EXPECT_GT(osszevetve, 12000);
+    EXPECT_GT(tul32, 1500);
+}
+
+#endif
+
+// Beyond 128 bits, identities that hold exactly: for random a and b of up
+// to a few hundred digits, (a + b) - b, (a - b) + b, (a * b) / b and -(-a)
+// have a's value.
+TEST(Veletlen, UnboundedIdentitiesBeyond128Bits)
+{
+    std::mt19937 gen(31);
+    const auto jegyek = [&gen](std::size_t n) {
+        std::string s(1, static_cast<char>('1' + gen() % 9));
+        for (std::size_t i = 1; i < n; ++i) {
+            s += static_cast<char>('0' + gen() % 10);
+        }
+        return s;
+    };
+    // A value: a literal, perhaps decimal, perhaps over another, perhaps a power.
+    const auto ertek = [&]() {
+        std::string s = (gen() % 3 == 0 ? "-" : "") + jegyek(1 + gen() % 60);
+        if (gen() % 3 == 0) {
+            s += "." + jegyek(1 + gen() % 40);
+        }
+        if (gen() % 2 == 0) {
+            s += "/" + jegyek(1 + gen() % 60);
+        }
+        if (gen() % 4 == 0) {
+            s = "(" + s + ")^" + std::to_string(2 + gen() % 5);
+        }
+        return "(" + s + ")";
+    };
+    NagyElemzo e;
+    const auto szamol = [&e](const std::string& sor) {
+        e.Resz(sor);
+        return szoveg(e.Zar());
+    };
+    for (int i = 0; i < 1500; ++i) {
+        const std::string a = ertek();
+        const std::string b = ertek();
+        SCOPED_TRACE(a + " and " + b);
+        const std::string normA = szamol("norm" + a);
+        ASSERT_EQ(normA.find("more than"), std::string::npos);
+        ASSERT_EQ(szamol("norm((" + a + " + " + b + ") - " + b + ")"), normA);
+        ASSERT_EQ(szamol("norm((" + a + " - " + b + ") + " + b + ")"), normA);
+        ASSERT_EQ(szamol("norm((" + a + " * " + b + ") / " + b + ")"), normA);
+        ASSERT_EQ(szamol("norm(-(-" + a + "))"), normA);
+        // The difference of a with itself is a zero that keeps its raw denominator.
+        ASSERT_EQ(szamol(a + " - " + a).rfind("(0/", 0), 0u);
+    }
+}
+
+#if defined(__SIZEOF_INT128__)
 
 // ------------------------- random sessions with names, powers and decimals
 

@@ -1,5 +1,7 @@
 #include "Tizedes.h"
 
+#include "NagyRac.h"
+
 #include "TesztSegito.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +72,7 @@ TEST(Tizedes, Table)
     for (const Eset& e : esetek) {
         SCOPED_TRACE(std::to_string(e.r.Szamlalo()) + "/" + std::to_string(e.r.Nevezo()));
         EXPECT_EQ(tizedes(e.r), e.vart);
+        EXPECT_EQ(tizedes(NagyRac(e.r)), e.vart);
     }
 }
 
@@ -107,6 +110,18 @@ std::string definicio(std::int32_t sz, std::int32_t nv)
 
 // Shapes where the preperiod and the period vary: parts drawn by huz, and
 // denominators of the form 2^a * 5^b * m with a small m.
+// NagyRac's expansion: the same rules, an integer part of any length.
+TEST(Tizedes, Unbounded)
+{
+    const NagyEgesz t20 = NagyEgesz("100000000000000000000");
+    EXPECT_EQ(tizedes(NagyRac(t20 + 1, NagyEgesz(3))), "33333333333333333333.(6)");
+    EXPECT_EQ(tizedes(NagyRac(NagyEgesz(-1), t20)), "-0.00000000000000000001");
+    EXPECT_EQ(tizedes(NagyRac(NagyEgesz(1), t20 * t20 * 10)), "0.0000000000000000000000000000000000000000...");
+    EXPECT_EQ(tizedes(NagyRac(NagyEgesz(0), -t20)), "0");
+    EXPECT_EQ(tizedes(NagyRac(NagyEgesz(1), NagyEgesz(3) * t20)), "0.00000000000000000000(3)");
+    EXPECT_EQ(tizedes(NagyRac(NagyEgesz(-7), NagyEgesz(-4294967296))), "0.00000000162981450557708740234375");
+}
+
 TEST(Tizedes, MatchesTheDefinition)
 {
     std::mt19937_64 gen(13);
@@ -125,6 +140,9 @@ TEST(Tizedes, MatchesTheDefinition)
         char puffer[kTizedesHossz];
         const std::string szoveg(puffer, tizedesbe(r, puffer));
         ASSERT_EQ(szoveg, definicio(sz, nv)) << sz << "/" << nv;
+        if (i % 16 == 0) {
+            ASSERT_EQ(tizedes(NagyRac(r)), szoveg) << sz << "/" << nv;
+        }
     }
 }
 

@@ -7,86 +7,224 @@
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <string>
+#include <string_view>
+#include <type_traits>
 
 namespace {
 
-using std::int32_t;
 using std::int64_t;
-using std::uint32_t;
 using std::uint64_t;
 
 using rac_belso::Elojeles;
-using rac_belso::Nyers;
 
-char* ir(char* p, const char* s) noexcept
-{
-    const std::size_t n = std::strlen(s);
-    std::memcpy(p, s, n);
-    return p + n;
-}
+// Writes a Rac's line into a buffer of kLepesHossz bytes.
+struct PufferIro {
+    char* p;
 
-char* szam(char* p, int64_t a) noexcept
-{
-    return std::to_chars(p, p + 20, a).ptr;
-}
-
-char* szam(char* p, Elojeles a) noexcept
-{
-    if (a.negativ && a.abs != 0) {
-        *p++ = '-';
+    void Ir(std::string_view s) noexcept
+    {
+        std::memcpy(p, s.data(), s.size());
+        p += s.size();
     }
-    return std::to_chars(p, p + 20, a.abs).ptr;
+    void Jel(char c) noexcept { *p++ = c; }
+    void Szam(int64_t a) noexcept { p = std::to_chars(p, p + 20, a).ptr; }
+    void Szam(uint64_t a) noexcept { p = std::to_chars(p, p + 20, a).ptr; }
+    void Szam(std::int32_t a) noexcept { Szam(int64_t{a}); }
+    void Szam(Elojeles a) noexcept
+    {
+        if (a.negativ && a.abs != 0) {
+            *p++ = '-';
+        }
+        Szam(a.abs);
+    }
+    void Ertek(const Rac& r) noexcept { p = r.Szovegbe(p); }
+};
+
+// Appends a NagyRac's line, of any length, to a string.
+struct SzovegIro {
+    std::string& s;
+
+    void Ir(std::string_view t) { s += t; }
+    void Jel(char c) { s += c; }
+    void Szam(const NagyEgesz& a) { s += a.str(); }
+    void Ertek(const NagyRac& r) { s += r.Szoveg(); }
+};
+
+// The raw result of an operation as formed from the stored parts, and the
+// divisor that reduces it.
+struct RacNyers {
+    Elojeles n;
+    Elojeles d;
+    uint64_t lnko;
+};
+
+RacNyers nyers(unsigned char jel, const Rac& a, const Rac& b) noexcept
+{
+    rac_belso::Nyers r{};
+    switch (jel) {
+    case '+': r = rac_belso::nyersOsszeg(a, b); break;
+    case '-': r = rac_belso::nyersKulonbseg(a, b); break;
+    case '*': r = rac_belso::nyersSzorzat(a, b); break;
+    case '/': r = rac_belso::nyersHanyados(a, b); break;
+    default: r = rac_belso::nyersEllentett(a); break;
+    }
+    return {r.szamlalo, r.nevezo, rac_belso::oszto(r)};
 }
+
+NagyNyers nyers(unsigned char jel, const NagyRac& a, const NagyRac& b)
+{
+    // -(x/y) is 0/1 - x/y.
+    return jel == 'm' ? nyersEredmeny('-', NagyRac(), a) : nyersEredmeny(static_cast<char>(jel), a, b);
+}
+
+// The failure of a result too large for the number type.
+template <class Sz>
+constexpr std::string_view kNemFer =
+    std::is_same_v<Sz, Rac> ? std::string_view("does not fit in 32 bits") : std::string_view("has more than 20000 digits");
 
 // "x*y"
-char* szorzatSzoveg(char* p, int32_t x, int32_t y) noexcept
+template <class Ki, class E>
+void szorzatSzoveg(Ki& ki, const E& x, const E& y)
 {
-    p = szam(p, x);
-    *p++ = '*';
-    return szam(p, y);
+    ki.Szam(x);
+    ki.Jel('*');
+    ki.Szam(y);
 }
 
 // "  (a/b)^k ...": one line for the whole power.
-char* hatvanySor(const Lepes& l, char* p) noexcept
+template <class Sz, class Ki>
+void hatvanySor(const LepesT<Sz>& l, Ki& ki)
 {
-    p = l.bal.Szovegbe(p);
-    *p++ = '^';
-    if (l.vegzodes == Lepes::NemEgesz) {
-        p = l.jobb.Szovegbe(p);
-        return ir(p, ": exponent is not an integer");
+    ki.Ertek(l.bal);
+    ki.Jel('^');
+    if (l.vegzodes == LepesKimenet::NemEgesz) {
+        ki.Ertek(l.jobb);
+        ki.Ir(": exponent is not an integer");
+        return;
     }
-    p = szam(p, egeszKitevo(l.jobb).value_or(0));
+    ki.Szam(*egeszKitevo(l.jobb));
     switch (l.vegzodes) {
-    case Lepes::Sikerult: return l.ertek.Szovegbe(ir(p, " = "));
-    case Lepes::NullaOsztas: return ir(p, ": division by zero");
-    default: return ir(p, ": does not fit in 32 bits");
+    case LepesKimenet::Sikerult:
+        ki.Ir(" = ");
+        ki.Ertek(l.ertek);
+        return;
+    case LepesKimenet::NullaOsztas: ki.Ir(": division by zero"); return;
+    default:
+        ki.Ir(": ");
+        ki.Ir(kNemFer<Sz>);
+        return;
     }
 }
 
 // "n/d"
-char* resz(char* p, const Rac& r) noexcept
+template <class Sz, class Ki>
+void resz(Ki& ki, const Sz& r)
 {
-    p = szam(p, r.Szamlalo());
-    *p++ = '/';
-    return szam(p, r.Nevezo());
+    ki.Szam(r.Szamlalo());
+    ki.Jel('/');
+    ki.Szam(r.Nevezo());
 }
 
 // "  name(x) ..." or "  approx(x, m) ...": one line for the call.
-char* hivasSor(const Lepes& l, char* p) noexcept
+template <class Sz, class Ki>
+void hivasSor(const LepesT<Sz>& l, Ki& ki)
 {
     const FuggvenyLeiras& f = leiras(l.fuggveny);
-    std::memcpy(p, f.nev.data(), f.nev.size());
-    p += f.nev.size();
-    *p++ = '(';
-    p = resz(p, l.bal);
+    ki.Ir(f.nev);
+    ki.Jel('(');
+    resz(ki, l.bal);
     if (f.argumentumok > 1) {
-        p = resz(ir(p, ", "), l.jobb);
+        ki.Ir(", ");
+        resz(ki, l.jobb);
     }
-    *p++ = ')';
+    ki.Jel(')');
     switch (l.vegzodes) {
-    case Lepes::Sikerult: return l.ertek.Szovegbe(ir(p, " = "));
-    case Lepes::RosszKorlat: return ir(p, ": 'approx' needs a positive integer bound");
-    default: return ir(p, ": does not fit in 32 bits");
+    case LepesKimenet::Sikerult:
+        ki.Ir(" = ");
+        ki.Ertek(l.ertek);
+        return;
+    case LepesKimenet::RosszKorlat: ki.Ir(": 'approx' needs a positive integer bound"); return;
+    default:
+        ki.Ir(": ");
+        ki.Ir(kNemFer<Sz>);
+        return;
+    }
+}
+
+// The line of any operation, for either number type.
+template <class Sz, class Ki>
+void lepesSor(const LepesT<Sz>& l, Ki& ki)
+{
+    ki.Ir("  ");
+    if (l.jel == '^') {
+        hatvanySor(l, ki);
+        return;
+    }
+    if (l.jel == 'f') {
+        hivasSor(l, ki);
+        return;
+    }
+    const auto& a = l.bal.Szamlalo();
+    const auto& b = l.bal.Nevezo();
+    const auto& c = l.jobb.Szamlalo();
+    const auto& d = l.jobb.Nevezo();
+    if (l.jel == 'm') {
+        ki.Jel('-');
+        ki.Ertek(l.bal);
+    } else {
+        ki.Ertek(l.bal);
+        const char muvelet[] = {' ', static_cast<char>(l.jel), ' '};
+        ki.Ir(std::string_view(muvelet, 3));
+        ki.Ertek(l.jobb);
+    }
+    if (l.vegzodes == LepesKimenet::NullaOsztas) {
+        ki.Ir(": division by zero");
+        return;
+    }
+
+    // The raw fraction, written as formed and then as the number type formed it.
+    ki.Ir(" = (");
+    switch (l.jel) {
+    case '+':
+    case '-':
+        szorzatSzoveg(ki, a, d);
+        ki.Ir(l.jel == '+' ? " + " : " - ");
+        szorzatSzoveg(ki, c, b);
+        ki.Ir(")/(");
+        szorzatSzoveg(ki, b, d);
+        break;
+    case '*':
+        szorzatSzoveg(ki, a, c);
+        ki.Ir(")/(");
+        szorzatSzoveg(ki, b, d);
+        break;
+    case '/':
+        szorzatSzoveg(ki, a, d);
+        ki.Ir(")/(");
+        szorzatSzoveg(ki, b, c);
+        break;
+    default:  // 'm': 0/1 minus the operand
+        ki.Ir("0*");
+        ki.Szam(b);
+        ki.Ir(" - ");
+        ki.Szam(a);
+        ki.Ir("*1)/(1*");
+        ki.Szam(b);
+        break;
+    }
+    const auto r = nyers(l.jel, l.bal, l.jobb);
+    ki.Ir(") = ");
+    ki.Szam(r.n);
+    ki.Jel('/');
+    ki.Szam(r.d);
+    ki.Ir(", lnko ");
+    ki.Szam(r.lnko);
+    ki.Ir(": ");
+    if (l.vegzodes == LepesKimenet::Sikerult) {
+        ki.Ertek(l.ertek);
+    } else {
+        ki.Ir(kNemFer<Sz>);
     }
 }
 
@@ -94,88 +232,44 @@ char* hivasSor(const Lepes& l, char* p) noexcept
 
 char* lepesSorba(const Lepes& l, char* p) noexcept
 {
-    p = ir(p, "  ");
-    if (l.jel == '^') {
-        return hatvanySor(l, p);
-    }
-    if (l.jel == 'f') {
-        return hivasSor(l, p);
-    }
-    const int32_t a = l.bal.Szamlalo();
-    const int32_t b = l.bal.Nevezo();
-    const int32_t c = l.jobb.Szamlalo();
-    const int32_t d = l.jobb.Nevezo();
-    if (l.jel == 'm') {
-        *p++ = '-';
-        p = l.bal.Szovegbe(p);
-    } else {
-        p = l.bal.Szovegbe(p);
-        const char muvelet[] = {' ', static_cast<char>(l.jel), ' ', '\0'};
-        p = l.jobb.Szovegbe(ir(p, muvelet));
-    }
-    if (l.vegzodes == Lepes::NullaOsztas) {
-        return ir(p, ": division by zero");
-    }
-
-    // The raw fraction, written as formed and then as Rac formed it.
-    Nyers r{};
-    p = ir(p, " = (");
-    switch (l.jel) {
-    case '+':
-    case '-':
-        p = szorzatSzoveg(p, a, d);
-        p = ir(p, l.jel == '+' ? " + " : " - ");
-        p = szorzatSzoveg(p, c, b);
-        p = ir(p, ")/(");
-        p = szorzatSzoveg(p, b, d);
-        r = l.jel == '+' ? rac_belso::nyersOsszeg(l.bal, l.jobb) : rac_belso::nyersKulonbseg(l.bal, l.jobb);
-        break;
-    case '*':
-        p = ir(szorzatSzoveg(p, a, c), ")/(");
-        p = szorzatSzoveg(p, b, d);
-        r = rac_belso::nyersSzorzat(l.bal, l.jobb);
-        break;
-    case '/':
-        p = ir(szorzatSzoveg(p, a, d), ")/(");
-        p = szorzatSzoveg(p, b, c);
-        r = rac_belso::nyersHanyados(l.bal, l.jobb);
-        break;
-    default:  // 'm': 0/1 minus the operand
-        p = ir(p, "0*");
-        p = szam(p, b);
-        p = ir(p, " - ");
-        p = szorzatSzoveg(p, a, 1);
-        p = ir(p, ")/(1*");
-        p = szam(p, b);
-        r = rac_belso::nyersEllentett(l.bal);
-        break;
-    }
-    p = ir(p, ") = ");
-    p = szam(p, r.szamlalo);
-    *p++ = '/';
-    p = szam(p, r.nevezo);
-    p = ir(p, ", lnko ");
-    p = std::to_chars(p, p + 20, rac_belso::oszto(r)).ptr;
-    p = ir(p, ": ");
-    if (l.vegzodes == Lepes::Sikerult) {
-        return l.ertek.Szovegbe(p);
-    }
-    return ir(p, "does not fit in 32 bits");
+    PufferIro ki{p};
+    lepesSor(l, ki);
+    return ki.p;
 }
 
-Lepesnaplo::~Lepesnaplo()
+void lepesSorba(const LepesT<NagyRac>& l, std::string& s)
+{
+    SzovegIro ki{s};
+    lepesSor(l, ki);
+}
+
+LepesTar::~LepesTar()
 {
     if (fajl != nullptr) {
         std::fclose(fajl);
     }
 }
 
-void Lepesnaplo::Lepett(const Lepes& lepes)
+template <>
+void LepesnaploT<Rac>::Lepett(const Lepes& lepes)
 {
     char sor[kLepesHossz];
     char* const veg = lepesSorba(lepes, sor);
     *veg = '\n';
-    const auto n = static_cast<std::size_t>(veg + 1 - sor);
+    Hozzaad(sor, static_cast<std::size_t>(veg + 1 - sor));
+}
+
+template <>
+void LepesnaploT<NagyRac>::Lepett(const LepesT<NagyRac>& lepes)
+{
+    std::string s;
+    lepesSorba(lepes, s);
+    s += '\n';
+    Hozzaad(s.data(), s.size());
+}
+
+void LepesTar::Hozzaad(const char* sor, std::size_t n)
+{
     if (fajlban == 0 && szoveg.size() + n <= hatar) {
         szoveg.append(sor, n);
         return;
@@ -204,7 +298,7 @@ void Lepesnaplo::Lepett(const Lepes& lepes)
     fajlban += n;
 }
 
-void Lepesnaplo::Torol() noexcept
+void LepesTar::Torol() noexcept
 {
     szoveg.clear();
     fajlban = 0;
@@ -213,7 +307,7 @@ void Lepesnaplo::Torol() noexcept
     }
 }
 
-bool Lepesnaplo::FajlResz(std::size_t hol, std::string_view& resz)
+bool LepesTar::FajlResz(std::size_t hol, std::string_view& resz)
 {
     if (hol == 0 && (std::fflush(fajl) != 0 || std::fseek(fajl, 0, SEEK_SET) != 0)) {
         hiba = errno;

@@ -25,12 +25,16 @@
 // zero", "  (a/b)^k: does not fit in 32 bits", "  (a/b)^k: division by zero",
 // "  (a/b)^(c/d): exponent is not an integer", "  floor(a/b): does not fit in
 // 32 bits", "  approx(a/b, c/d): 'approx' needs a positive integer bound".
-// Numbers are plain decimal, a negative one with its '-': "1*-2".
+// Numbers are plain decimal, a negative one with its '-': "1*-2". NagyRac's
+// lines have the same form with numbers of any size, and a result past the
+// cap ends in "has more than 20000 digits" where Rac's does not fit.
 constexpr std::size_t kLepesHossz = 256;  // the longest line takes 233 bytes
 char* lepesSorba(const Lepes& lepes, char* p) noexcept;
+// NagyRac's line, appended to s.
+void lepesSorba(const LepesT<NagyRac>& lepes, std::string& s);
 
-// Lepesnaplo: the step lines of the line being evaluated, held until the
-// driver knows whether they are shown.
+// LepesnaploT: the step lines of the line being evaluated, held until the
+// driver knows whether they are shown; Lepesnaplo is Rac's.
 //
 // Representation note:
 //   The text holds one newline-terminated line per operation reported since
@@ -39,17 +43,19 @@ char* lepesSorba(const Lepes& lepes, char* p) noexcept;
 //   however many operations a line performs. Torol keeps the capacity and
 //   the file, so after the first lines nothing is allocated or opened.
 //   Without a temporary file the text stays in memory. `hiba` is the errno
-//   of a failed write or read of the file since Torol, or 0.
-class Lepesnaplo : public Figyelo {
+//   of a failed write or read of the file since Torol, or 0. LepesTar keeps
+//   the text whatever the number type; LepesnaploT writes the lines into it.
+class LepesTar {
 public:
     static constexpr std::size_t kMemoriaHatar = std::size_t{4} << 20;
 
-    explicit Lepesnaplo(std::size_t memoriaHatar = kMemoriaHatar) : hatar(memoriaHatar) {}
-    ~Lepesnaplo();
-    Lepesnaplo(const Lepesnaplo&) = delete;
-    Lepesnaplo& operator=(const Lepesnaplo&) = delete;
+    explicit LepesTar(std::size_t memoriaHatar = kMemoriaHatar) : hatar(memoriaHatar) {}
+    ~LepesTar();
+    LepesTar(const LepesTar&) = delete;
+    LepesTar& operator=(const LepesTar&) = delete;
 
-    void Lepett(const Lepes& lepes) override;
+    // Appends n bytes of lines.
+    void Hozzaad(const char* p, std::size_t n);
 
     // Hands the text to `ki`, in order, in pieces (a std::string_view each);
     // false, with Hiba() set, when the temporary file failed.
@@ -73,7 +79,7 @@ private:
 };
 
 template <class F>
-bool Lepesnaplo::Atad(F&& ki)
+bool LepesTar::Atad(F&& ki)
 {
     if (!szoveg.empty()) {
         ki(std::string_view(szoveg));
@@ -87,5 +93,20 @@ bool Lepesnaplo::Atad(F&& ki)
     }
     return hiba == 0;
 }
+
+template <class Sz>
+class LepesnaploT : public FigyeloT<Sz>, public LepesTar {
+public:
+    using LepesTar::LepesTar;
+
+    void Lepett(const LepesT<Sz>& lepes) override;
+};
+
+template <>
+void LepesnaploT<Rac>::Lepett(const Lepes& lepes);
+template <>
+void LepesnaploT<NagyRac>::Lepett(const LepesT<NagyRac>& lepes);
+
+using Lepesnaplo = LepesnaploT<Rac>;
 
 #endif

@@ -28,3 +28,14 @@ std::string normal(const Rac& r)
     char puffer[kNormalHossz];
     return std::string(puffer, normalba(r, puffer));
 }
+
+std::string normal(const NagyRac& r)
+{
+    const NagyRac e = r.Egyszerusitett();
+    std::string s = e.Szamlalo().str();
+    if (e.Nevezo() != 1) {
+        s += '/';
+        s += e.Nevezo().str();
+    }
+    return s;
+}

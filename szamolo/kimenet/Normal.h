@@ -1,12 +1,13 @@
 #ifndef RACSZAMOLO_NORMAL_H
 #define RACSZAMOLO_NORMAL_H
 
+#include "NagyRac.h"
 #include "Rac.h"
 
 #include <cstddef>
 #include <string>
 
-// The normal form of a Rac as the calculator's --normal shows it.
+// The normal form of a Rac or a NagyRac as the calculator's --normal shows it.
 //
 // Representation note:
 //   The value in lowest terms with a positive denominator, without
@@ -24,5 +25,8 @@ char* normalba(const Rac& r, char* p) noexcept;
 
 // The same text as a string.
 std::string normal(const Rac& r);
+
+// The same text for a NagyRac.
+std::string normal(const NagyRac& r);
 
 #endif

@@ -6,53 +6,52 @@
 #include <cstdint>
 #include <cstring>
 #include <numeric>
+#include <utility>
 
 namespace {
 
 using std::uint32_t;
 using std::uint64_t;
 
+uint32_t lnko(uint32_t a, uint32_t b) noexcept
+{
+    return std::gcd(a, b);
+}
+
+NagyEgesz lnko(const NagyEgesz& a, const NagyEgesz& b)
+{
+    return boost::multiprecision::gcd(a, b);
+}
+
 // The remainders of the long division of n by d are n * 10^k mod d. With
 // d / gcd(n, d) = 2^a * 5^b * m and m prime to 10, they never repeat before
 // index max(a, b), the preperiod, and from there they repeat with a period,
 // so the first repeated remainder is the one at the preperiod (0 when m is
-// 1). The preperiod is at most 31, since d < 2^32.
-int elotag(uint32_t n, uint32_t d) noexcept
+// 1). Past kJegyek neither a zero remainder nor the period shows, so the
+// count stops at kJegyek + 1.
+template <class U>
+int elotag(const U& n, U d)
 {
-    d /= std::gcd(n, d);
+    d /= lnko(n, d);
     int ketto = 0;
-    for (; d % 2 == 0; d /= 2) {
+    for (; ketto <= kJegyek && d % 2 == 0; d /= 2) {
         ++ketto;
     }
     int ot = 0;
-    for (; d % 5 == 0; d /= 5) {
+    for (; ot <= kJegyek && d % 5 == 0; d /= 5) {
         ++ot;
     }
     return ketto > ot ? ketto : ot;
 }
 
-}  // namespace
-
-char* tizedesbe(const Rac& r, char* p) noexcept
+// '.' and the digits of maradek/d (0 < maradek < d) from p on, j the preperiod.
+template <class U, class D>
+char* jegyekbe(U maradek, const D& d, int j, char* p)
 {
-    const std::int32_t sz = r.Szamlalo();
-    const std::int32_t nv = r.Nevezo();
-    const uint32_t n = rac_belso::magnitudo(sz);
-    const uint32_t d = rac_belso::magnitudo(nv);
-    if (sz != 0 && (sz < 0) != (nv < 0)) {
-        *p++ = '-';
-    }
-    p = std::to_chars(p, p + 10, n / d).ptr;
-    uint64_t maradek = n % d;  // below 2^31, so ten times it fits
-    if (maradek == 0) {
-        return p;
-    }
     *p++ = '.';
-
     // Digits 1 .. j go from p on; the rest leave one byte free after them,
     // where '(' goes if a period closes.
-    const int j = elotag(n, d);
-    uint64_t ismetlodo = 0;  // the remainder rj, once reached
+    U ismetlodo = 0;  // the remainder rj, once reached
     char* jegy = p;
     for (int k = 1; k <= kJegyek; ++k) {
         if (k == j + 1) {
@@ -60,7 +59,7 @@ char* tizedesbe(const Rac& r, char* p) noexcept
             ++jegy;
         }
         maradek *= 10;
-        *jegy++ = static_cast<char>('0' + maradek / d);
+        *jegy++ = static_cast<char>('0' + static_cast<unsigned>(maradek / d));
         maradek %= d;
         if (maradek == 0) {
             return jegy;  // only when k is j, so the free byte was never made
@@ -80,8 +79,43 @@ char* tizedesbe(const Rac& r, char* p) noexcept
     return jegy + 3;
 }
 
+}  // namespace
+
+char* tizedesbe(const Rac& r, char* p) noexcept
+{
+    const std::int32_t sz = r.Szamlalo();
+    const std::int32_t nv = r.Nevezo();
+    const uint32_t n = rac_belso::magnitudo(sz);
+    const uint32_t d = rac_belso::magnitudo(nv);
+    if (sz != 0 && (sz < 0) != (nv < 0)) {
+        *p++ = '-';
+    }
+    p = std::to_chars(p, p + 10, n / d).ptr;
+    const uint64_t maradek = n % d;  // below 2^31, so ten times it fits
+    if (maradek == 0) {
+        return p;
+    }
+    return jegyekbe(maradek, d, elotag(n, d), p);
+}
+
 std::string tizedes(const Rac& r)
 {
     char puffer[kTizedesHossz];
     return std::string(puffer, tizedesbe(r, puffer));
+}
+
+std::string tizedes(const NagyRac& r)
+{
+    const NagyEgesz n = abs(r.Szamlalo());
+    const NagyEgesz d = abs(r.Nevezo());
+    std::string s = r.Elojel() < 0 ? "-" : "";
+    NagyEgesz egesz;
+    NagyEgesz maradek;
+    divide_qr(n, d, egesz, maradek);
+    s += egesz.str();
+    if (maradek != 0) {
+        char puffer[kTizedesHossz];
+        s.append(puffer, jegyekbe(std::move(maradek), d, elotag(n, d), puffer));
+    }
+    return s;
 }

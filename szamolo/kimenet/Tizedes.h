@@ -1,12 +1,13 @@
 #ifndef RACSZAMOLO_TIZEDES_H
 #define RACSZAMOLO_TIZEDES_H
 
+#include "NagyRac.h"
 #include "Rac.h"
 
 #include <cstddef>
 #include <string>
 
-// The value of a Rac in decimal, as the calculator's --decimal shows it.
+// The value of a Rac or a NagyRac in decimal, as the calculator's --decimal shows it.
 //
 // Representation note:
 //   A '-' when the value is negative (the sign comes from the value, so
@@ -31,5 +32,8 @@ char* tizedesbe(const Rac& r, char* p) noexcept;
 
 // The same text as a string.
 std::string tizedes(const Rac& r);
+
+// The same text for a NagyRac, its integer part of any length.
+std::string tizedes(const NagyRac& r);
 
 #endif

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <cstring>
 #include <string_view>
 
@@ -19,7 +20,10 @@
 //   that byte. A Szam is a run of digits with at most one '.', which may come
 //   first when a digit follows it (.5): `szamjegyek` is the magnitude of all
 //   its digits, `pont` says whether it has the '.', and `tizedesek` counts the
-//   digits after it. A Nev
+//   digits after it. For a receiver that asks for them (F::kJegyTarolas,
+//   below), `jegyek` also holds its significant digits (leading zeros
+//   dropped, the point left out), at most kJegyTarolas of them, and `jegyDb`
+//   counts them all. A Nev
 //   is an ASCII letter or '_' followed by letters, digits and '_'; `nev` is
 //   the name unless `tulHosszu`, when it had more than kNevHatar bytes and
 //   only its first kNevHatar are kept.
@@ -34,7 +38,9 @@ struct Szo {
     bool tulHosszu = false;
     std::uint64_t oszlop = 0;
     std::uint64_t tizedesek = 0;
+    std::uint64_t jegyDb = 0;
     rac_belso::Szamjegyek szamjegyek;
+    std::string_view jegyek;
     std::string_view nev;
 
     // A '.' with no digits, the one Szam that is no number.
@@ -83,7 +89,9 @@ struct IdegenJel {
 //   the line's last character. The first four return false when the
 //   receiver wants no more: the rest of the line is then skipped, without a
 //   SorVege. The receiver is a template parameter so
-//   that its calls are inlined into the loop.
+//   that its calls are inlined into the loop. Its constant kJegyTarolas says
+//   how many of a literal's significant digits it wants kept in `jegyek`:
+//   0 for none, and then the digits cost nothing more than the accumulator.
 class Bonto {
 public:
     Bonto() { Kezd(); }
@@ -187,6 +195,7 @@ private:
     std::uint64_t alap;            // columns of the line fed so far
     std::uint64_t megjegyzesOszlop;
     Szo szo;                       // the token in progress
+    std::string jegyPuffer;        // its digits, for a receiver that keeps them
     char nevBajtok[Szo::kNevHatar];
     unsigned char fuggo[3];        // in Fuggo or Ellenoriz: the start of a UTF-8
     unsigned char fuggoHossz = 0;  // sequence cut by the piece's end (no column yet)
@@ -268,6 +277,10 @@ void Bonto::Resz(const unsigned char* eleje, const unsigned char* vege, F& f)
             szo.szamjegyek = rac_belso::Szamjegyek();
             szo.pont = false;
             szo.tizedesek = 0;
+            if constexpr (F::kJegyTarolas != 0) {
+                szo.jegyDb = 0;
+                jegyPuffer.clear();
+            }
             q = SzamResz(q, vege, f);
             break;
         case Osztaly::Betu:
@@ -316,6 +329,17 @@ inline const unsigned char* Bonto::SzamResz(const unsigned char* q, const unsign
             ++q;
         }
         szo.szamjegyek = n;
+        if constexpr (F::kJegyTarolas != 0) {
+            for (const unsigned char* r = tol; r != q; ++r) {
+                if (szo.jegyDb == 0 && *r == '0') {
+                    continue;
+                }
+                ++szo.jegyDb;
+                if (jegyPuffer.size() < F::kJegyTarolas) {
+                    jegyPuffer.push_back(static_cast<char>(*r));
+                }
+            }
+        }
         if (szo.pont) {
             szo.tizedesek += static_cast<std::uint64_t>(q - tol);
         }
@@ -330,6 +354,9 @@ inline const unsigned char* Bonto::SzamResz(const unsigned char* q, const unsign
         ++q;
     }
     // The literal ends before *q, which is looked at again.
+    if constexpr (F::kJegyTarolas != 0) {
+        szo.jegyek = jegyPuffer;
+    }
     if (f.Szam(szo)) {
         allapot = Allapot::Kozott;
         return q;
@@ -520,6 +547,9 @@ template <class F>
 void Bonto::Zar(F& f)
 {
     // The line's end ends the token in progress.
+    if constexpr (F::kJegyTarolas != 0) {
+        szo.jegyek = jegyPuffer;
+    }
     if (allapot == Allapot::Szam) {
         if (!f.Szam(szo)) {
             return;

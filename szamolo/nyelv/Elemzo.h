@@ -5,16 +5,24 @@
 #include "Eredmeny.h"
 #include "Fuggvenyek.h"
 #include "Lepes.h"
+#include "NagyRac.h"
 #include "Nevek.h"
 #include "Rac.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
-// Elemzo: parses and evaluates one line at a time, fed in pieces of any size,
-// and keeps the names' values from line to line.
+// ElemzoT: parses and evaluates one line at a time, fed in pieces of any size,
+// and keeps the names' values from line to line, computing with the number
+// type Sz: Elemzo with Rac (32 bits), NagyElemzo with NagyRac (-u). The two
+// differ only in how a literal becomes a number and in the limits: for
+// NagyRac a literal or result with a part of more than NagyRac::kJegyHatar
+// digits is HosszuSzam or HosszuEredmeny where Rac's has NagySzam or
+// NagyEredmeny, and a decimal literal may have any number of digits after
+// its point.
 //
 // Representation note:
 //   Bonto turns the bytes into tokens; the parser is a state machine over
@@ -42,7 +50,7 @@
 //   exit (and perhaps a comment) is Kilep. `ans` is the last value a line
 //   printed.
 //
-//   Operations are Rac's own (hatvany for '^') and run as soon as their
+//   Operations are the number type's own (hatvany for '^') and run as soon as their
 //   operands are complete, so they run left operand first. Only the first
 //   evaluation failure is kept; after it no more arithmetic is done but
 //   parsing goes on, because a problem with a column anywhere on the line is
@@ -58,11 +66,12 @@
 //   a unary minus (not a literal's own '-'; unary plus does nothing) and the
 //   division that forms a decimal literal. Without one, each operation costs
 //   one pointer test.
-class Elemzo {
+template <class Sz>
+class ElemzoT {
 public:
     static constexpr std::size_t kMelysegHatar = 100000;
 
-    Elemzo();
+    ElemzoT();
 
     // Feeds the next bytes of the current line. They do not include the line
     // end; a '\n' among them is an ordinary (unexpected) byte.
@@ -75,13 +84,19 @@ public:
     // Ends the current line and returns its outcome; the next Resz starts a
     // new line. A line that gives a value sets ans and, if it assigns, its
     // name; any other line changes no name.
-    Eredmeny Zar();
+    EredmenyT<Sz> Zar();
 
     // The observer of the operations from now on; nullptr for none.
-    void Figyel(Figyelo* f) noexcept { figyelo = f; }
+    void Figyel(FigyeloT<Sz>* f) noexcept { figyelo = f; }
 
 private:
     friend class Bonto;  // hands over the tokens: Szam, Nev, Bajt, Idegen, SorVege
+
+    // The significant digits of a literal the lexer keeps: none for Rac,
+    // whose literals come from its accumulator, one past the cap for NagyRac.
+    static constexpr std::size_t kJegyTarolas = std::is_same_v<Sz, Rac> ? 0 : NagyRac::kJegyHatar + 1;
+    // Rac is passed by value, NagyRac by reference.
+    using Arg = std::conditional_t<std::is_same_v<Sz, Rac>, Sz, const Sz&>;
 
     // The first four wait for the next token to say what they are (Fuggo).
     enum class Allapot : unsigned char {
@@ -97,12 +112,23 @@ private:
     void Kezd();
     bool Szam(const Szo& s);
     bool Nev(const Szo& s);
+    // The handlers that belong in the lexer's loop: g++ leaves a template's
+    // out of it unless told.
+#if defined(__GNUC__)
+    [[gnu::always_inline]]
+#endif
     bool Bajt(unsigned char c, std::uint64_t oszlop);
     bool Idegen(const IdegenJel& j);
+#if defined(__GNUC__)
+    [[gnu::always_inline]]
+#endif
     void SorVege(std::uint64_t oszlop);
     bool Fuggo();
-    void HibaLegyen(Eredmeny::Fajta f, std::uint64_t oszlop, unsigned char bajt = 0, bool tovabb = false,
+    void HibaLegyen(EredmenyAlap::Fajta f, std::uint64_t oszlop, unsigned char bajt = 0, bool tovabb = false,
                     std::string_view nev = {});
+#if defined(__GNUC__)
+    [[gnu::always_inline]]
+#endif
     void Vegez();
     bool Nyit(unsigned char jel, std::uint64_t oszlop);
     void Literal(const Szo& s, bool negativ, std::uint64_t oszlop);
@@ -111,16 +137,16 @@ private:
     bool Hivas(std::uint64_t oszlop);
     bool Vesszo();
     bool HivasVege(bool ures);
-    Rac Hiv(Fuggveny f, const Rac* argumentumok);
-    void Jelent(const Lepes& l);
-    void UjOperandus(Rac r);
+    Sz Hiv(Fuggveny f, const Sz* argumentumok);
+    void Jelent(const LepesT<Sz>& l);
+    void UjOperandus(Sz r);
     void OperandusKesz();
     void Vegrehajt();
     void Binaris(unsigned char jel, std::uint64_t oszlop);
     bool Csuk(bool ures);
     unsigned char Nyitoig();
-    void Alkalmaz(unsigned char jel, Rac& bal, Rac jobb);
-    Rac Muvelet(unsigned char jel, Rac bal, Rac jobb);
+    void Alkalmaz(unsigned char jel, Sz& bal, Arg jobb);
+    Sz Muvelet(unsigned char jel, Arg bal, Arg jobb);
 
     std::string_view Cel() const noexcept { return std::string_view(cel, celHossz); }
 
@@ -135,11 +161,11 @@ private:
     };
 
     Bonto bonto;
-    Nevek nevek;
-    Figyelo* figyelo = nullptr;
+    NevekT<Sz> nevek;
+    FigyeloT<Sz>* figyelo = nullptr;
     Allapot allapot;
     bool hozzarendel;               // the line assigns to `cel`
-    Eredmeny::Fajta ertekHiba;      // first evaluation failure, or Semmi
+    EredmenyAlap::Fajta ertekHiba;      // first evaluation failure, or Semmi
     std::uint64_t minuszOszlop;     // column of a pending '-'
     std::uint64_t celOszlop;        // column of the line's first name
     std::size_t melyseg;            // open parentheses, pending unary signs and '^'
@@ -150,11 +176,17 @@ private:
     std::size_t fuggoHossz;
     bool fuggoHosszu;               // it had more than kNevHatar bytes
     char fuggo[Szo::kNevHatar];
-    Eredmeny::Fajta vegso;          // the outcome, in state Kesz (Ertek: the top of `operandusok`)
-    Eredmeny hiba;                  // the leftmost problem with a column so far, or Semmi
+    EredmenyAlap::Fajta vegso;          // the outcome, in state Kesz (Ertek: the top of `operandusok`)
+    EredmenyAlap hiba;                  // the leftmost problem with a column so far, or Semmi
     std::vector<unsigned char> muveletek;  // '(', 'f' (a call's '('), 'm' (unary -), 'p' (unary +), + - * / ^
     std::vector<Nyitott> hivasok;   // the open calls, innermost last
-    std::vector<Rac> operandusok;
+    std::vector<Sz> operandusok;
 };
+
+extern template class ElemzoT<Rac>;
+extern template class ElemzoT<NagyRac>;
+
+using Elemzo = ElemzoT<Rac>;
+using NagyElemzo = ElemzoT<NagyRac>;
 
 #endif

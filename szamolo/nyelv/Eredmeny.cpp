@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-void Eredmeny::NevLegyen(std::string_view n) noexcept
+void EredmenyAlap::NevLegyen(std::string_view n) noexcept
 {
     nevHossz = static_cast<unsigned char>(std::min(n.size(), kNevHatar));
     std::copy_n(n.data(), nevHossz, nevBajtok);
@@ -18,20 +18,21 @@ void Eredmeny::NevLegyen(std::string_view n) noexcept
 namespace {
 
 // The evaluation errors: they have no column.
-const char* ertekelesiHiba(Eredmeny::Fajta f) noexcept
+const char* ertekelesiHiba(EredmenyAlap::Fajta f) noexcept
 {
     switch (f) {
     case Eredmeny::NullaOsztas: return "division by zero";
     case Eredmeny::NagyEredmeny: return "result does not fit in 32 bits";
     case Eredmeny::NemEgesz: return "exponent is not an integer";
     case Eredmeny::RosszKorlat: return "'approx' needs a positive integer bound";
+    case Eredmeny::HosszuEredmeny: return "result has more than 20000 digits";
     default: return nullptr;
     }
 }
 
 }  // namespace
 
-std::string uzenet(const Eredmeny& e, std::uint64_t sor)
+std::string uzenet(const EredmenyAlap& e, std::uint64_t sor)
 {
     std::string s;
     if (e.fajta == Eredmeny::Semmi || e.fajta == Eredmeny::Ertek || e.fajta == Eredmeny::Kilep) {
@@ -56,6 +57,7 @@ std::string uzenet(const Eredmeny& e, std::uint64_t sor)
     case Eredmeny::VaratlanVeg: s += "unexpected end of line"; break;
     case Eredmeny::NagySzam: s += "number does not fit in 32 bits"; break;
     case Eredmeny::SokTizedes: s += "more than 9 decimals do not fit in 32 bits"; break;
+    case Eredmeny::HosszuSzam: s += "number has more than 20000 digits"; break;
     case Eredmeny::IsmeretlenNev:
         s += "unknown name '";
         s += e.Nev();

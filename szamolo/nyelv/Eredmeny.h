@@ -9,7 +9,8 @@
 #include <string>
 #include <string_view>
 
-// Eredmeny: what one expression line comes to.
+// EredmenyT: what one expression line comes to, with a value of the number
+// type Sz (Rac, or NagyRac in the unbounded mode); Eredmeny is Rac's.
 //
 // Representation note:
 //   `fajta` says which of the outcomes it is. `ertek` is meaningful only for
@@ -22,7 +23,7 @@
 //   IsmeretlenFuggveny and ArgumentumSzam (the function's name).
 //   A line with only white space or a comment is Semmi and prints nothing; a
 //   line holding only quit or exit is Kilep and prints nothing either.
-struct Eredmeny {
+struct EredmenyAlap {
     enum Fajta : unsigned char {
         Semmi,          // blank or comment-only line
         Ertek,          // evaluated: `ertek`
@@ -39,7 +40,9 @@ struct Eredmeny {
         SokTizedes,     // literal at `oszlop` has more than 9 digits after its point
         IsmeretlenFuggveny,  // the call at `oszlop` names no function
         ArgumentumSzam,      // the call of the function named at `oszlop` has too many or too few arguments
-        RosszKorlat          // an approx bound is not a positive integer
+        RosszKorlat,         // an approx bound is not a positive integer
+        HosszuSzam,          // literal at `oszlop` has a part of more than NagyRac::kJegyHatar digits
+        HosszuEredmeny       // a result has a part of more than NagyRac::kJegyHatar digits
     };
 
     static constexpr std::size_t kNevHatar = ::kNevHatar;
@@ -49,7 +52,6 @@ struct Eredmeny {
     unsigned char nevHossz = 0;
     char32_t kod = 0;
     std::uint64_t oszlop = 0;
-    Rac ertek;
     char nevBajtok[kNevHatar] = {};
 
     std::string_view Nev() const noexcept { return std::string_view(nevBajtok, nevHossz); }
@@ -57,10 +59,23 @@ struct Eredmeny {
     void NevLegyen(std::string_view n) noexcept;
 };
 
+template <class Sz>
+struct EredmenyT : EredmenyAlap {
+    Sz ertek;
+};
+
+using Eredmeny = EredmenyT<Rac>;
+
+// True for the messages that name the 32-bit limit.
+constexpr bool korlatotNevez(EredmenyAlap::Fajta f) noexcept
+{
+    return f == EredmenyAlap::NagySzam || f == EredmenyAlap::NagyEredmeny || f == EredmenyAlap::SokTizedes;
+}
+
 // The message for a failed line, without the program's name and without a
 // newline: "line N, column C: unexpected 'X'", "line N: division by zero", ...
 // `sor` 0 leaves the line out (the expression came from the arguments).
 // Empty for Semmi, Ertek and Kilep.
-std::string uzenet(const Eredmeny& e, std::uint64_t sor);
+std::string uzenet(const EredmenyAlap& e, std::uint64_t sor);
 
 #endif

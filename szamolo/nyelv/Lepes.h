@@ -2,12 +2,25 @@
 #define RACSZAMOLO_LEPES_H
 
 #include "Fuggvenyek.h"
+#include "NagyRac.h"
 #include "Rac.h"
 
 #include <cstdint>
 #include <optional>
 
-// Lepes: one operation the evaluator performed, as it performed it.
+// How an operation ended, for every number type.
+struct LepesKimenet {
+    enum Vegzodes : unsigned char {
+        Sikerult,      // `ertek` holds the result
+        NullaOsztas,   // division by zero
+        NemFer,        // the result does not fit: in 32 bits, or for NagyRac in kJegyHatar digits
+        NemEgesz,      // '^' with an exponent that is not an integer
+        RosszKorlat    // approx with a bound that is not a positive integer
+    };
+};
+
+// LepesT: one operation the evaluator performed, as it performed it, on
+// numbers of type Sz (Rac or NagyRac); Lepes is Rac's.
 //
 // Representation note:
 //   `jel` is the operation: '+', '-', '*', '/', '^', 'm' for unary minus, or
@@ -18,22 +31,24 @@
 //   how the operation ended; `ertek` is the result and is meaningful only
 //   when it is Sikerult. A failed operation is the last one
 //   a line performs.
-struct Lepes {
-    enum Vegzodes : unsigned char {
-        Sikerult,      // `ertek` holds the result
-        NullaOsztas,   // division by zero
-        NemFer,        // the result does not fit in 32 bits
-        NemEgesz,      // '^' with an exponent that is not an integer
-        RosszKorlat    // approx with a bound that is not a positive integer
-    };
+template <class Sz>
+struct LepesT {
+    using Vegzodes = LepesKimenet::Vegzodes;
+    static constexpr Vegzodes Sikerult = LepesKimenet::Sikerult;
+    static constexpr Vegzodes NullaOsztas = LepesKimenet::NullaOsztas;
+    static constexpr Vegzodes NemFer = LepesKimenet::NemFer;
+    static constexpr Vegzodes NemEgesz = LepesKimenet::NemEgesz;
+    static constexpr Vegzodes RosszKorlat = LepesKimenet::RosszKorlat;
 
     unsigned char jel = '+';
     Vegzodes vegzodes = Sikerult;
-    Rac bal;
-    Rac jobb;
-    Rac ertek;
+    Sz bal;
+    Sz jobb;
+    Sz ertek;
     Fuggveny fuggveny = Fuggveny::Abs;
 };
+
+using Lepes = LepesT<Rac>;
 
 // The integer value of a power's exponent `b` (or of an approx bound) as it
 // stands: the quotient of its stored parts when the denominator divides the
@@ -48,17 +63,28 @@ constexpr std::optional<std::int64_t> egeszKitevo(Rac b) noexcept
     return n / d;
 }
 
-// Figyelo: told of every operation an Elemzo performs, in the order performed.
-// The evaluator never owns one; without one it does no extra work.
-class Figyelo {
+inline std::optional<NagyEgesz> egeszKitevo(const NagyRac& b)
+{
+    if (b.Szamlalo() % b.Nevezo() != 0) {
+        return std::nullopt;
+    }
+    return NagyEgesz(b.Szamlalo() / b.Nevezo());
+}
+
+// FigyeloT: told of every operation an ElemzoT<Sz> performs, in the order
+// performed. The evaluator never owns one; without one it does no extra work.
+template <class Sz>
+class FigyeloT {
 public:
-    virtual void Lepett(const Lepes& lepes) = 0;
+    virtual void Lepett(const LepesT<Sz>& lepes) = 0;
 
 protected:
-    Figyelo() = default;
-    Figyelo(const Figyelo&) = default;
-    Figyelo& operator=(const Figyelo&) = default;
-    ~Figyelo() = default;
+    FigyeloT() = default;
+    FigyeloT(const FigyeloT&) = default;
+    FigyeloT& operator=(const FigyeloT&) = default;
+    ~FigyeloT() = default;
 };
+
+using Figyelo = FigyeloT<Rac>;
 
 #endif

@@ -3,6 +3,7 @@
 #include "Hibasor.h"
 
 #include <cerrno>
+#include <string>
 
 void Kiiro::Formazott(const Rac& r, bool normal, bool tizedes)
 {
@@ -18,6 +19,24 @@ void Kiiro::Formazott(const Rac& r, bool normal, bool tizedes)
     }
     *p++ = '\n';
     hely = static_cast<std::size_t>(p - puffer);
+}
+
+void Kiiro::Ertek(const NagyRac& r)
+{
+    std::string s = r.Szoveg();
+    s += '\n';
+    Sorok(s);
+}
+
+void Kiiro::Formazott(const NagyRac& r, bool normal, bool tizedes)
+{
+    std::string s = normal ? ::normal(r) : r.Szoveg();
+    if (tizedes) {
+        s += " = ";
+        s += ::tizedes(r);
+    }
+    s += '\n';
+    Sorok(s);
 }
 
 void Kiiro::Szoveg(std::string_view s)

@@ -38,9 +38,13 @@ public:
         hely = static_cast<std::size_t>(p - puffer);
     }
 
+    // The same for a NagyRac, of any length.
+    void Ertek(const NagyRac& r);
+
     // "(n/d)\n", or with `normal` the normal form "n/d\n" (Normal.h); with
     // `tizedes`, " = E" before the newline, E the value in decimal.
     void Formazott(const Rac& r, bool normal, bool tizedes);
+    void Formazott(const NagyRac& r, bool normal, bool tizedes);
 
     // Text in the buffer, or written out at once where it does not fit.
     void Sorok(std::string_view s)

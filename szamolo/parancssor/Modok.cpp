@@ -4,7 +4,8 @@
 #include <string>
 #include <string_view>
 
-bool eredmenytIrMind(const Eredmeny& e, std::uint64_t sor, Kiiro& kiiro, const Modok* modok)
+template <class Sz>
+bool eredmenytIrMind(const EredmenyT<Sz>& e, std::uint64_t sor, Kiiro& kiiro, const ModokT<Sz>* modok)
 {
     if (modok != nullptr) {
         if (modok->naplo != nullptr) {
@@ -32,3 +33,6 @@ bool eredmenytIrMind(const Eredmeny& e, std::uint64_t sor, Kiiro& kiiro, const M
     }
     return true;
 }
+
+template bool eredmenytIrMind(const EredmenyT<Rac>&, std::uint64_t, Kiiro&, const ModokT<Rac>*);
+template bool eredmenytIrMind(const EredmenyT<NagyRac>&, std::uint64_t, Kiiro&, const ModokT<NagyRac>*);

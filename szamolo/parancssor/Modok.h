@@ -7,26 +7,36 @@
 
 #include <cstdint>
 
-// Modok: what the options add to each line's output.
+// ModokT: what the options add to each line's output, for results of type
+// Sz (Rac, or NagyRac with -u).
 //
 // Representation note:
-//   `tizedes` is set by --decimal. `naplo` is null without --steps; with it,
-//   it collects the steps of the line being evaluated, which the line's
-//   output writes (or drops, for a problem with a column) and then clears.
-//   The driver passes no Modok at all when neither option is given.
-struct Modok {
-    bool tizedes;        // --decimal
-    bool normal;         // --normal
-    Lepesnaplo* naplo;   // with --steps: the line's steps so far
+//   `tizedes` is set by --decimal, `normal` by --normal. `naplo` is null
+//   without --steps; with it, it collects the steps of the line being
+//   evaluated, which the line's output writes (or drops, for a problem with
+//   a column) and then clears. The driver passes no ModokT at all when none
+//   of these options is given.
+template <class Sz>
+struct ModokT {
+    bool tizedes;              // --decimal
+    bool normal;               // --normal
+    LepesnaploT<Sz>* naplo;    // with --steps: the line's steps so far
 };
+
+using Modok = ModokT<Rac>;
 
 // Writes the outcome of one expression; false if it failed. `sor` 0: no line
 // number. Without options `modok` is null, and the output is the plain one.
-bool eredmenytIrMind(const Eredmeny& e, std::uint64_t sor, Kiiro& kiiro, const Modok* modok);
+template <class Sz>
+bool eredmenytIrMind(const EredmenyT<Sz>& e, std::uint64_t sor, Kiiro& kiiro, const ModokT<Sz>* modok);
+
+extern template bool eredmenytIrMind(const EredmenyT<Rac>&, std::uint64_t, Kiiro&, const ModokT<Rac>*);
+extern template bool eredmenytIrMind(const EredmenyT<NagyRac>&, std::uint64_t, Kiiro&, const ModokT<NagyRac>*);
 
 // The same, with the common case, a value without options, inline: it is
 // what most lines come to.
-inline bool eredmenytIr(const Eredmeny& e, std::uint64_t sor, Kiiro& kiiro, const Modok* modok)
+template <class Sz>
+inline bool eredmenytIr(const EredmenyT<Sz>& e, std::uint64_t sor, Kiiro& kiiro, const ModokT<Sz>* modok)
 {
     if (modok == nullptr && e.fajta == Eredmeny::Ertek) {
         kiiro.Ertek(e.ertek);

@@ -18,6 +18,8 @@ bool hosszu(std::string_view nev, Opciok& o) noexcept
         o.tizedes = true;
     } else if (nev == "normal") {
         o.normal = true;
+    } else if (nev == "unbounded") {
+        o.korlatlan = true;
     } else if (nev == "help") {
         o.teendo = Opciok::Sugo;
     } else if (nev == "version") {
@@ -35,6 +37,7 @@ bool rovid(char c, Opciok& o) noexcept
     case 's': o.lepesek = true; return true;
     case 'd': o.tizedes = true; return true;
     case 'n': o.normal = true; return true;
+    case 'u': o.korlatlan = true; return true;
     case 'h': o.teendo = Opciok::Sugo; return true;
     default: return false;
     }

@@ -25,6 +25,7 @@ struct Opciok {
     bool lepesek = false;   // -s, --steps
     bool tizedes = false;   // -d, --decimal
     bool normal = false;    // -n, --normal
+    bool korlatlan = false; // -u, --unbounded
     int elso = 1;
     const char* ismeretlen = nullptr;
 };

@@ -8,7 +8,9 @@
 #include <cstring>
 #include <string>
 
-int parbeszed(std::FILE* be, std::FILE* ki, std::FILE* hibaKi, Kiiro& kiiro, Elemzo& elemzo, const Modok* modok)
+template <class Sz>
+int parbeszed(std::FILE* be, std::FILE* ki, std::FILE* hibaKi, Kiiro& kiiro, ElemzoT<Sz>& elemzo,
+              const ModokT<Sz>* modok)
 {
     const char* const otthon = std::getenv("HOME");
     Terminal terminal(be, ki, otthon != nullptr && *otthon != '\0' ? std::string(otthon) + "/.racszamolo_history" : "");
@@ -19,16 +21,21 @@ int parbeszed(std::FILE* be, std::FILE* ki, std::FILE* hibaKi, Kiiro& kiiro, Ele
     };
     figyelmeztet();
     bool mind = true;
+    bool jelezve = false;  // the note on -u has been given
     std::uint64_t sor = 0;
     std::string s;
     while (kiiro.Jo() && terminal.Olvas("> ", s)) {
         elemzo.Resz(s);
-        const Eredmeny e = elemzo.Zar();
+        const EredmenyT<Sz> e = elemzo.Zar();
         terminal.Megjegyez(s);
         if (e.fajta == Eredmeny::Kilep) {
             break;
         }
         mind = eredmenytIr(e, ++sor, kiiro, modok) && mind;
+        if (!jelezve && korlatotNevez(e.fajta)) {
+            jelezve = true;
+            kiiro.Uzenet("note: -u computes without the 32-bit limit");
+        }
         kiiro.Lezar();
         figyelmeztet();
     }
@@ -43,3 +50,6 @@ int parbeszed(std::FILE* be, std::FILE* ki, std::FILE* hibaKi, Kiiro& kiiro, Ele
     }
     return kiiro.Lezar() && mind ? 0 : 1;
 }
+
+template int parbeszed(std::FILE*, std::FILE*, std::FILE*, Kiiro&, ElemzoT<Rac>&, const ModokT<Rac>*);
+template int parbeszed(std::FILE*, std::FILE*, std::FILE*, Kiiro&, ElemzoT<NagyRac>&, const ModokT<NagyRac>*);

@@ -13,7 +13,15 @@
 // in $HOME/.racszamolo_history (none without HOME), each line as it is
 // entered; a problem with it is a warning ("racszamolo: history file
 // '<path>': <reason>") and changes nothing else.
+// The first message of the session that names the 32-bit limit is followed
+// by "racszamolo: note: -u computes without the 32-bit limit".
 // Returns the exit status.
-int parbeszed(std::FILE* be, std::FILE* ki, std::FILE* hibaKi, Kiiro& kiiro, Elemzo& elemzo, const Modok* modok);
+template <class Sz>
+int parbeszed(std::FILE* be, std::FILE* ki, std::FILE* hibaKi, Kiiro& kiiro, ElemzoT<Sz>& elemzo,
+              const ModokT<Sz>* modok);
+
+extern template int parbeszed(std::FILE*, std::FILE*, std::FILE*, Kiiro&, ElemzoT<Rac>&, const ModokT<Rac>*);
+extern template int parbeszed(std::FILE*, std::FILE*, std::FILE*, Kiiro&, ElemzoT<NagyRac>&,
+                              const ModokT<NagyRac>*);
 
 #endif

@@ -35,16 +35,17 @@ int szovegKi(std::string_view s, std::FILE* ki, std::FILE* hibaKi)
 }
 
 // The expression in the arguments, or the input's lines, answered through
-// `kiiro`; the exit status. `ki` and `hibaKi` serve the terminal alone, and
-// a build without one (WebAssembly) does not use them.
+// `kiiro`, computing with Sz; the exit status. `ki` and `hibaKi` serve the
+// terminal alone, and a build without one (WebAssembly) does not use them.
+template <class Sz>
 int szamol(const Opciok& o, int argc, const char* const* argv, std::FILE* be, [[maybe_unused]] std::FILE* ki,
            [[maybe_unused]] std::FILE* hibaKi, Kiiro& kiiro)
 {
     const int elso = o.elso;
-    Elemzo elemzo;
-    Lepesnaplo naplo;
-    const Modok modok{o.tizedes, o.normal, o.lepesek ? &naplo : nullptr};
-    const Modok* const m = o.lepesek || o.tizedes || o.normal ? &modok : nullptr;
+    ElemzoT<Sz> elemzo;
+    LepesnaploT<Sz> naplo;
+    const ModokT<Sz> modok{o.tizedes, o.normal, o.lepesek ? &naplo : nullptr};
+    const ModokT<Sz>* const m = o.lepesek || o.tizedes || o.normal ? &modok : nullptr;
     if (o.lepesek) {
         elemzo.Figyel(&naplo);
     }
@@ -81,7 +82,7 @@ int szamol(const Opciok& o, int argc, const char* const* argv, std::FILE* be, [[
                 break;
             }
             elemzo.Resz(p, uj);
-            const Eredmeny e = elemzo.Zar();
+            const EredmenyT<Sz> e = elemzo.Zar();
             if (e.fajta == Eredmeny::Kilep) {
                 kilep = true;
                 break;
@@ -108,13 +109,14 @@ int szamol(const Opciok& o, int argc, const char* const* argv, std::FILE* be, [[
     return kiiro.Lezar() && mind ? 0 : 1;
 }
 
-// The same; out of memory, what has been answered so far is written out
-// before the exception goes on.
+// The same, with Rac or (-u) NagyRac; out of memory, what has been answered
+// so far is written out before the exception goes on.
 int futtat(const Opciok& o, int argc, const char* const* argv, std::FILE* be, std::FILE* ki, std::FILE* hibaKi)
 {
     Kiiro kiiro(ki, hibaKi);
     try {
-        return szamol(o, argc, argv, be, ki, hibaKi, kiiro);
+        return o.korlatlan ? szamol<NagyRac>(o, argc, argv, be, ki, hibaKi, kiiro)
+                           : szamol<Rac>(o, argc, argv, be, ki, hibaKi, kiiro);
     } catch (const std::bad_alloc&) {
         kiiro.Lezar();
         throw;

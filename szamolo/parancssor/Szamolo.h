@@ -25,7 +25,9 @@
 // keep their order when both streams reach the same file. With -d a result
 // is "(n/d) = E\n", E its decimal value; with -n "(n/d)" gives way to the
 // normal form (Normal.h), so "n/d\n" or "n/d = E\n"; with -s the line's steps come
-// before its result or message, unless its problem has a column.
+// before its result or message, unless its problem has a column. With -u the
+// numbers are NagyRac's, without the 32-bit limit; at a terminal, the first
+// message that names that limit is followed by a note on -u.
 //
 // Returns the exit status: 0 when every expression was evaluated, 1 when one
 // failed or `ki` could not be written (reported as "racszamolo: write error:

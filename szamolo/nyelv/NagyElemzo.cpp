@@ -1,0 +1,5 @@
+#include "Elemzo.h"
+
+#include "ElemzoTorzs.h"
+
+template class ElemzoT<NagyRac>;
