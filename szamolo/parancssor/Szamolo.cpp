@@ -35,10 +35,11 @@ int szovegKi(std::string_view s, std::FILE* ki, std::FILE* hibaKi)
 }
 
 // The expression in the arguments, or the input's lines, answered through
-// `kiiro`, computing with Sz; the exit status.
+// `kiiro`, computing with Sz; the exit status. `ki` and `hibaKi` serve the
+// terminal alone, and a build without one (WebAssembly) does not use them.
 template <class Sz>
-int szamol(const Opciok& o, int argc, const char* const* argv, std::FILE* be, std::FILE* ki, std::FILE* hibaKi,
-           Kiiro& kiiro)
+int szamol(const Opciok& o, int argc, const char* const* argv, std::FILE* be, [[maybe_unused]] std::FILE* ki,
+           [[maybe_unused]] std::FILE* hibaKi, Kiiro& kiiro)
 {
     const int elso = o.elso;
     ElemzoT<Sz> elemzo;

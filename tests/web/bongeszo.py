@@ -1,0 +1,278 @@
+"""The web page in Chromium, driven by selenium as a person would use it.
+
+The page is opened twice, from the file system and from a server started
+here on 127.0.0.1 at a free port. Each time lines are typed into the text
+area and the option boxes ticked, and what the page shows for each line is
+compared with what the native racszamolo writes for the same lines and
+options; an error's caret must stand under the character its column names.
+Screenshots at a wide and a narrow size (and one in the dark scheme) go into
+the folder given.
+
+    python3 bongeszo.py SITE_DIR RACSZAMOLO SCREENSHOT_DIR
+
+Chromium is found on PATH (chromium, chromium-browser) unless the environment
+names it in RACSZAMOLO_CHROMIUM; chromedriver likewise (RACSZAMOLO_CHROMEDRIVER).
+"""
+
+import functools
+import http.server
+import os
+import pathlib
+import shutil
+import subprocess
+import sys
+import tempfile
+import threading
+import unittest
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import WebDriverWait
+
+SITE = pathlib.Path(sys.argv[1]).resolve()
+RACSZAMOLO = sys.argv[2]
+KEPEK = pathlib.Path(sys.argv[3])
+
+LINES = [
+    "1/3 + 3/6",
+    "",
+    "x = 2/3",
+    "ans * 3/4 - x",
+    "# a comment",
+    "2 + $",
+    "(2/3)^-2 / y",
+    "1/0",
+    "0.1 + 0.2",
+    "1 \u00e9",
+    "22/7",
+    "1/3 - 1/3",
+    "65536 * 65536",
+    "(1/2)^31",
+    "floor(22/7) + approx(0.333, 10)",
+]
+# The lines above with a message that names a column, and the character
+# (its index in the line) the caret must stand under.
+CARETS = {6: 4, 7: 11, 10: 2}
+
+WIDE = (1280, 900)
+NARROW = (390, 844)
+
+
+def program(lines, flags):
+    """What the native program writes for each line: the output of the first
+    i lines less that of the first i - 1."""
+    outputs = []
+    before = b""
+    for i in range(1, len(lines) + 1):
+        run = subprocess.run([RACSZAMOLO, *flags], input="\n".join(lines[:i]).encode(),
+                             stdout=subprocess.PIPE, stderr=subprocess.STDOUT, check=False)
+        assert run.stdout.startswith(before), "the output of fewer lines is not a prefix"
+        outputs.append(run.stdout[len(before):].decode().removesuffix("\n"))
+        before = run.stdout
+    return outputs
+
+
+def knows(flag):
+    """Whether the native program takes the flag (an unknown one gives status 2)."""
+    return subprocess.run([RACSZAMOLO, flag], input=b"", stdout=subprocess.DEVNULL,
+                          stderr=subprocess.DEVNULL, check=False).returncode != 2
+
+
+BOXES = {"steps": "-s", "decimal": "-d", "normal": "-n", "unbounded": "-u"}
+# The options in the order of the scenarios, and some combined; those the
+# program does not take (yet) are left out, and their boxes must be disabled.
+SCENARIOS = [[], ["steps"], ["decimal"], ["steps", "decimal"], ["normal"], ["unbounded"],
+             ["normal", "decimal", "unbounded"], ["steps", "unbounded"]]
+
+
+def chromium():
+    options = webdriver.ChromeOptions()
+    binary = os.environ.get("RACSZAMOLO_CHROMIUM") or shutil.which("chromium") or shutil.which("chromium-browser")
+    if binary:
+        options.binary_location = binary
+    options.add_argument("--headless")
+    if os.geteuid() == 0:
+        options.add_argument("--no-sandbox")
+    for flag in ("--disable-gpu", "--disable-background-networking", "--disable-component-update",
+                 "--disable-sync", "--no-first-run", "--disable-dev-shm-usage"):
+        options.add_argument(flag)
+    profile = tempfile.mkdtemp(prefix="racszamolo-chromium-")
+    options.add_argument("--user-data-dir=" + profile)
+    driver_path = os.environ.get("RACSZAMOLO_CHROMEDRIVER") or shutil.which("chromedriver")
+    service = Service(executable_path=driver_path) if driver_path else Service()
+    return webdriver.Chrome(service=service, options=options), profile
+
+
+class Server:
+    """A static server for SITE on 127.0.0.1, at a port the system picks."""
+
+    def __enter__(self):
+        handler = functools.partial(Quiet, directory=str(SITE))
+        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
+        self.thread.start()
+        return f"http://127.0.0.1:{self.httpd.server_address[1]}/index.html"
+
+    def __exit__(self, *exc):
+        self.httpd.shutdown()
+        self.httpd.server_close()
+        self.thread.join()
+
+
+class Quiet(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+class Oldal(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        KEPEK.mkdir(parents=True, exist_ok=True)
+        cls.driver, cls.profile = chromium()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.driver.quit()
+        shutil.rmtree(cls.profile, ignore_errors=True)
+
+    def open(self, url):
+        d = self.driver
+        d.set_window_size(*WIDE)
+        d.get(url)
+        WebDriverWait(d, 20).until(
+            lambda d: d.find_element(By.ID, "allapot").text.split(" ")[0].isdigit())
+        self.assertEqual(d.title, "racszamolo: exact fractions in the browser")
+
+    def settle(self):
+        """Waits two frames, so that the page has updated."""
+        self.driver.execute_async_script(
+            "const done = arguments[0]; requestAnimationFrame(() => requestAnimationFrame(done));")
+
+    def shown(self):
+        return self.driver.execute_script(
+            "return Array.from(document.getElementById('eredmenyek').children,"
+            " (li) => [li.tagName, li.dataset.sor, li.textContent]);")
+
+    def type_lines(self, lines):
+        area = self.driver.find_element(By.ID, "kifejezesek")
+        area.click()
+        area.send_keys(Keys.CONTROL, "a")
+        area.send_keys(Keys.DELETE)
+        area.send_keys("\n".join(lines))
+        self.settle()
+        self.assertEqual(area.get_attribute("value"), "\n".join(lines))
+
+    def tick(self, wanted):
+        """Sets the option boxes, by the keyboard: focus and Space."""
+        for name, flag in BOXES.items():
+            box = self.driver.find_element(By.ID, name)
+            label = self.driver.find_element(By.CSS_SELECTOR, f"label[for={name}]")
+            self.assertTrue(label.text.startswith(name))
+            self.assertEqual(box.is_enabled(), knows(flag), f"box {name}")
+            if box.is_selected() != (name in wanted):
+                box.send_keys(Keys.SPACE)
+            self.assertEqual(box.is_selected(), name in wanted)
+        self.settle()
+
+    def check_against_program(self, boxes):
+        flags = [BOXES[b] for b in boxes]
+        self.tick(boxes)
+        expected = program(LINES, flags)
+        shown = self.shown()
+        self.assertEqual([s[:2] for s in shown], [["LI", str(i)] for i in range(1, len(LINES) + 1)])
+        for i, (want, (_, _, got)) in enumerate(zip(expected, shown), 1):
+            self.assertEqual(got, want, f"line {i} with {flags}")
+
+    def check_caret(self, line, index):
+        boxes = self.driver.execute_script("""
+            const li = document.querySelector('#eredmenyek li[data-sor="' + arguments[0] + '"]');
+            const root = li.querySelector('.forras').shadowRoot;
+            const text = root.querySelector('[part=sor]').firstChild;
+            const range = document.createRange();
+            range.setStart(text, arguments[1]);
+            range.setEnd(text, arguments[1] + 1);
+            const c = range.getBoundingClientRect();
+            const k = root.querySelector('[part=kalap]').getBoundingClientRect();
+            return [c.left, c.right, c.bottom, k.left, k.right, k.top, k.width];
+        """, line, index)
+        c_left, c_right, c_bottom, k_left, k_right, k_top, k_width = boxes
+        self.assertGreater(k_width, 0, f"no caret for line {line}")
+        self.assertAlmostEqual(k_left, c_left, delta=0.5, msg=f"caret of line {line}")
+        self.assertLessEqual(k_right, c_right + 0.5, f"caret of line {line}")
+        self.assertGreaterEqual(k_top, c_bottom - 0.5, f"caret of line {line} is not below its character")
+
+    def run_page(self, url, name):
+        d = self.driver
+        self.open(url)
+        self.type_lines(LINES)
+        # By the keyboard: Tab leaves the text area for the first option box.
+        d.find_element(By.ID, "kifejezesek").send_keys(Keys.TAB)
+        self.assertEqual(d.switch_to.active_element.get_attribute("id"), "steps")
+        for boxes in SCENARIOS:
+            if all(knows(BOXES[b]) for b in boxes):
+                with self.subTest(url=url, boxes=boxes):
+                    self.check_against_program(boxes)
+        self.tick([])
+        for line, index in CARETS.items():
+            self.check_caret(line, index)
+        # A tab before the problem: the caret still stands under it.
+        d.execute_script("const t = document.getElementById('kifejezesek');"
+                         " t.value = '\\t 2 *\\t$'; t.dispatchEvent(new Event('input'));")
+        self.settle()
+        self.assertEqual(self.shown(), [["LI", "1", "racszamolo: line 1, column 7: unexpected '$'"]])
+        self.check_caret(1, 6)
+
+        self.type_lines(LINES)
+        self.tick(["steps"])
+        d.save_screenshot(str(KEPEK / f"{name}-wide.png"))
+        d.set_window_size(*NARROW)
+        self.settle()
+        width = d.execute_script("return document.documentElement.scrollWidth;")
+        inner = d.execute_script("return window.innerWidth;")
+        self.assertLessEqual(width, inner, "the narrow page scrolls sideways")
+        # Below the text area, in a narrow window: the results.
+        d.execute_script("document.getElementById('eredmenyek-cim').scrollIntoView();")
+        d.save_screenshot(str(KEPEK / f"{name}-narrow.png"))
+        d.set_window_size(*WIDE)
+
+    def test_from_file(self):
+        self.run_page((SITE / "index.html").as_uri(), "file")
+
+    def test_from_server(self):
+        with Server() as url:
+            self.run_page(url, "http")
+
+    def test_paste_of_six_megabytes(self):
+        """333,336 lines at once, as a paste puts them into the text area."""
+        self.open((SITE / "index.html").as_uri())
+        self.driver.execute_script(
+            "const t = document.getElementById('kifejezesek');"
+            " t.value = 'x = 0\\n' + 'x = 1/3 + 3/6 - x\\n'.repeat(333334);"
+            " t.dispatchEvent(new Event('input'));")
+        WebDriverWait(self.driver, 240, poll_frequency=0.5).until(
+            lambda d: d.find_element(By.ID, "allapot").text == "333336 lines, no messages")
+        last = self.driver.execute_script(
+            "const c = document.getElementById('eredmenyek').children;"
+            " return [c.length, c[333334].dataset.sor, c[333334].textContent, c[333335].textContent];")
+        # x is 5/6 after an odd number of lines, 0/36 after an even one.
+        self.assertEqual(last, [333336, "333335", "(0/36)", ""])
+
+    def test_dark(self):
+        self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia",
+                                    {"features": [{"name": "prefers-color-scheme", "value": "dark"}]})
+        try:
+            self.open((SITE / "index.html").as_uri())
+            background = self.driver.execute_script(
+                "return getComputedStyle(document.body).backgroundColor;")
+            self.assertEqual(background, "rgb(22, 24, 27)")
+            self.type_lines(LINES)
+            self.tick(["decimal"])
+            self.driver.save_screenshot(str(KEPEK / "file-dark-wide.png"))
+        finally:
+            self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1], verbosity=2)

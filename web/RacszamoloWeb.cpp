@@ -1,0 +1,67 @@
+// The calculator's entry point for the web page: the command-line driver
+// itself, on streams that the page's script provides.
+//
+// The script (szamolo.js) registers three devices before each run:
+// kBemenet hands over the text, at most one line per read in the page's mode,
+// and kKimenet and kHiba take what the driver writes to standard output and
+// standard error. Since the driver answers each block it reads before it
+// reads again (Szamolo.h), what arrives between two reads belongs to the line
+// the first one ended. The options are the program's own command-line flags.
+
+#include "Szamolo.h"
+
+#include <emscripten/emscripten.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* kBemenet = "/dev/racszamolo_be";
+constexpr const char* kKimenet = "/dev/racszamolo_ki";
+constexpr const char* kHiba = "/dev/racszamolo_hiba";
+
+}  // namespace
+
+// Runs racszamolo with `kapcsolok`, its flags separated by spaces ("-s -d"),
+// reading kBemenet to its end or to a quit line. Returns the exit status;
+// 1 if a device cannot be opened.
+extern "C" EMSCRIPTEN_KEEPALIVE int racszamolo_futtat(const char* kapcsolok)
+{
+    std::vector<std::string> szavak{"racszamolo"};
+    std::string szo;
+    for (const char* p = kapcsolok;; ++p) {
+        if (*p == ' ' || *p == '\0') {
+            if (!szo.empty()) {
+                szavak.push_back(szo);
+                szo.clear();
+            }
+            if (*p == '\0') {
+                break;
+            }
+        } else {
+            szo += *p;
+        }
+    }
+    // "--": whatever the flags hold, the lines come from the input.
+    szavak.emplace_back("--");
+    std::vector<const char*> argv;
+    for (const std::string& s : szavak) {
+        argv.push_back(s.c_str());
+    }
+
+    std::FILE* be = std::fopen(kBemenet, "rb");
+    std::FILE* ki = std::fopen(kKimenet, "wb");
+    std::FILE* hiba = std::fopen(kHiba, "wb");
+    int allapot = 1;
+    if (be != nullptr && ki != nullptr && hiba != nullptr) {
+        allapot = szamolo(static_cast<int>(argv.size()), argv.data(), be, ki, hiba);
+    }
+    for (std::FILE* f : {be, ki, hiba}) {
+        if (f != nullptr) {
+            std::fclose(f);
+        }
+    }
+    return allapot;
+}

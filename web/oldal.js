@@ -1,0 +1,164 @@
+// The page: the text area's lines go through the calculator (szamolo.js) on
+// every change, and #eredmenyek gets one item per line, in order, whose text
+// is exactly what racszamolo writes for that line. What the page adds for
+// the eye (the line echoed, the caret under a message's column) is outside
+// the item's text, in an attribute that CSS shows or in a shadow tree, and
+// hidden from screen readers, which read the message itself.
+(function () {
+    'use strict';
+
+    const kifejezesek = document.getElementById('kifejezesek');
+    const eredmenyek = document.getElementById('eredmenyek');
+    const allapot = document.getElementById('allapot');
+    const dobozok = Array.from(document.querySelectorAll('input[data-kapcsolo]'));
+    const kOszlop = /^racszamolo: line \d+, column (\d+): /;
+    const kodolo = new TextEncoder();
+    const dekoder = new TextDecoder();
+
+    const kSzelet = 1000;  // items shown at once; the rest of a long text a frame later
+
+    let szamolo = null;
+    let varakozik = false;
+    let generacio = 0;  // counts the updates; an older one stops
+
+    function kapcsolok() {
+        return dobozok.filter((d) => d.checked).map((d) => d.dataset.kapcsolo);
+    }
+
+    // The line as typed, for the eye: the text of an attribute that CSS
+    // shows, cheap for many lines. For a message with a column, the line is
+    // in a shadow tree instead, with a caret beneath the byte it names: an
+    // invisible copy of the text before that byte, then '^', so the caret
+    // lines up whatever the characters' widths.
+    function forrasElem(forras, oszlop) {
+        const gazda = document.createElement('span');
+        gazda.className = 'forras';
+        gazda.setAttribute('aria-hidden', 'true');
+        if (oszlop === 0) {
+            gazda.dataset.forras = forras;
+            return gazda;
+        }
+        const arnyek = gazda.attachShadow({ mode: 'open' });
+        const sor = document.createElement('span');
+        sor.setAttribute('part', 'sor');
+        sor.textContent = forras;
+        const jelzo = document.createElement('span');
+        jelzo.setAttribute('part', 'jelzo');
+        const elotte = document.createElement('span');
+        elotte.setAttribute('part', 'elotte');
+        // Columns count bytes; the text before the byte is what the bytes
+        // before it decode to.
+        elotte.textContent = dekoder.decode(kodolo.encode(forras).subarray(0, oszlop - 1));
+        const kalap = document.createElement('span');
+        kalap.setAttribute('part', 'kalap');
+        kalap.textContent = '^';
+        jelzo.append(elotte, kalap);
+        arnyek.append(sor, jelzo);
+        return gazda;
+    }
+
+    // Fills the item of one line: nothing when the program writes nothing for
+    // it; otherwise the line echoed, then each line written (step lines,
+    // result or message), separated by newlines in the item's text.
+    function kitolt(li, forras, ki, hiba) {
+        li.replaceChildren();
+        li.className = hiba !== '' ? 'hibas' : '';
+        if (ki === '') {
+            return;
+        }
+        const m = kOszlop.exec(hiba);
+        li.append(forrasElem(forras, m !== null ? Number(m[1]) : 0));
+        const sorok = ki.slice(0, -1).split('\n');
+        sorok.forEach((s, i) => {
+            if (i > 0) {
+                li.append('\n');
+            }
+            const span = document.createElement('span');
+            span.className = hiba !== '' && i === sorok.length - 1 ? 'uzenet' : s.startsWith('  ') ? 'lepes' : 'ertek';
+            span.textContent = s;
+            li.append(span);
+        });
+    }
+
+    // Brings the items up to date, touching only those whose line or output
+    // changed, so that typing in a long text stays quick. Of a long text the
+    // first kSzelet items are shown at once and the rest in the next frame,
+    // all together: each addition to a long list costs the browser a pass
+    // over all of it. A newer change stops an older one.
+    function frissit() {
+        varakozik = false;
+        const sajat = ++generacio;
+        const szoveg = kifejezesek.value;
+        let sorok;
+        try {
+            sorok = szamolo.szamol(szoveg, kapcsolok(), true).sorok;
+        } catch (hiba) {
+            allapot.textContent = 'The calculator stopped: ' + hiba;
+            return;
+        }
+        const forrasok = szoveg.split('\n');
+        const elemek = Array.from(eredmenyek.children);
+        for (let i = elemek.length - 1; i >= sorok.length; --i) {
+            elemek[i].remove();
+        }
+        const uzenetek = sorok.reduce((n, s) => n + (s.hiba !== '' ? 1 : 0), 0);
+        const osszegzes = sorok.length + (sorok.length === 1 ? ' line' : ' lines') + ', ' +
+            (uzenetek === 0 ? 'no messages' : uzenetek === 1 ? '1 message' : uzenetek + ' messages');
+        let i = 0;
+        function szelet() {
+            if (sajat !== generacio) {
+                return;
+            }
+            const ujak = document.createDocumentFragment();
+            for (const vege = i === 0 ? Math.min(sorok.length, kSzelet) : sorok.length; i < vege; ++i) {
+                let li = elemek[i];
+                if (li === undefined) {
+                    li = document.createElement('li');
+                    li.dataset.sor = String(i + 1);
+                    ujak.append(li);
+                }
+                const s = sorok[i];
+                const kulcs = forrasok[i] + '\n' + s.szoveg + '\n' + s.hiba;
+                if (li.kulcs !== kulcs) {
+                    li.kulcs = kulcs;
+                    kitolt(li, forrasok[i], s.szoveg, s.hiba);
+                }
+            }
+            eredmenyek.append(ujak);
+            if (i < sorok.length) {
+                allapot.textContent = 'Showing ' + i + ' of ' + osszegzes + '…';
+                requestAnimationFrame(szelet);
+            } else {
+                allapot.textContent = osszegzes;
+            }
+        }
+        szelet();
+    }
+
+    // At most once a frame, however fast the keys come.
+    function utemez() {
+        if (szamolo !== null && !varakozik) {
+            varakozik = true;
+            requestAnimationFrame(frissit);
+        }
+    }
+
+    kifejezesek.addEventListener('input', utemez);
+    dobozok.forEach((d) => d.addEventListener('change', utemez));
+
+    RacSzamolo.betolt(RacszamoloModul).then((sz) => {
+        szamolo = sz;
+        // A box whose flag this build of the program does not know (exit
+        // status 2) is shown, but cannot be ticked.
+        dobozok.forEach((d) => {
+            if (szamolo.szamol('', [d.dataset.kapcsolo], false).allapot === 2) {
+                d.checked = false;
+                d.disabled = true;
+                document.getElementById(d.id + '-sugo').append(' (not in this version)');
+            }
+        });
+        frissit();
+    }, (hiba) => {
+        allapot.textContent = 'The calculator could not be loaded: ' + hiba;
+    });
+})();
