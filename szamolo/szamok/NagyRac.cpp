@@ -1,5 +1,6 @@
 #include "NagyRac.h"
 
+#include <charconv>
 #include <cstdint>
 #include <numeric>
 #include <limits>
@@ -32,6 +33,77 @@ std::uint64_t bitek(const NagyEgesz& x)
 #else
     return static_cast<std::uint64_t>(bmp::msb(x.sign() < 0 ? NagyEgesz(-x) : x)) + 1;  // small ones stay in place
 #endif
+}
+
+// x in a machine word, when |x| < 2^63: the parts of most values, which
+// the arithmetic below keeps out of the multiprecision code.
+bool kicsi(const NagyEgesz& x, std::int64_t& v)
+{
+    if (bitek(x) > 63) {
+        return false;
+    }
+    v = x.convert_to<std::int64_t>();
+    return true;
+}
+
+// r = a * b and r = a + b, false where the result does not fit.
+bool szoroz(std::int64_t a, std::int64_t b, std::int64_t& r)
+{
+#if defined(__GNUC__)
+    return !__builtin_mul_overflow(a, b, &r);
+#else
+    constexpr std::int64_t m = std::numeric_limits<std::int64_t>::max();
+    const std::uint64_t ua = a < 0 ? 0 - static_cast<std::uint64_t>(a) : static_cast<std::uint64_t>(a);
+    const std::uint64_t ub = b < 0 ? 0 - static_cast<std::uint64_t>(b) : static_cast<std::uint64_t>(b);
+    if (ua != 0 && ub > static_cast<std::uint64_t>(m) / ua) {
+        return false;  // also refuses -2^63 itself, which only costs the long way
+    }
+    r = a * b;
+    return true;
+#endif
+}
+
+bool osszead(std::int64_t a, std::int64_t b, std::int64_t& r)
+{
+#if defined(__GNUC__)
+    return !__builtin_add_overflow(a, b, &r);
+#else
+    constexpr std::int64_t m = std::numeric_limits<std::int64_t>::max();
+    if ((b > 0 && a > m - b) || (b < 0 && a < -m - 1 - b)) {
+        return false;
+    }
+    r = a + b;
+    return true;
+#endif
+}
+
+// |x| as an unsigned word, -2^63 included.
+std::uint64_t magnitudo(std::int64_t x)
+{
+    return x < 0 ? 0 - static_cast<std::uint64_t>(x) : static_cast<std::uint64_t>(x);
+}
+
+// x / g for a positive divisor g of |x|, the sign kept.
+std::int64_t osztva(std::int64_t x, std::uint64_t g)
+{
+    if (g == 1) {
+        return x;
+    }
+    const std::uint64_t m = magnitudo(x) / g;  // below 2^63, as g >= 2
+    return x < 0 ? -static_cast<std::int64_t>(m) : static_cast<std::int64_t>(m);
+}
+
+// Appends x in decimal.
+void szambol(std::string& s, const NagyEgesz& x)
+{
+    std::int64_t v;
+    if (kicsi(x, v)) {
+        char b[24];
+        const auto e = std::to_chars(b, b + sizeof b, v);
+        s.append(b, e.ptr);
+    } else {
+        s += x.str();
+    }
 }
 
 // gcd(|a|, |b|). cpp_int's gcd takes time with the longer one's length, so
@@ -163,8 +235,53 @@ NagyNyers nyersEredmeny(char op, const NagyRac& a, const NagyRac& b)
     return e;
 }
 
+// a op b in machine words, as nyersEredmeny forms and reduces it; false
+// where a part or an intermediate does not fit in a word.
+bool NagyRac::KicsiMuvelet(char op, const NagyRac& a, const NagyRac& b, NagyRac& e)
+{
+    std::int64_t x, y, u, v;
+    if (!kicsi(a.szamlalo, x) || !kicsi(a.nevezo, y) || !kicsi(b.szamlalo, u) || !kicsi(b.nevezo, v)) {
+        return false;
+    }
+    std::int64_t n, d;
+    switch (op) {
+    case '+':
+    case '-': {
+        std::int64_t xv, uy;
+        if (!szoroz(x, v, xv) || !szoroz(op == '+' ? u : -u, y, uy) || !osszead(xv, uy, n)) {
+            return false;
+        }
+        if (!szoroz(y, v, d)) {
+            return false;
+        }
+        break;
+    }
+    case '*':
+        if (!szoroz(x, u, n) || !szoroz(y, v, d)) {
+            return false;
+        }
+        break;
+    default:  // '/'
+        if (!szoroz(x, v, n) || !szoroz(y, u, d)) {
+            return false;
+        }
+        break;
+    }
+    if (n != 0) {
+        const std::uint64_t g = std::gcd(magnitudo(n), magnitudo(d));
+        n = osztva(n, g);
+        d = osztva(d, g);
+    }
+    e = Reszekbol(NagyEgesz(n), NagyEgesz(d));
+    return true;
+}
+
 NagyRac NagyRac::Muvelet(char op, const NagyRac& a, const NagyRac& b)
 {
+    NagyRac gyors;
+    if (KicsiMuvelet(op, a, b, gyors)) {
+        return gyors;
+    }
     // The shorter way pays where the numbers span several machine words;
     // for small ones the raw parts take fewer steps.
     if (a.relativPrim && b.relativPrim && bitek(a.nevezo) + bitek(b.nevezo) > 128) {
@@ -256,7 +373,12 @@ NagyRac NagyRac::Egyszerusitett() const
 
 std::string NagyRac::Szoveg() const
 {
-    return "(" + szamlalo.str() + "/" + nevezo.str() + ")";
+    std::string s = "(";
+    szambol(s, szamlalo);
+    s += '/';
+    szambol(s, nevezo);
+    s += ')';
+    return s;
 }
 
 NagyRac NagyRac::Korlatozott(const NagyEgesz& m) const

@@ -84,6 +84,8 @@ private:
     static NagyRac Reszekbol(NagyEgesz n, NagyEgesz d);
     // a op b for one of + - * /, the divisor checked.
     static NagyRac Muvelet(char op, const NagyRac& a, const NagyRac& b);
+    // The same in machine words: false, e untouched, where they do not suffice.
+    static bool KicsiMuvelet(char op, const NagyRac& a, const NagyRac& b, NagyRac& e);
     // The same for operands with relatively prime parts.
     static NagyRac PrimMuvelet(char op, const NagyRac& a, const NagyRac& b);
 
