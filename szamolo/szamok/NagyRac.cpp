@@ -37,7 +37,7 @@ std::uint64_t bitek(const NagyEgesz& x)
 
 // x in a machine word, when |x| < 2^63: the parts of most values, which
 // the arithmetic below keeps out of the multiprecision code.
-bool kicsi(const NagyEgesz& x, std::int64_t& v)
+bool szoban(const NagyEgesz& x, std::int64_t& v)
 {
     if (bitek(x) > 63) {
         return false;
@@ -94,16 +94,16 @@ std::int64_t osztva(std::int64_t x, std::uint64_t g)
 }
 
 // Appends x in decimal.
+void szambol(std::string& s, std::int64_t x)
+{
+    char b[24];
+    const auto e = std::to_chars(b, b + sizeof b, x);
+    s.append(b, e.ptr);
+}
+
 void szambol(std::string& s, const NagyEgesz& x)
 {
-    std::int64_t v;
-    if (kicsi(x, v)) {
-        char b[24];
-        const auto e = std::to_chars(b, b + sizeof b, v);
-        s.append(b, e.ptr);
-    } else {
-        s += x.str();
-    }
+    s += x.str();
 }
 
 // gcd(|a|, |b|). cpp_int's gcd takes time with the longer one's length, so
@@ -162,27 +162,38 @@ std::pair<NagyEgesz, NagyEgesz> pozitivNevezovel(const NagyRac& a)
 
 }  // namespace
 
-NagyRac::NagyRac(const Rac& r) : szamlalo(r.Szamlalo()), nevezo(r.Nevezo())
+NagyRac::NagyRac(const Rac& r) : kSzamlalo(r.Szamlalo()), kNevezo(r.Nevezo())
 {
     relativPrim = std::gcd(std::int64_t{r.Szamlalo()}, std::int64_t{r.Nevezo()}) == 1;
 }
 
-NagyRac::NagyRac(NagyEgesz n) : szamlalo(std::move(n)), nevezo(1)
+NagyRac::NagyRac(NagyEgesz n)
 {
-    if (TulHosszuE(szamlalo)) {
+    if (TulHosszuE(n)) {
         throw TulHosszu;
     }
+    Tarol(std::move(n), NagyEgesz(1));
 }
 
-NagyRac::NagyRac(NagyEgesz p, NagyEgesz q) : szamlalo(std::move(p)), nevezo(std::move(q))
+NagyRac::NagyRac(NagyEgesz p, NagyEgesz q)
 {
-    if (nevezo.is_zero()) {
+    if (q.is_zero()) {
         throw NullaNevezo;
     }
-    if (TulHosszuE(szamlalo) || TulHosszuE(nevezo)) {
+    if (TulHosszuE(p) || TulHosszuE(q)) {
         throw TulHosszu;
     }
-    relativPrim = bmp::gcd(szamlalo, nevezo) == 1;
+    relativPrim = bmp::gcd(p, q) == 1;
+    Tarol(std::move(p), std::move(q));
+}
+
+void NagyRac::Tarol(NagyEgesz n, NagyEgesz d)
+{
+    kicsi = szoban(n, kSzamlalo) && szoban(d, kNevezo);
+    if (!kicsi) {
+        szamlalo = std::move(n);
+        nevezo = std::move(d);
+    }
 }
 
 bool NagyRac::TulHosszuE(const NagyEgesz& x)
@@ -201,8 +212,7 @@ NagyRac NagyRac::Reszekbol(NagyEgesz n, NagyEgesz d)
     }
     NagyRac r;
     r.relativPrim = !n.is_zero() || d == 1 || d == -1;
-    r.szamlalo = std::move(n);
-    r.nevezo = std::move(d);
+    r.Tarol(std::move(n), std::move(d));
     return r;
 }
 
@@ -239,10 +249,10 @@ NagyNyers nyersEredmeny(char op, const NagyRac& a, const NagyRac& b)
 // where a part or an intermediate does not fit in a word.
 bool NagyRac::KicsiMuvelet(char op, const NagyRac& a, const NagyRac& b, NagyRac& e)
 {
-    std::int64_t x, y, u, v;
-    if (!kicsi(a.szamlalo, x) || !kicsi(a.nevezo, y) || !kicsi(b.szamlalo, u) || !kicsi(b.nevezo, v)) {
+    if (!a.kicsi || !b.kicsi) {
         return false;
     }
+    const std::int64_t x = a.kSzamlalo, y = a.kNevezo, u = b.kSzamlalo, v = b.kNevezo;
     std::int64_t n, d;
     switch (op) {
     case '+':
@@ -272,7 +282,14 @@ bool NagyRac::KicsiMuvelet(char op, const NagyRac& a, const NagyRac& b, NagyRac&
         n = osztva(n, g);
         d = osztva(d, g);
     }
-    e = Reszekbol(NagyEgesz(n), NagyEgesz(d));
+    constexpr std::int64_t legkisebb = std::numeric_limits<std::int64_t>::min();
+    if (n == legkisebb || d == legkisebb) {
+        e = Reszekbol(NagyEgesz(n), NagyEgesz(d));  // -2^63 is kept as a multiprecision part
+    } else {
+        e.kSzamlalo = n;
+        e.kNevezo = d;
+        e.relativPrim = n != 0 || d == 1 || d == -1;
+    }
     return true;
 }
 
@@ -284,7 +301,7 @@ NagyRac NagyRac::Muvelet(char op, const NagyRac& a, const NagyRac& b)
     }
     // The shorter way pays where the numbers span several machine words;
     // for small ones the raw parts take fewer steps.
-    if (a.relativPrim && b.relativPrim && bitek(a.nevezo) + bitek(b.nevezo) > 128) {
+    if (a.relativPrim && b.relativPrim && bitek(a.Nevezo()) + bitek(b.Nevezo()) > 128) {
         return PrimMuvelet(op, a, b);
     }
     NagyNyers e = nyersEredmeny(op, a, b);
@@ -301,10 +318,10 @@ NagyRac NagyRac::Muvelet(char op, const NagyRac& a, const NagyRac& b)
 // signs. A zero keeps the raw denominator, formed as the raw product.
 NagyRac NagyRac::PrimMuvelet(char op, const NagyRac& a, const NagyRac& b)
 {
-    const NagyEgesz& x = a.szamlalo;
-    const NagyEgesz& y = a.nevezo;
-    const NagyEgesz& u = b.szamlalo;
-    const NagyEgesz& v = b.nevezo;
+    const NagyEgesz x = a.Szamlalo();
+    const NagyEgesz y = a.Nevezo();
+    const NagyEgesz u = b.Szamlalo();
+    const NagyEgesz v = b.Nevezo();
     if (op == '+' || op == '-') {
         // x/y +- u/v = (x*(v/g) +- u*(y/g)) / (y*(v/g)) with g = gcd(y, v);
         // what t and the denominator share divides g.
@@ -353,7 +370,7 @@ NagyRac NagyRac::operator*(const NagyRac& a) const
 
 NagyRac NagyRac::operator/(const NagyRac& a) const
 {
-    if (a.szamlalo.is_zero()) {
+    if (a.Elojel() == 0) {
         throw NullaNevezo;
     }
     return Muvelet('/', *this, a);
@@ -374,9 +391,15 @@ NagyRac NagyRac::Egyszerusitett() const
 std::string NagyRac::Szoveg() const
 {
     std::string s = "(";
-    szambol(s, szamlalo);
-    s += '/';
-    szambol(s, nevezo);
+    if (kicsi) {
+        szambol(s, kSzamlalo);
+        s += '/';
+        szambol(s, kNevezo);
+    } else {
+        szambol(s, szamlalo);
+        s += '/';
+        szambol(s, nevezo);
+    }
     s += ')';
     return s;
 }
@@ -387,7 +410,9 @@ NagyRac NagyRac::Korlatozott(const NagyEgesz& m) const
         throw NullaNevezo;
     }
     const NagyRac x = Egyszerusitett();
-    if (x.nevezo <= m) {
+    const NagyEgesz xn = x.Szamlalo();
+    const NagyEgesz xd = x.Nevezo();
+    if (xd <= m) {
         return x;
     }
     // The continued fraction of x = n/d: p1/q1 runs through its convergents
@@ -396,7 +421,7 @@ NagyRac NagyRac::Korlatozott(const NagyEgesz& m) const
     // the two neighbours of x among the fractions with denominators up to m,
     // one on each side.
     NagyEgesz p0 = 0, q0 = 1, p1 = 1, q1 = 0;
-    NagyEgesz n = x.szamlalo, d = x.nevezo;
+    NagyEgesz n = xn, d = xd;
     for (;;) {
         const NagyEgesz a = egeszResz(n, d);
         NagyEgesz q2 = q0 + a * q1;
@@ -416,8 +441,8 @@ NagyRac NagyRac::Korlatozott(const NagyEgesz& m) const
     const NagyEgesz pf = p0 + k * p1;
     const NagyEgesz qf = q0 + k * q1;
     // |x - p/q| compared as |xn*q - p*xd| / (xd*q), cross-multiplied.
-    const NagyEgesz t1 = bmp::abs(x.szamlalo * qf - pf * x.nevezo) * q1;
-    const NagyEgesz t2 = bmp::abs(x.szamlalo * q1 - p1 * x.nevezo) * qf;
+    const NagyEgesz t1 = bmp::abs(xn * qf - pf * xd) * q1;
+    const NagyEgesz t2 = bmp::abs(xn * q1 - p1 * xd) * qf;
     bool masodik;  // p1/q1
     if (t1 != t2) {
         masodik = t2 < t1;
