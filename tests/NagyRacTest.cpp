@@ -189,6 +189,56 @@ TEST(NagyRac, AgreesWithRacAndWith128Bits)
 }
 #endif
 
+// Parts at the edges of a machine word, where results move between words
+// and multiprecision numbers: every operation gives the raw result, formed
+// and reduced in multiprecision arithmetic.
+TEST(NagyRac, AgreesAtTheEdgesOfAWord)
+{
+    const NagyEgesz k63 = NagyEgesz(1) << 63;
+    const NagyEgesz reszek[] = {
+        0, 1, -1, 2, NagyEgesz(1) << 31, -(NagyEgesz(1) << 31), (NagyEgesz(1) << 31) - 1, -(NagyEgesz(1) << 32),
+        3037000499, -3037000500, NagyEgesz(1) << 62, k63 - 1, -(k63 - 1), k63, -k63, -(k63 + 1),
+    };
+    const char jelek[] = {'+', '-', '*', '/'};
+    for (const NagyEgesz& x : reszek) {
+        for (const NagyEgesz& y : reszek) {
+            if (y == 0) {
+                continue;
+            }
+            for (const NagyEgesz& u : reszek) {
+                for (const NagyEgesz& v : reszek) {
+                    if (v == 0) {
+                        continue;
+                    }
+                    for (const char jel : jelek) {
+                        SCOPED_TRACE(x.str() + "/" + y.str() + " " + jel + " " + u.str() + "/" + v.str());
+                        const NagyRac a(x, y);
+                        const NagyRac b(u, v);
+                        if (jel == '/' && u == 0) {
+                            EXPECT_EQ(dobott([&] { a / b; }), NagyRac::NullaNevezo);
+                            continue;
+                        }
+                        NagyEgesz n = jel == '+'   ? NagyEgesz(x * v + u * y)
+                                      : jel == '-' ? NagyEgesz(x * v - u * y)
+                                      : jel == '*' ? NagyEgesz(x * u)
+                                                   : NagyEgesz(x * v);
+                        NagyEgesz d = jel == '/' ? NagyEgesz(y * u) : NagyEgesz(y * v);
+                        if (n != 0) {
+                            const NagyEgesz g = bmp::gcd(n, d);
+                            n /= g;
+                            d /= g;
+                        }
+                        const NagyRac e = szamol(a, jel, b);
+                        ASSERT_EQ(e.Szamlalo(), n);
+                        ASSERT_EQ(e.Nevezo(), d);
+                        ASSERT_EQ(e.Szoveg(), "(" + n.str() + "/" + d.str() + ")");
+                    }
+                }
+            }
+        }
+    }
+}
+
 // Beyond 128 bits, identities that hold exactly.
 TEST(NagyRac, IdentitiesHoldBeyond128Bits)
 {

@@ -8,6 +8,7 @@
 #include "Elemzo.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -469,11 +470,15 @@ RACSZAMOLO_SOROS void ElemzoT<Sz>::Literal(const Szo& s, bool negativ, std::uint
             return;
         }
         NagyEgesz n;
-        if (!s.jegyek.empty()) {
+        std::int64_t kicsi = 0;  // up to 18 digits, read in a machine word
+        if (s.jegyek.size() <= 18) {
+            std::from_chars(s.jegyek.data(), s.jegyek.data() + s.jegyek.size(), kicsi);
+            n = negativ ? -kicsi : kicsi;
+        } else {
             n = NagyEgesz(std::string(s.jegyek));
-        }
-        if (negativ) {
-            n = -n;
+            if (negativ) {
+                n = -n;
+            }
         }
         Sz r(std::move(n));
         if (s.pont) {

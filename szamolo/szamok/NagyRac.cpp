@@ -1,5 +1,6 @@
 #include "NagyRac.h"
 
+#include <charconv>
 #include <cstdint>
 #include <numeric>
 #include <limits>
@@ -32,6 +33,77 @@ std::uint64_t bitek(const NagyEgesz& x)
 #else
     return static_cast<std::uint64_t>(bmp::msb(x.sign() < 0 ? NagyEgesz(-x) : x)) + 1;  // small ones stay in place
 #endif
+}
+
+// x in a machine word, when |x| < 2^63: the parts of most values, which
+// the arithmetic below keeps out of the multiprecision code.
+bool szoban(const NagyEgesz& x, std::int64_t& v)
+{
+    if (bitek(x) > 63) {
+        return false;
+    }
+    v = x.convert_to<std::int64_t>();
+    return true;
+}
+
+// r = a * b and r = a + b, false where the result does not fit.
+bool szoroz(std::int64_t a, std::int64_t b, std::int64_t& r)
+{
+#if defined(__GNUC__)
+    return !__builtin_mul_overflow(a, b, &r);
+#else
+    constexpr std::int64_t m = std::numeric_limits<std::int64_t>::max();
+    const std::uint64_t ua = a < 0 ? 0 - static_cast<std::uint64_t>(a) : static_cast<std::uint64_t>(a);
+    const std::uint64_t ub = b < 0 ? 0 - static_cast<std::uint64_t>(b) : static_cast<std::uint64_t>(b);
+    if (ua != 0 && ub > static_cast<std::uint64_t>(m) / ua) {
+        return false;  // also refuses -2^63 itself, which only costs the long way
+    }
+    r = a * b;
+    return true;
+#endif
+}
+
+bool osszead(std::int64_t a, std::int64_t b, std::int64_t& r)
+{
+#if defined(__GNUC__)
+    return !__builtin_add_overflow(a, b, &r);
+#else
+    constexpr std::int64_t m = std::numeric_limits<std::int64_t>::max();
+    if ((b > 0 && a > m - b) || (b < 0 && a < -m - 1 - b)) {
+        return false;
+    }
+    r = a + b;
+    return true;
+#endif
+}
+
+// |x| as an unsigned word, -2^63 included.
+std::uint64_t magnitudo(std::int64_t x)
+{
+    return x < 0 ? 0 - static_cast<std::uint64_t>(x) : static_cast<std::uint64_t>(x);
+}
+
+// x / g for a positive divisor g of |x|, the sign kept.
+std::int64_t osztva(std::int64_t x, std::uint64_t g)
+{
+    if (g == 1) {
+        return x;
+    }
+    const std::uint64_t m = magnitudo(x) / g;  // below 2^63, as g >= 2
+    return x < 0 ? -static_cast<std::int64_t>(m) : static_cast<std::int64_t>(m);
+}
+
+// Appends x in decimal.
+void szambol(std::string& s, std::int64_t x)
+{
+    char b[24];
+    const auto e = std::to_chars(b, b + sizeof b, x);
+    s.append(b, e.ptr);
+}
+
+void szambol(std::string& s, const NagyEgesz& x)
+{
+    s += x.str();
 }
 
 // gcd(|a|, |b|). cpp_int's gcd takes time with the longer one's length, so
@@ -90,27 +162,38 @@ std::pair<NagyEgesz, NagyEgesz> pozitivNevezovel(const NagyRac& a)
 
 }  // namespace
 
-NagyRac::NagyRac(const Rac& r) : szamlalo(r.Szamlalo()), nevezo(r.Nevezo())
+NagyRac::NagyRac(const Rac& r) : kSzamlalo(r.Szamlalo()), kNevezo(r.Nevezo())
 {
     relativPrim = std::gcd(std::int64_t{r.Szamlalo()}, std::int64_t{r.Nevezo()}) == 1;
 }
 
-NagyRac::NagyRac(NagyEgesz n) : szamlalo(std::move(n)), nevezo(1)
+NagyRac::NagyRac(NagyEgesz n)
 {
-    if (TulHosszuE(szamlalo)) {
+    if (TulHosszuE(n)) {
         throw TulHosszu;
     }
+    Tarol(std::move(n), NagyEgesz(1));
 }
 
-NagyRac::NagyRac(NagyEgesz p, NagyEgesz q) : szamlalo(std::move(p)), nevezo(std::move(q))
+NagyRac::NagyRac(NagyEgesz p, NagyEgesz q)
 {
-    if (nevezo.is_zero()) {
+    if (q.is_zero()) {
         throw NullaNevezo;
     }
-    if (TulHosszuE(szamlalo) || TulHosszuE(nevezo)) {
+    if (TulHosszuE(p) || TulHosszuE(q)) {
         throw TulHosszu;
     }
-    relativPrim = bmp::gcd(szamlalo, nevezo) == 1;
+    relativPrim = bmp::gcd(p, q) == 1;
+    Tarol(std::move(p), std::move(q));
+}
+
+void NagyRac::Tarol(NagyEgesz n, NagyEgesz d)
+{
+    kicsi = szoban(n, kSzamlalo) && szoban(d, kNevezo);
+    if (!kicsi) {
+        szamlalo = std::move(n);
+        nevezo = std::move(d);
+    }
 }
 
 bool NagyRac::TulHosszuE(const NagyEgesz& x)
@@ -129,8 +212,7 @@ NagyRac NagyRac::Reszekbol(NagyEgesz n, NagyEgesz d)
     }
     NagyRac r;
     r.relativPrim = !n.is_zero() || d == 1 || d == -1;
-    r.szamlalo = std::move(n);
-    r.nevezo = std::move(d);
+    r.Tarol(std::move(n), std::move(d));
     return r;
 }
 
@@ -163,11 +245,63 @@ NagyNyers nyersEredmeny(char op, const NagyRac& a, const NagyRac& b)
     return e;
 }
 
+// a op b in machine words, as nyersEredmeny forms and reduces it; false
+// where a part or an intermediate does not fit in a word.
+bool NagyRac::KicsiMuvelet(char op, const NagyRac& a, const NagyRac& b, NagyRac& e)
+{
+    if (!a.kicsi || !b.kicsi) {
+        return false;
+    }
+    const std::int64_t x = a.kSzamlalo, y = a.kNevezo, u = b.kSzamlalo, v = b.kNevezo;
+    std::int64_t n, d;
+    switch (op) {
+    case '+':
+    case '-': {
+        std::int64_t xv, uy;
+        if (!szoroz(x, v, xv) || !szoroz(op == '+' ? u : -u, y, uy) || !osszead(xv, uy, n)) {
+            return false;
+        }
+        if (!szoroz(y, v, d)) {
+            return false;
+        }
+        break;
+    }
+    case '*':
+        if (!szoroz(x, u, n) || !szoroz(y, v, d)) {
+            return false;
+        }
+        break;
+    default:  // '/'
+        if (!szoroz(x, v, n) || !szoroz(y, u, d)) {
+            return false;
+        }
+        break;
+    }
+    if (n != 0) {
+        const std::uint64_t g = std::gcd(magnitudo(n), magnitudo(d));
+        n = osztva(n, g);
+        d = osztva(d, g);
+    }
+    constexpr std::int64_t legkisebb = std::numeric_limits<std::int64_t>::min();
+    if (n == legkisebb || d == legkisebb) {
+        e = Reszekbol(NagyEgesz(n), NagyEgesz(d));  // -2^63 is kept as a multiprecision part
+    } else {
+        e.kSzamlalo = n;
+        e.kNevezo = d;
+        e.relativPrim = n != 0 || d == 1 || d == -1;
+    }
+    return true;
+}
+
 NagyRac NagyRac::Muvelet(char op, const NagyRac& a, const NagyRac& b)
 {
+    NagyRac gyors;
+    if (KicsiMuvelet(op, a, b, gyors)) {
+        return gyors;
+    }
     // The shorter way pays where the numbers span several machine words;
     // for small ones the raw parts take fewer steps.
-    if (a.relativPrim && b.relativPrim && bitek(a.nevezo) + bitek(b.nevezo) > 128) {
+    if (a.relativPrim && b.relativPrim && bitek(a.Nevezo()) + bitek(b.Nevezo()) > 128) {
         return PrimMuvelet(op, a, b);
     }
     NagyNyers e = nyersEredmeny(op, a, b);
@@ -184,10 +318,10 @@ NagyRac NagyRac::Muvelet(char op, const NagyRac& a, const NagyRac& b)
 // signs. A zero keeps the raw denominator, formed as the raw product.
 NagyRac NagyRac::PrimMuvelet(char op, const NagyRac& a, const NagyRac& b)
 {
-    const NagyEgesz& x = a.szamlalo;
-    const NagyEgesz& y = a.nevezo;
-    const NagyEgesz& u = b.szamlalo;
-    const NagyEgesz& v = b.nevezo;
+    const NagyEgesz x = a.Szamlalo();
+    const NagyEgesz y = a.Nevezo();
+    const NagyEgesz u = b.Szamlalo();
+    const NagyEgesz v = b.Nevezo();
     if (op == '+' || op == '-') {
         // x/y +- u/v = (x*(v/g) +- u*(y/g)) / (y*(v/g)) with g = gcd(y, v);
         // what t and the denominator share divides g.
@@ -236,7 +370,7 @@ NagyRac NagyRac::operator*(const NagyRac& a) const
 
 NagyRac NagyRac::operator/(const NagyRac& a) const
 {
-    if (a.szamlalo.is_zero()) {
+    if (a.Elojel() == 0) {
         throw NullaNevezo;
     }
     return Muvelet('/', *this, a);
@@ -256,7 +390,18 @@ NagyRac NagyRac::Egyszerusitett() const
 
 std::string NagyRac::Szoveg() const
 {
-    return "(" + szamlalo.str() + "/" + nevezo.str() + ")";
+    std::string s = "(";
+    if (kicsi) {
+        szambol(s, kSzamlalo);
+        s += '/';
+        szambol(s, kNevezo);
+    } else {
+        szambol(s, szamlalo);
+        s += '/';
+        szambol(s, nevezo);
+    }
+    s += ')';
+    return s;
 }
 
 NagyRac NagyRac::Korlatozott(const NagyEgesz& m) const
@@ -265,7 +410,9 @@ NagyRac NagyRac::Korlatozott(const NagyEgesz& m) const
         throw NullaNevezo;
     }
     const NagyRac x = Egyszerusitett();
-    if (x.nevezo <= m) {
+    const NagyEgesz xn = x.Szamlalo();
+    const NagyEgesz xd = x.Nevezo();
+    if (xd <= m) {
         return x;
     }
     // The continued fraction of x = n/d: p1/q1 runs through its convergents
@@ -274,7 +421,7 @@ NagyRac NagyRac::Korlatozott(const NagyEgesz& m) const
     // the two neighbours of x among the fractions with denominators up to m,
     // one on each side.
     NagyEgesz p0 = 0, q0 = 1, p1 = 1, q1 = 0;
-    NagyEgesz n = x.szamlalo, d = x.nevezo;
+    NagyEgesz n = xn, d = xd;
     for (;;) {
         const NagyEgesz a = egeszResz(n, d);
         NagyEgesz q2 = q0 + a * q1;
@@ -294,8 +441,8 @@ NagyRac NagyRac::Korlatozott(const NagyEgesz& m) const
     const NagyEgesz pf = p0 + k * p1;
     const NagyEgesz qf = q0 + k * q1;
     // |x - p/q| compared as |xn*q - p*xd| / (xd*q), cross-multiplied.
-    const NagyEgesz t1 = bmp::abs(x.szamlalo * qf - pf * x.nevezo) * q1;
-    const NagyEgesz t2 = bmp::abs(x.szamlalo * q1 - p1 * x.nevezo) * qf;
+    const NagyEgesz t1 = bmp::abs(xn * qf - pf * xd) * q1;
+    const NagyEgesz t2 = bmp::abs(xn * q1 - p1 * xd) * qf;
     bool masodik;  // p1/q1
     if (t1 != t2) {
         masodik = t2 < t1;

@@ -4,6 +4,7 @@
 #include "Rac.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 // The integers under NagyRac: GMP's through Boost.Multiprecision's gmp_int
@@ -32,7 +33,10 @@ using NagyEgesz = boost::multiprecision::cpp_int;
 //   Operands never change. `relativPrim` says that the parts have no common
 //   divisor but 1, as every result but a zero has: then + - * / reach the
 //   same reduced result through smaller numbers (the denominators' gcd
-//   first), without forming the raw parts.
+//   first), without forming the raw parts. While both parts are above -2^63
+//   and below 2^63, as most values' are, they are kept in machine words
+//   (`kicsi`; the multiprecision pair then stays 0 and unused), and + - * /
+//   work in words as long as every intermediate fits.
 class NagyRac {
 public:
     enum Kivetel {
@@ -43,15 +47,15 @@ public:
     // The most decimal digits of a part: 10^19999 has 20000.
     static constexpr std::size_t kJegyHatar = 20000;
 
-    NagyRac() : szamlalo(0), nevezo(1) {}
+    NagyRac() = default;
     explicit NagyRac(const Rac& r);
     // n/1; TulHosszu past the cap.
     explicit NagyRac(NagyEgesz n);
     // p/q as given: NullaNevezo if q is 0, then TulHosszu past the cap.
     NagyRac(NagyEgesz p, NagyEgesz q);
 
-    const NagyEgesz& Szamlalo() const noexcept { return szamlalo; }
-    const NagyEgesz& Nevezo() const noexcept { return nevezo; }
+    NagyEgesz Szamlalo() const { return kicsi ? NagyEgesz(kSzamlalo) : szamlalo; }
+    NagyEgesz Nevezo() const { return kicsi ? NagyEgesz(kNevezo) : nevezo; }
 
     // True when |x| has more than kJegyHatar decimal digits.
     static bool TulHosszuE(const NagyEgesz& x);
@@ -63,7 +67,14 @@ public:
     NagyRac operator-() const;                  // NagyRac() - *this
 
     // The sign of the value: -1, 0 or 1.
-    int Elojel() const noexcept { return szamlalo.sign() * nevezo.sign(); }
+    int Elojel() const noexcept
+    {
+        if (kicsi) {
+            const int sz = (kSzamlalo > 0) - (kSzamlalo < 0);
+            return kNevezo > 0 ? sz : -sz;
+        }
+        return szamlalo.sign() * nevezo.sign();
+    }
 
     // Lowest terms with a positive denominator; 0/1 for every zero.
     NagyRac Egyszerusitett() const;
@@ -80,13 +91,20 @@ public:
 private:
     friend NagyRac hatvany(const NagyRac& a, const NagyEgesz& k);
 
+    // Stores n/d, in words where both fit; no checks.
+    void Tarol(NagyEgesz n, NagyEgesz d);
     // From reduced parts, checked against the cap.
     static NagyRac Reszekbol(NagyEgesz n, NagyEgesz d);
     // a op b for one of + - * /, the divisor checked.
     static NagyRac Muvelet(char op, const NagyRac& a, const NagyRac& b);
+    // The same in machine words: false, e untouched, where they do not suffice.
+    static bool KicsiMuvelet(char op, const NagyRac& a, const NagyRac& b, NagyRac& e);
     // The same for operands with relatively prime parts.
     static NagyRac PrimMuvelet(char op, const NagyRac& a, const NagyRac& b);
 
+    std::int64_t kSzamlalo = 0;
+    std::int64_t kNevezo = 1;
+    bool kicsi = true;
     NagyEgesz szamlalo;
     NagyEgesz nevezo;
     bool relativPrim = true;
