@@ -59,7 +59,11 @@ public:
     // the program is to see: a trap is not passed on to what the shell runs.
     void Indit(const std::string& parancs)
     {
+        // kill-server returns before the old server has gone: a new session
+        // on the same socket could reach the dying server and go with it. So
+        // each window has a server, and a socket, of its own.
         tmux("kill-server >/dev/null 2>&1");
+        socket = mappa + "/tmux" + std::to_string(++inditasok);
         std::remove(kilepesFajl().c_str());
         const std::string hej = "trap : INT; " + parancs + "; echo $? >" + idez(kilepesFajl());
         ASSERT_EQ(tmux("-f /dev/null start-server \\; set-option -g default-shell /bin/sh \\; "
@@ -196,6 +200,7 @@ private:
 
     std::string mappa;
     std::string socket;
+    int inditasok = 0;
 };
 
 #endif
