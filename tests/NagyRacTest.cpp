@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <random>
 #include <string>
@@ -80,6 +81,11 @@ TEST(NagyRac, KeepsRacsRulesWithoutTheLimit)
     EXPECT_EQ(szoveg(nr("-2147483648", "-1").Egyszerusitett()), "(2147483648/1)");
     EXPECT_EQ(dobott([] { nr("1", "2") / nr("0", "5"); }), NagyRac::NullaNevezo);
     EXPECT_EQ(dobott([] { nr("1", "0"); }), NagyRac::NullaNevezo);
+    EXPECT_EQ(dobott([] { NagyRac(std::int64_t{1}, 0); }), NagyRac::NullaNevezo);
+    const NagyRac legkisebb(std::numeric_limits<std::int64_t>::min());
+    EXPECT_EQ(szoveg(legkisebb), "(-9223372036854775808/1)");
+    EXPECT_EQ(szoveg(-legkisebb), "(9223372036854775808/1)");
+    EXPECT_EQ(szoveg(NagyRac(std::int64_t{6}, -4) * NagyRac(std::int64_t{1}, 1)), "(3/-2)");
 }
 
 TEST(NagyRac, CapsEachPartAt20000Digits)
@@ -189,9 +195,23 @@ TEST(NagyRac, AgreesWithRacAndWith128Bits)
 }
 #endif
 
+// x/y, through the constructor from machine words where both parts fit in
+// one and `szobol` asks for it.
+NagyRac reszekbol(const NagyEgesz& x, const NagyEgesz& y, bool szobol)
+{
+    const auto szo = [](const NagyEgesz& z) {
+        return z >= std::numeric_limits<std::int64_t>::min() && z <= std::numeric_limits<std::int64_t>::max();
+    };
+    if (szobol && szo(x) && szo(y)) {
+        return NagyRac(x.convert_to<std::int64_t>(), y.convert_to<std::int64_t>());
+    }
+    return NagyRac(x, y);
+}
+
 // Parts at the edges of a machine word, where results move between words
 // and multiprecision numbers: every operation gives the raw result, formed
-// and reduced in multiprecision arithmetic.
+// and reduced in multiprecision arithmetic, whichever way the operands were
+// made.
 TEST(NagyRac, AgreesAtTheEdgesOfAWord)
 {
     const NagyEgesz k63 = NagyEgesz(1) << 63;
@@ -211,27 +231,30 @@ TEST(NagyRac, AgreesAtTheEdgesOfAWord)
                         continue;
                     }
                     for (const char jel : jelek) {
-                        SCOPED_TRACE(x.str() + "/" + y.str() + " " + jel + " " + u.str() + "/" + v.str());
-                        const NagyRac a(x, y);
-                        const NagyRac b(u, v);
-                        if (jel == '/' && u == 0) {
-                            EXPECT_EQ(dobott([&] { a / b; }), NagyRac::NullaNevezo);
-                            continue;
+                        for (const bool szobol : {false, true}) {
+                            SCOPED_TRACE(x.str() + "/" + y.str() + " " + jel + " " + u.str() + "/" + v.str() +
+                                         (szobol ? " from words" : ""));
+                            const NagyRac a = reszekbol(x, y, szobol);
+                            const NagyRac b = reszekbol(u, v, szobol);
+                            if (jel == '/' && u == 0) {
+                                EXPECT_EQ(dobott([&] { a / b; }), NagyRac::NullaNevezo);
+                                continue;
+                            }
+                            NagyEgesz n = jel == '+'   ? NagyEgesz(x * v + u * y)
+                                          : jel == '-' ? NagyEgesz(x * v - u * y)
+                                          : jel == '*' ? NagyEgesz(x * u)
+                                                       : NagyEgesz(x * v);
+                            NagyEgesz d = jel == '/' ? NagyEgesz(y * u) : NagyEgesz(y * v);
+                            if (n != 0) {
+                                const NagyEgesz g = bmp::gcd(n, d);
+                                n /= g;
+                                d /= g;
+                            }
+                            const NagyRac e = szamol(a, jel, b);
+                            ASSERT_EQ(e.Szamlalo(), n);
+                            ASSERT_EQ(e.Nevezo(), d);
+                            ASSERT_EQ(e.Szoveg(), "(" + n.str() + "/" + d.str() + ")");
                         }
-                        NagyEgesz n = jel == '+'   ? NagyEgesz(x * v + u * y)
-                                      : jel == '-' ? NagyEgesz(x * v - u * y)
-                                      : jel == '*' ? NagyEgesz(x * u)
-                                                   : NagyEgesz(x * v);
-                        NagyEgesz d = jel == '/' ? NagyEgesz(y * u) : NagyEgesz(y * v);
-                        if (n != 0) {
-                            const NagyEgesz g = bmp::gcd(n, d);
-                            n /= g;
-                            d /= g;
-                        }
-                        const NagyRac e = szamol(a, jel, b);
-                        ASSERT_EQ(e.Szamlalo(), n);
-                        ASSERT_EQ(e.Nevezo(), d);
-                        ASSERT_EQ(e.Szoveg(), "(" + n.str() + "/" + d.str() + ")");
                     }
                 }
             }

@@ -469,24 +469,27 @@ RACSZAMOLO_SOROS void ElemzoT<Sz>::Literal(const Szo& s, bool negativ, std::uint
             UjOperandus(Sz());
             return;
         }
-        NagyEgesz n;
-        std::int64_t kicsi = 0;  // up to 18 digits, read in a machine word
-        if (s.jegyek.size() <= 18) {
-            std::from_chars(s.jegyek.data(), s.jegyek.data() + s.jegyek.size(), kicsi);
-            n = negativ ? -kicsi : kicsi;
+        // Up to 18 digits, and 10^18, are read in a machine word.
+        constexpr std::size_t kSzoJegyek = 18;
+        Sz r;
+        if (s.jegyek.size() <= kSzoJegyek) {
+            std::int64_t n = 0;
+            std::from_chars(s.jegyek.data(), s.jegyek.data() + s.jegyek.size(), n);
+            r = Sz(negativ ? -n : n);
         } else {
-            n = NagyEgesz(std::string(s.jegyek));
-            if (negativ) {
-                n = -n;
-            }
+            NagyEgesz n(std::string(s.jegyek));
+            r = Sz(negativ ? NagyEgesz(-n) : std::move(n));
         }
-        Sz r(std::move(n));
         if (s.pont) {
-            NagyEgesz t = 1;
-            for (uint64_t i = 0; i < s.tizedesek; ++i) {
-                t *= 10;
+            if (s.tizedesek <= kSzoJegyek) {
+                std::int64_t t = 1;
+                for (uint64_t i = 0; i < s.tizedesek; ++i) {
+                    t *= 10;
+                }
+                r = Muvelet('/', r, Sz(t));
+            } else {
+                r = Muvelet('/', r, Sz(boost::multiprecision::pow(NagyEgesz(10), static_cast<unsigned>(s.tizedesek))));
             }
-            r = Muvelet('/', r, Sz(std::move(t)));
         }
         UjOperandus(std::move(r));
     }

@@ -160,11 +160,63 @@ std::pair<NagyEgesz, NagyEgesz> pozitivNevezovel(const NagyRac& a)
     return {a.Szamlalo(), a.Nevezo()};
 }
 
+constexpr std::int64_t kLegkisebb = std::numeric_limits<std::int64_t>::min();
+
 }  // namespace
+
+// The parts of a value as multiprecision integers: its own where it holds
+// them, made from its words otherwise.
+class NagyRac::Reszek {
+public:
+    explicit Reszek(const NagyRac& a)
+    {
+        if (a.nagy) {
+            n = &a.nagy->szamlalo;
+            d = &a.nagy->nevezo;
+        } else {
+            sajatN = a.kSzamlalo;
+            sajatD = a.kNevezo;
+        }
+    }
+    Reszek(const Reszek&) = delete;
+    Reszek& operator=(const Reszek&) = delete;
+
+    const NagyEgesz& Szamlalo() const noexcept { return *n; }
+    const NagyEgesz& Nevezo() const noexcept { return *d; }
+
+private:
+    NagyEgesz sajatN;
+    NagyEgesz sajatD;
+    const NagyEgesz* n = &sajatN;
+    const NagyEgesz* d = &sajatD;
+};
 
 NagyRac::NagyRac(const Rac& r) : kSzamlalo(r.Szamlalo()), kNevezo(r.Nevezo())
 {
     relativPrim = std::gcd(std::int64_t{r.Szamlalo()}, std::int64_t{r.Nevezo()}) == 1;
+}
+
+NagyRac::NagyRac(std::int64_t n)
+{
+    if (n == kLegkisebb) {
+        Tarol(NagyEgesz(n), NagyEgesz(1));  // -2^63 is kept as a multiprecision part
+    } else {
+        kSzamlalo = n;
+    }
+}
+
+NagyRac::NagyRac(std::int64_t p, std::int64_t q)
+{
+    if (q == 0) {
+        throw NullaNevezo;
+    }
+    relativPrim = std::gcd(magnitudo(p), magnitudo(q)) == 1;
+    if (p == kLegkisebb || q == kLegkisebb) {
+        Tarol(NagyEgesz(p), NagyEgesz(q));
+    } else {
+        kSzamlalo = p;
+        kNevezo = q;
+    }
 }
 
 NagyRac::NagyRac(NagyEgesz n)
@@ -189,11 +241,13 @@ NagyRac::NagyRac(NagyEgesz p, NagyEgesz q)
 
 void NagyRac::Tarol(NagyEgesz n, NagyEgesz d)
 {
-    kicsi = szoban(n, kSzamlalo) && szoban(d, kNevezo);
-    if (!kicsi) {
-        szamlalo = std::move(n);
-        nevezo = std::move(d);
+    if (szoban(n, kSzamlalo) && szoban(d, kNevezo)) {
+        nagy.reset();
+        return;
     }
+    kSzamlalo = 0;
+    kNevezo = 1;
+    nagy = std::make_shared<const Nagy>(Nagy{std::move(n), std::move(d)});
 }
 
 bool NagyRac::TulHosszuE(const NagyEgesz& x)
@@ -218,10 +272,12 @@ NagyRac NagyRac::Reszekbol(NagyEgesz n, NagyEgesz d)
 
 NagyNyers nyersEredmeny(char op, const NagyRac& a, const NagyRac& b)
 {
-    const NagyEgesz& x = a.Szamlalo();
-    const NagyEgesz& y = a.Nevezo();
-    const NagyEgesz& u = b.Szamlalo();
-    const NagyEgesz& v = b.Nevezo();
+    const NagyRac::Reszek ar(a);
+    const NagyRac::Reszek br(b);
+    const NagyEgesz& x = ar.Szamlalo();
+    const NagyEgesz& y = ar.Nevezo();
+    const NagyEgesz& u = br.Szamlalo();
+    const NagyEgesz& v = br.Nevezo();
     NagyNyers e;
     switch (op) {
     case '+':
@@ -249,7 +305,7 @@ NagyNyers nyersEredmeny(char op, const NagyRac& a, const NagyRac& b)
 // where a part or an intermediate does not fit in a word.
 bool NagyRac::KicsiMuvelet(char op, const NagyRac& a, const NagyRac& b, NagyRac& e)
 {
-    if (!a.kicsi || !b.kicsi) {
+    if (a.nagy || b.nagy) {
         return false;
     }
     const std::int64_t x = a.kSzamlalo, y = a.kNevezo, u = b.kSzamlalo, v = b.kNevezo;
@@ -282,8 +338,7 @@ bool NagyRac::KicsiMuvelet(char op, const NagyRac& a, const NagyRac& b, NagyRac&
         n = osztva(n, g);
         d = osztva(d, g);
     }
-    constexpr std::int64_t legkisebb = std::numeric_limits<std::int64_t>::min();
-    if (n == legkisebb || d == legkisebb) {
+    if (n == kLegkisebb || d == kLegkisebb) {
         e = Reszekbol(NagyEgesz(n), NagyEgesz(d));  // -2^63 is kept as a multiprecision part
     } else {
         e.kSzamlalo = n;
@@ -301,7 +356,7 @@ NagyRac NagyRac::Muvelet(char op, const NagyRac& a, const NagyRac& b)
     }
     // The shorter way pays where the numbers span several machine words;
     // for small ones the raw parts take fewer steps.
-    if (a.relativPrim && b.relativPrim && bitek(a.Nevezo()) + bitek(b.Nevezo()) > 128) {
+    if (a.relativPrim && b.relativPrim && bitek(Reszek(a).Nevezo()) + bitek(Reszek(b).Nevezo()) > 128) {
         return PrimMuvelet(op, a, b);
     }
     NagyNyers e = nyersEredmeny(op, a, b);
@@ -318,10 +373,12 @@ NagyRac NagyRac::Muvelet(char op, const NagyRac& a, const NagyRac& b)
 // signs. A zero keeps the raw denominator, formed as the raw product.
 NagyRac NagyRac::PrimMuvelet(char op, const NagyRac& a, const NagyRac& b)
 {
-    const NagyEgesz x = a.Szamlalo();
-    const NagyEgesz y = a.Nevezo();
-    const NagyEgesz u = b.Szamlalo();
-    const NagyEgesz v = b.Nevezo();
+    const Reszek ar(a);
+    const Reszek br(b);
+    const NagyEgesz& x = ar.Szamlalo();
+    const NagyEgesz& y = ar.Nevezo();
+    const NagyEgesz& u = br.Szamlalo();
+    const NagyEgesz& v = br.Nevezo();
     if (op == '+' || op == '-') {
         // x/y +- u/v = (x*(v/g) +- u*(y/g)) / (y*(v/g)) with g = gcd(y, v);
         // what t and the denominator share divides g.
@@ -391,14 +448,14 @@ NagyRac NagyRac::Egyszerusitett() const
 std::string NagyRac::Szoveg() const
 {
     std::string s = "(";
-    if (kicsi) {
+    if (nagy) {
+        szambol(s, nagy->szamlalo);
+        s += '/';
+        szambol(s, nagy->nevezo);
+    } else {
         szambol(s, kSzamlalo);
         s += '/';
         szambol(s, kNevezo);
-    } else {
-        szambol(s, szamlalo);
-        s += '/';
-        szambol(s, nevezo);
     }
     s += ')';
     return s;
@@ -468,8 +525,9 @@ NagyRac hatvany(const NagyRac& a, const NagyEgesz& k)
         // (1 when p is 0, whose products are not reduced), each part with
         // its raw sign to the k-th power. Each part's size is known from its
         // bits before it is formed.
-        const NagyEgesz& n = a.Szamlalo();
-        const NagyEgesz& d = a.Nevezo();
+        const NagyRac::Reszek ar(a);
+        const NagyEgesz& n = ar.Szamlalo();
+        const NagyEgesz& d = ar.Nevezo();
         const NagyEgesz g = n.is_zero() ? NagyEgesz(1) : NagyEgesz(bmp::gcd(n, d));
         const NagyEgesz alapok[2] = {n / g, d / g};
         NagyEgesz reszek[2];

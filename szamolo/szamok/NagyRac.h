@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 // The integers under NagyRac: GMP's through Boost.Multiprecision's gmp_int
@@ -35,8 +36,12 @@ using NagyEgesz = boost::multiprecision::cpp_int;
 //   same reduced result through smaller numbers (the denominators' gcd
 //   first), without forming the raw parts. While both parts are above -2^63
 //   and below 2^63, as most values' are, they are kept in machine words
-//   (`kicsi`; the multiprecision pair then stays 0 and unused), and + - * /
-//   work in words as long as every intermediate fits.
+//   (`kSzamlalo`, `kNevezo`; `nagy` is then empty), and + - * / work in words
+//   as long as every intermediate fits, so such a value allocates nothing
+//   and copies as two words. Otherwise `nagy` holds the multiprecision pair,
+//   shared by the copies of the value, since no operation changes it.
+struct NagyNyers;
+
 class NagyRac {
 public:
     enum Kivetel {
@@ -49,13 +54,17 @@ public:
 
     NagyRac() = default;
     explicit NagyRac(const Rac& r);
+    // n/1.
+    explicit NagyRac(std::int64_t n);
+    // p/q as given: NullaNevezo if q is 0.
+    NagyRac(std::int64_t p, std::int64_t q);
     // n/1; TulHosszu past the cap.
     explicit NagyRac(NagyEgesz n);
     // p/q as given: NullaNevezo if q is 0, then TulHosszu past the cap.
     NagyRac(NagyEgesz p, NagyEgesz q);
 
-    NagyEgesz Szamlalo() const { return kicsi ? NagyEgesz(kSzamlalo) : szamlalo; }
-    NagyEgesz Nevezo() const { return kicsi ? NagyEgesz(kNevezo) : nevezo; }
+    NagyEgesz Szamlalo() const { return nagy ? nagy->szamlalo : NagyEgesz(kSzamlalo); }
+    NagyEgesz Nevezo() const { return nagy ? nagy->nevezo : NagyEgesz(kNevezo); }
 
     // True when |x| has more than kJegyHatar decimal digits.
     static bool TulHosszuE(const NagyEgesz& x);
@@ -69,11 +78,11 @@ public:
     // The sign of the value: -1, 0 or 1.
     int Elojel() const noexcept
     {
-        if (kicsi) {
+        if (!nagy) {
             const int sz = (kSzamlalo > 0) - (kSzamlalo < 0);
             return kNevezo > 0 ? sz : -sz;
         }
-        return szamlalo.sign() * nevezo.sign();
+        return nagy->szamlalo.sign() * nagy->nevezo.sign();
     }
 
     // Lowest terms with a positive denominator; 0/1 for every zero.
@@ -90,6 +99,13 @@ public:
 
 private:
     friend NagyRac hatvany(const NagyRac& a, const NagyEgesz& k);
+    friend NagyNyers nyersEredmeny(char op, const NagyRac& a, const NagyRac& b);
+
+    struct Nagy {
+        NagyEgesz szamlalo;
+        NagyEgesz nevezo;
+    };
+    class Reszek;
 
     // Stores n/d, in words where both fit; no checks.
     void Tarol(NagyEgesz n, NagyEgesz d);
@@ -104,9 +120,7 @@ private:
 
     std::int64_t kSzamlalo = 0;
     std::int64_t kNevezo = 1;
-    bool kicsi = true;
-    NagyEgesz szamlalo;
-    NagyEgesz nevezo;
+    std::shared_ptr<const Nagy> nagy;
     bool relativPrim = true;
 };
 
