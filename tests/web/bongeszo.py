@@ -5,7 +5,7 @@ here on 127.0.0.1 at a free port. Each time lines are typed into the text
 area and the option boxes ticked, and what the page shows for each line is
 compared with what the native racszamolo writes for the same lines and
 options; an error's caret must stand under the character its column names,
-and a wrapped step line must go on under its text. Screenshots at a wide and
+and a wrapped step line must go on two characters deeper than its text. Screenshots at a wide and
 a narrow size (and one in the dark scheme) go into the folder given.
 
     python3 bongeszo.py SITE_DIR RACSZAMOLO SCREENSHOT_DIR
@@ -247,8 +247,9 @@ class Oldal(unittest.TestCase):
 
     def test_wrapped_steps_keep_their_indent(self):
         """Step lines too long for the window wrap: their text starts on the
-        line of their indent, and their continuation lines start under it,
-        not at the edge; a copy of a step line still starts with its two
+        line of their indent, and their continuation lines start two
+        characters deeper than it, neither at the edge nor where the next
+        step starts; a copy of a step line still starts with its two
         spaces."""
         self.open((SITE / "index.html").as_uri())
         self.type_lines(["123456789012345678901234567890/7 * 98765432109876543210/3", "-12/34"])
@@ -256,8 +257,9 @@ class Oldal(unittest.TestCase):
         for size, name in ((WIDE, "wide"), (NARROW_STEPS, "narrow")):
             self.driver.set_window_size(*size)
             self.settle()
-            # Per step line: its copied text, the top of its indent, and the
-            # top and left edge of its text on each line it takes on the screen.
+            # Per step line: its copied text, the top and the width of a space
+            # of its indent, and the top and left edge of its text on each line
+            # it takes on the screen.
             steps = self.driver.execute_script("""
                 document.getElementById('eredmenyek-cim').scrollIntoView();
                 return Array.from(document.querySelectorAll('#eredmenyek .lepes'), (span) => {
@@ -279,19 +281,20 @@ class Oldal(unittest.TestCase):
                     }
                     range.setStart(text, 0);
                     range.setEnd(text, indent);
-                    return [copied, Math.round(range.getBoundingClientRect().top),
+                    const spaces = range.getBoundingClientRect();
+                    return [copied, Math.round(spaces.top), spaces.width / indent,
                             Array.from(lines).sort((a, b) => a[0] - b[0])];
                 });
             """)
             self.driver.save_screenshot(str(KEPEK / f"file-steps-{name}.png"))
             self.assertEqual(len(steps), 4, name)
-            for copied, indent_top, lines in steps:
+            for copied, indent_top, space, lines in steps:
                 self.assertTrue(copied.startswith("  (") and not copied.startswith("   "), copied)
                 self.assertEqual(lines[0][0], indent_top, f"{name}: the indent alone on a line: {copied}")
                 for _, left in lines[1:]:
-                    self.assertAlmostEqual(left, lines[0][1], delta=0.5, msg=f"{name}: {copied}")
+                    self.assertAlmostEqual(left, lines[0][1] + 2 * space, delta=0.5, msg=f"{name}: {copied}")
             # The product's step wraps onto several lines in either window.
-            self.assertGreaterEqual(len(steps[1][2]), 3 if name == "narrow" else 2, name)
+            self.assertGreaterEqual(len(steps[1][3]), 3 if name == "narrow" else 2, name)
         self.driver.set_window_size(*WIDE)
 
     def test_paste_of_six_megabytes(self):
