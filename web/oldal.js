@@ -75,7 +75,21 @@
             }
             const span = document.createElement('span');
             span.className = hiba !== '' && i === sorok.length - 1 ? 'uzenet' : s.startsWith('  ') ? 'lepes' : 'ertek';
-            span.textContent = s;
+            // A line's leading spaces stay in its text, and CSS hangs its
+            // continuation lines two characters deeper than the text that
+            // follows them. The spaces and the character after them are kept
+            // together: a line too long for the window would otherwise break
+            // right after its indent.
+            const behuzas = /^ */.exec(s)[0].length;
+            if (behuzas > 0 && behuzas < s.length) {
+                const eleje = document.createElement('span');
+                eleje.className = 'behuzas';
+                eleje.textContent = s.slice(0, behuzas) + String.fromCodePoint(s.codePointAt(behuzas));
+                span.append(eleje, s.slice(eleje.textContent.length));
+                span.style.setProperty('--fuggo-behuzas', String(behuzas + 2));
+            } else {
+                span.textContent = s;
+            }
             li.append(span);
         });
     }

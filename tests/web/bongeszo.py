@@ -4,9 +4,9 @@ The page is opened twice, from the file system and from a server started
 here on 127.0.0.1 at a free port. Each time lines are typed into the text
 area and the option boxes ticked, and what the page shows for each line is
 compared with what the native racszamolo writes for the same lines and
-options; an error's caret must stand under the character its column names.
-Screenshots at a wide and a narrow size (and one in the dark scheme) go into
-the folder given.
+options; an error's caret must stand under the character its column names,
+and a wrapped step line must go on two characters deeper than its text. Screenshots at a wide and
+a narrow size (and one in the dark scheme) go into the folder given.
 
     python3 bongeszo.py SITE_DIR RACSZAMOLO SCREENSHOT_DIR
 
@@ -58,6 +58,7 @@ CARETS = {6: 4, 7: 11, 10: 2}
 
 WIDE = (1280, 900)
 NARROW = (390, 844)
+NARROW_STEPS = (360, 800)
 
 
 def program(lines, flags):
@@ -243,6 +244,58 @@ class Oldal(unittest.TestCase):
     def test_from_server(self):
         with Server() as url:
             self.run_page(url, "http")
+
+    def test_wrapped_steps_keep_their_indent(self):
+        """Step lines too long for the window wrap: their text starts on the
+        line of their indent, and their continuation lines start two
+        characters deeper than it, neither at the edge nor where the next
+        step starts; a copy of a step line still starts with its two
+        spaces."""
+        self.open((SITE / "index.html").as_uri())
+        self.type_lines(["123456789012345678901234567890/7 * 98765432109876543210/3", "-12/34"])
+        self.tick(["steps", "unbounded"])
+        for size, name in ((WIDE, "wide"), (NARROW_STEPS, "narrow")):
+            self.driver.set_window_size(*size)
+            self.settle()
+            # Per step line: its copied text, the top and the width of a space
+            # of its indent, and the top and left edge of its text on each line
+            # it takes on the screen.
+            steps = self.driver.execute_script("""
+                document.getElementById('eredmenyek-cim').scrollIntoView();
+                return Array.from(document.querySelectorAll('#eredmenyek .lepes'), (span) => {
+                    const range = document.createRange();
+                    range.selectNodeContents(span);
+                    getSelection().removeAllRanges();
+                    getSelection().addRange(range);
+                    const copied = getSelection().toString();
+                    getSelection().removeAllRanges();
+                    const text = document.createTreeWalker(span, NodeFilter.SHOW_TEXT).nextNode();
+                    const indent = text.data.length - text.data.trimStart().length;
+                    range.setStart(text, indent);
+                    const lines = new Map();
+                    for (const r of range.getClientRects()) {
+                        if (r.width > 0) {
+                            const top = Math.round(r.top);
+                            lines.set(top, Math.min(lines.get(top) ?? Infinity, r.left));
+                        }
+                    }
+                    range.setStart(text, 0);
+                    range.setEnd(text, indent);
+                    const spaces = range.getBoundingClientRect();
+                    return [copied, Math.round(spaces.top), spaces.width / indent,
+                            Array.from(lines).sort((a, b) => a[0] - b[0])];
+                });
+            """)
+            self.driver.save_screenshot(str(KEPEK / f"file-steps-{name}.png"))
+            self.assertEqual(len(steps), 4, name)
+            for copied, indent_top, space, lines in steps:
+                self.assertTrue(copied.startswith("  (") and not copied.startswith("   "), copied)
+                self.assertEqual(lines[0][0], indent_top, f"{name}: the indent alone on a line: {copied}")
+                for _, left in lines[1:]:
+                    self.assertAlmostEqual(left, lines[0][1] + 2 * space, delta=0.5, msg=f"{name}: {copied}")
+            # The product's step wraps onto several lines in either window.
+            self.assertGreaterEqual(len(steps[1][3]), 3 if name == "narrow" else 2, name)
+        self.driver.set_window_size(*WIDE)
 
     def test_paste_of_six_megabytes(self):
         """333,336 lines at once, as a paste puts them into the text area."""
