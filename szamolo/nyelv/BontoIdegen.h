@@ -3,8 +3,8 @@
 
 // Bonto outside ASCII: a character between tokens, a UTF-8 sequence cut by a
 // piece's end or by the line's, a Unicode operator the receiver refused, and
-// the check of a line's rest for UTF-8. Out of the loop in BontoTorzs.h;
-// included at the end of Bonto.h.
+// the check of a line's rest for UTF-8: kept out of the ASCII loop in
+// BontoTorzs.h, so that the loop stays small. Included at the end of Bonto.h.
 
 #include "Bonto.h"
 #include "Utf8.h"

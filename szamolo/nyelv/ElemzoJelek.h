@@ -277,5 +277,4 @@ void ElemzoT<Sz>::NevErteke(std::string_view nev, std::uint64_t oszlop, bool tul
     UjOperandus(r != nullptr ? *r : Sz());
 }
 
-
 #endif

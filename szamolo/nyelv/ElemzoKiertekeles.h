@@ -72,6 +72,7 @@ inline bool ElemzoT<Sz>::Nyit(unsigned char jel, std::uint64_t oszlop)
     return true;
 }
 
+// '(' at `oszlop` after the pending name: a call opens. A name that is no
 // function, or is too long, is a problem at the name; its call is read
 // with any number of arguments.
 template <class Sz>
