@@ -1,0 +1,130 @@
+// NagyRac's forms of a value: lowest terms, the nearest value within a
+// bound, the absolute value and the roundings to an integer. Each works from
+// the value's parts as stored, of any size.
+#include "NagyRac.h"
+
+#include <utility>
+
+namespace bmp = boost::multiprecision;
+
+namespace {
+
+// x with the sign s (-1 or 1) applied.
+NagyEgesz elojellel(int s, NagyEgesz x)
+{
+    if (s < 0) {
+        x = -x;
+    }
+    return x;
+}
+
+// floor(n / d) for d > 0.
+NagyEgesz egeszResz(const NagyEgesz& n, const NagyEgesz& d)
+{
+    NagyEgesz q;
+    NagyEgesz r;
+    bmp::divide_qr(n, d, q, r);  // q toward zero, r with n's sign
+    if (r.sign() < 0) {
+        --q;
+    }
+    return q;
+}
+
+// The value of a as n/d with d > 0, the parts as stored.
+std::pair<NagyEgesz, NagyEgesz> pozitivNevezovel(const NagyRac& a)
+{
+    if (a.Nevezo().sign() < 0) {
+        return {-a.Szamlalo(), -a.Nevezo()};
+    }
+    return {a.Szamlalo(), a.Nevezo()};
+}
+
+}  // namespace
+
+NagyRac NagyRac::Egyszerusitett() const
+{
+    auto [n, d] = pozitivNevezovel(*this);
+    const NagyEgesz g = bmp::gcd(n, d);  // |d| when n is 0
+    return Reszekbol(n / g, d / g);
+}
+
+NagyRac NagyRac::Korlatozott(const NagyEgesz& m) const
+{
+    if (m.sign() <= 0) {
+        throw NullaNevezo;
+    }
+    const NagyRac x = Egyszerusitett();
+    const NagyEgesz xn = x.Szamlalo();
+    const NagyEgesz xd = x.Nevezo();
+    if (xd <= m) {
+        return x;
+    }
+    // The continued fraction of x = n/d: p1/q1 runs through its convergents
+    // while their denominators stay within m. The nearest value within the
+    // bound is then p1/q1 or the semiconvergent below the next convergent,
+    // the two neighbours of x among the fractions with denominators up to m,
+    // one on each side.
+    NagyEgesz p0 = 0, q0 = 1, p1 = 1, q1 = 0;
+    NagyEgesz n = xn, d = xd;
+    for (;;) {
+        const NagyEgesz a = egeszResz(n, d);
+        NagyEgesz q2 = q0 + a * q1;
+        if (q2 > m) {
+            break;
+        }
+        NagyEgesz p2 = p0 + a * p1;
+        p0 = std::move(p1);
+        q0 = std::move(q1);
+        p1 = std::move(p2);
+        q1 = std::move(q2);
+        NagyEgesz r = n - a * d;
+        n = std::move(d);
+        d = std::move(r);
+    }
+    const NagyEgesz k = (m - q0) / q1;
+    const NagyEgesz pf = p0 + k * p1;
+    const NagyEgesz qf = q0 + k * q1;
+    // |x - p/q| compared as |xn*q - p*xd| / (xd*q), cross-multiplied.
+    const NagyEgesz t1 = bmp::abs(xn * qf - pf * xd) * q1;
+    const NagyEgesz t2 = bmp::abs(xn * q1 - p1 * xd) * qf;
+    bool masodik;  // p1/q1
+    if (t1 != t2) {
+        masodik = t2 < t1;
+    } else if (qf != q1) {
+        masodik = q1 < qf;
+    } else {
+        masodik = p1 < pf;  // the same denominator: the smaller value
+    }
+    return masodik ? Reszekbol(p1, q1) : Reszekbol(pf, qf);
+}
+
+NagyRac abszolut(const NagyRac& a)
+{
+    return a.Elojel() < 0 ? -a : a;
+}
+
+NagyRac lefele(const NagyRac& a)
+{
+    const auto [n, d] = pozitivNevezovel(a);
+    return NagyRac(egeszResz(n, d));
+}
+
+NagyRac felfele(const NagyRac& a)
+{
+    const auto [n, d] = pozitivNevezovel(a);
+    return NagyRac(-egeszResz(-n, d));
+}
+
+NagyRac csonkit(const NagyRac& a)
+{
+    const auto [n, d] = pozitivNevezovel(a);
+    return NagyRac(NagyEgesz(n / d));
+}
+
+NagyRac kerekit(const NagyRac& a)
+{
+    // |n|/d rounded half up is floor((2|n| + d) / 2d), then the sign.
+    const auto [n, d] = pozitivNevezovel(a);
+    const NagyEgesz m = (2 * bmp::abs(n) + d) / (2 * d);
+    return NagyRac(elojellel(n.sign(), m));
+}
