@@ -31,10 +31,13 @@ inline std::string idez(const std::string& s)
 
 class Ablak {
 public:
-    // Makes the test's folder, named after the test, the process and
-    // `utotag` (for a second window in one test).
+    // Makes the test's folder, named after the test, `utotag`, the process
+    // and a count of the windows made in it, so that two windows of one test
+    // never share a folder: one would remove the other's socket and leave its
+    // server running.
     explicit Ablak(const std::string& utotag = "")
-        : mappa(::testing::TempDir() + "ablak_" + tesztNev() + utotag + "_" + std::to_string(::getpid())),
+        : mappa(::testing::TempDir() + "ablak_" + tesztNev() + utotag + "_" + std::to_string(::getpid()) + "_" +
+                std::to_string(++ablakok)),
           socket(mappa + "/tmux")
     {
         std::system(("rm -rf " + idez(mappa)).c_str());
@@ -201,6 +204,7 @@ private:
     std::string mappa;
     std::string socket;
     int inditasok = 0;
+    static inline int ablakok = 0;
 };
 
 #endif
