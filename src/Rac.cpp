@@ -17,14 +17,6 @@
 #include <type_traits>
 #include <utility>
 
-// The trailing-zero count uses the compiler's builtin where there is one;
-// RAC_PORTABLE forces the plain loop, so that it is built and tested too.
-#if !defined(RAC_PORTABLE) && defined(__has_builtin)
-#if __has_builtin(__builtin_ctzll)
-#define RAC_BUILTIN_CTZ 1
-#endif
-#endif
-
 namespace {
 
 using std::int32_t;
@@ -35,21 +27,8 @@ using std::uint64_t;
 using rac_belso::Elojeles;
 using rac_belso::magnitudo;
 using rac_belso::Nyers;
-
-// Number of trailing zero bits of x, which is not 0.
-template <class T>
-int nullak(T x) noexcept
-{
-#if defined(RAC_BUILTIN_CTZ)
-    return __builtin_ctzll(x);
-#else
-    int n = 0;
-    for (; (x & 1u) == 0; x >>= 1) {
-        ++n;
-    }
-    return n;
-#endif
-}
+using rac_belso::nullak;
+using rac_belso::szukit;
 
 // gcd of a and b, both in 1 .. 2^(N-1) for the N bits of T, by the binary
 // method, which needs no division. Once the factors of two are out, both
@@ -72,16 +51,6 @@ T binarisLnko(T a, T b) noexcept
         a = static_cast<T>(kulonbseg < 0 ? -kulonbseg : kulonbseg) >> lepes;
     }
     return a << kozos;
-}
-
-// The int32_t holding a, or Tulcsordulas when there is none.
-int32_t szukit(Elojeles a)
-{
-    const std::optional<int32_t> r = rac_belso::int32Alak(a.negativ, a.abs);
-    if (!r) {
-        throw Rac::Tulcsordulas;
-    }
-    return *r;
 }
 
 // n/c and d/c, c the gcd of the magnitudes n and d; both as they are when

@@ -6,7 +6,6 @@
 #include <functional>
 #include <iosfwd>
 #include <limits>
-#include <optional>
 #include <type_traits>
 #include <utility>
 

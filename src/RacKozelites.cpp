@@ -19,7 +19,8 @@ using std::int32_t;
 using std::int64_t;
 using std::uint32_t;
 using std::uint64_t;
-using rac_belso::int32Alak;
+using rac_belso::nullak;
+using rac_belso::szukit;
 
 constexpr uint64_t kKetto31 = uint64_t{1} << 31;
 
@@ -80,21 +81,19 @@ Bontott bont(double x)
     return {negativ, tort | uint64_t{1} << 52, mezo - 1075};
 }
 
-// Cancels the factors of two that m/2^s shares, as many as both have. m is
-// not 0 and so has at most 52 of them: six fixed steps remove up to 63.
+// Cancels the factors of two that m/2^s shares, as many as both have; m is
+// not 0.
 void kozosKettesekNelkul(uint64_t& m, int& s) noexcept
 {
-    for (int k = 32; k > 0; k /= 2) {
-        if (s >= k && (m & ((uint64_t{1} << k) - 1)) == 0) {
-            m >>= k;
-            s -= k;
-        }
-    }
+    const int t = std::min(nullak(m), s);
+    m >>= t;
+    s -= t;
 }
 
 // A finite double's value as (negativ ? -1 : 1) * m / 2^s in lowest terms:
 // m odd, or s == 0 (an integer; 0 is +0/2^0). Throws NemVeges for NaN and the
-// infinities, and Tulcsordulas for an integer past 2^31, which nothing takes.
+// infinities, and Tulcsordulas for a magnitude of 2^52 or more, an integer
+// that nothing takes.
 struct Diadikus {
     bool negativ;
     uint64_t m;
@@ -108,10 +107,8 @@ Diadikus diadikus(double x)
         return {false, 0, 0};
     }
     if (b.kitevo >= 0) {
-        if (b.kitevo > 31 || b.mantissza > kKetto31 >> b.kitevo) {
-            throw Rac::Tulcsordulas;
-        }
-        return {b.negativ, b.mantissza << b.kitevo, 0};
+        // Only a normal double, mantissza at least 2^52, has kitevo >= 0.
+        throw Rac::Tulcsordulas;
     }
     int s = -b.kitevo;
     kozosKettesekNelkul(b.mantissza, s);
@@ -119,7 +116,7 @@ Diadikus diadikus(double x)
 }
 
 // The largest numerator magnitude for a value of this sign: within it,
-// int32Alak always has a value.
+// szukit never throws.
 constexpr uint64_t szamlaloHatar(bool negativ) noexcept
 {
     return negativ ? kKetto31 : kKetto31 - 1;
@@ -264,10 +261,10 @@ Rac kerekit(Rac a)
 Rac Rac::Pontosan(double x)
 {
     const Diadikus d = diadikus(x);
-    if (d.s > 30 || d.m > szamlaloHatar(d.negativ)) {
+    if (d.s > 30) {
         throw Tulcsordulas;
     }
-    return Reszekbol({*int32Alak(d.negativ, d.m), int32_t{1} << d.s});
+    return Reszekbol({szukit({d.negativ, d.m}), int32_t{1} << d.s});
 }
 
 Rac Rac::Kozelito(double x, int32_t maxNevezo)
@@ -280,10 +277,7 @@ Rac Rac::Kozelito(double x, int32_t maxNevezo)
     const uint64_t m = d.m;
     const int s = d.s;
     if (s == 0) {
-        if (m > hatar) {
-            throw Tulcsordulas;
-        }
-        return Reszekbol({*int32Alak(d.negativ, m), 1});
+        return Reszekbol({szukit({d.negativ, m}), 1});
     }
     // m is odd, so y = m/2^s is not an integer: it is out of range once its
     // integer part reaches the bound.
@@ -305,7 +299,7 @@ Rac Rac::Kozelito(double x, int32_t maxNevezo)
         y = {0, q, m, r};
     }
     const auto [p, q] = legkozelebbi(y, d.negativ, hatar, static_cast<uint64_t>(maxNevezo));
-    return Reszekbol({*int32Alak(d.negativ, p), static_cast<int32_t>(q)});
+    return Reszekbol({szukit({d.negativ, p}), static_cast<int32_t>(q)});
 }
 
 Rac Rac::Korlatozott(int32_t maxNevezo) const
@@ -320,13 +314,12 @@ Rac Rac::Korlatozott(int32_t maxNevezo) const
     const uint64_t hatar = szamlaloHatar(negativ);
     const uint64_t egesz = abs / nev;
     const uint64_t tort = abs % nev;
-    if (egesz > hatar) {  // only 2^31
-        throw Tulcsordulas;
-    }
     if (tort == 0) {
-        return Reszekbol({*int32Alak(negativ, egesz), 1});
+        return Reszekbol({szukit({negativ, egesz}), 1});
     }
+    // With a remainder the denominator is at least 2, so egesz is at most
+    // 2^30, within hatar.
     const auto [p, q] = legkozelebbi({egesz, nev / tort, tort, nev % tort}, negativ, hatar,
                                      static_cast<uint64_t>(maxNevezo));
-    return Reszekbol({*int32Alak(negativ, p), static_cast<int32_t>(q)});
+    return Reszekbol({szukit({negativ, p}), static_cast<int32_t>(q)});
 }

@@ -29,34 +29,17 @@ struct Tipusok {};
 using EgeszTipusok = Tipusok<signed char, short, int, long, long long, unsigned char, unsigned short,
                              unsigned, unsigned long, unsigned long long>;
 
-// The types of a list that keep (or fail) Rac.h's rule for an implicit
-// conversion: every value has a 32-bit signed form, i.e. at most 31 value
-// bits. Which types these are depends on the platform: long is narrow where it
+// The types that Rac takes implicitly, every value of them having a 32-bit
+// signed form, and those it takes only explicitly. long is narrow where it
 // has 32 bits (i386, 32-bit ARM, Windows, WebAssembly), wide where it has 64.
-template <class T>
-constexpr bool szukTipus = std::numeric_limits<T>::digits <= 31;
-
-template <bool Szuk, class Eddig, class... T>
-struct Valogat {
-    using Tipus = Eddig;
-};
-template <bool Szuk, class... Eddig, class E, class... T>
-struct Valogat<Szuk, Tipusok<Eddig...>, E, T...>
-    : Valogat<Szuk, std::conditional_t<szukTipus<E> == Szuk, Tipusok<Eddig..., E>, Tipusok<Eddig...>>, T...> {};
-
-template <bool Szuk, class Lista>
-struct Szuro;
-template <bool Szuk, class... T>
-struct Szuro<Szuk, Tipusok<T...>> : Valogat<Szuk, Tipusok<>, T...> {};
-
-using SzukTipusok = Szuro<true, EgeszTipusok>::Tipus;
-using SzelesTipusok = Szuro<false, EgeszTipusok>::Tipus;
-
-// What holds on every platform: the types up to short are narrow, long long
-// and unsigned long long wide; long is narrow exactly where it has 32 bits.
-static_assert(szukTipus<signed char> && szukTipus<unsigned char> && szukTipus<short> && szukTipus<unsigned short>);
-static_assert(!szukTipus<long long> && !szukTipus<unsigned long long>);
-static_assert(szukTipus<long> == (sizeof(long) * CHAR_BIT <= 32));
+constexpr bool kSzukLong = sizeof(long) * CHAR_BIT == 32;
+static_assert(kSzukLong || sizeof(long) * CHAR_BIT == 64, "long has 32 or 64 bits");
+using SzukTipusok =
+    std::conditional_t<kSzukLong, Tipusok<signed char, short, int, long, unsigned char, unsigned short>,
+                       Tipusok<signed char, short, int, unsigned char, unsigned short>>;
+using SzelesTipusok =
+    std::conditional_t<kSzukLong, Tipusok<unsigned, unsigned long, long long, unsigned long long>,
+                       Tipusok<unsigned, long, unsigned long, long long, unsigned long long>>;
 using TiltottTipusok = Tipusok<bool, char, wchar_t, char16_t, char32_t, float, double, long double>;
 
 template <class T>

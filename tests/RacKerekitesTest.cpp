@@ -180,6 +180,10 @@ INSTANTIATE_TEST_SUITE_P(
                       DoubleEset{"harom_per_ketto31", std::ldexp(3.0, -31), kTul},
                       DoubleEset{"szubnormalis", kLegkisebb, kTul},
                       DoubleEset{"legnagyobb", std::numeric_limits<double>::max(), kTul},
+                      // From 2^52 on, the lowest bit of a double is worth 1 or more.
+                      DoubleEset{"ketto52", std::ldexp(1.0, 52), kTul},
+                      DoubleEset{"m_ketto52", -std::ldexp(1.0, 52), kTul},
+                      DoubleEset{"ketto52_m1", std::ldexp(1.0, 52) - 1, kTul},
                       DoubleEset{"vegtelen", kVegtelen, "NemVeges"},
                       DoubleEset{"m_vegtelen", -kVegtelen, "NemVeges"}, DoubleEset{"nan", kNaN, "NemVeges"},
                       DoubleEset{"m_nan", -kNaN, "NemVeges"}),
@@ -490,12 +494,8 @@ std::string sternBrocot(const Pontos& v, int32_t maxNevezo)
             }
         }
     }
-    if (!elfer(jobbra.p, jobbra.q, maxNevezo)) {
-        return szoveg(bal);
-    }
-    if (!elfer(bal.p, bal.q, maxNevezo)) {
-        return szoveg(jobbra);
-    }
+    // Both ends fit: they start at floor(v) and floor(v) + 1, both in range,
+    // and move only to points that fit.
     return szoveg(jobb(bal, jobbra, v) ? bal : jobbra);
 }
 

@@ -6,10 +6,19 @@
 #include <cstdint>
 #include <optional>
 
+// The trailing-zero count uses the compiler's builtin where there is one;
+// RAC_PORTABLE forces the plain loop, so that it is built and tested too.
+#if !defined(RAC_PORTABLE) && defined(__has_builtin)
+#if __has_builtin(__builtin_ctzll)
+#define RAC_BUILTIN_CTZ 1
+#endif
+#endif
+
 // What Rac's own code and the calculator share beyond the public header: the
 // exact raw result of an operation and the divisor that reduces it, the
-// magnitude of a 32-bit integer, and the digit accumulator of the text
-// readers. Not installed; only this project's code includes it.
+// magnitude of a 32-bit integer and its narrowing back, the trailing-zero
+// count, and the digit accumulator of the text readers. Not installed; only
+// this project's code includes it.
 namespace rac_belso {
 
 // |a| in unsigned arithmetic: -2147483648 has no positive int32_t.
@@ -109,6 +118,31 @@ constexpr std::optional<std::int32_t> int32Alak(bool negativ, std::uint64_t abs)
     return -static_cast<std::int32_t>(abs - 1) - 1;
 }
 
+// The int32_t holding a, or Tulcsordulas when there is none.
+inline std::int32_t szukit(Elojeles a)
+{
+    const std::optional<std::int32_t> r = int32Alak(a.negativ, a.abs);
+    if (!r) {
+        throw Rac::Tulcsordulas;
+    }
+    return *r;
+}
+
+// Number of trailing zero bits of x, which is not 0.
+template <class T>
+int nullak(T x) noexcept
+{
+#if defined(RAC_BUILTIN_CTZ)
+    return __builtin_ctzll(x);
+#else
+    int n = 0;
+    for (; (x & 1u) == 0; x >>= 1) {
+        ++n;
+    }
+    return n;
+#endif
+}
+
 // Szamjegyek: the magnitude of a decimal integer read one digit at a time, as
 // the text readers take their literals.
 //
@@ -126,8 +160,6 @@ public:
         const std::uint64_t uj = ertek * 10 + d;  // at most 10 * kTelitett + 9
         ertek = uj < kTelitett ? uj : kTelitett;
     }
-
-    constexpr std::uint64_t Ertek() const noexcept { return ertek; }
 
     // The value with the given sign, if it has a 32-bit form.
     constexpr std::optional<std::int32_t> Int32(bool negativ) const noexcept
