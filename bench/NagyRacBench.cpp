@@ -14,21 +14,9 @@
 namespace {
 
 template <class T>
-T egesz(std::int32_t n)
-{
-    return T(n);
-}
-
-template <>
-NagyRac egesz<NagyRac>(std::int32_t n)
-{
-    return NagyRac(NagyEgesz(n));
-}
-
-template <class T>
 void tipikusSor(benchmark::State& st)
 {
-    const T a = egesz<T>(-12), b = egesz<T>(34), c = egesz<T>(56), d = egesz<T>(78);
+    const T a(-12), b(34), c(56), d(78);
     for (auto _ : st) {
         T e = a / b + c / d;
         benchmark::DoNotOptimize(e);
@@ -38,11 +26,11 @@ void tipikusSor(benchmark::State& st)
 
 void harmonikus(benchmark::State& st)
 {
-    const NagyRac egy = egesz<NagyRac>(1);
+    const NagyRac egy(1);
     for (auto _ : st) {
         NagyRac h;
-        for (std::int32_t k = 1; k <= 5000; ++k) {
-            h = h + egy / egesz<NagyRac>(k);
+        for (std::int64_t k = 1; k <= 5000; ++k) {
+            h = h + egy / NagyRac(k);
         }
         benchmark::DoNotOptimize(h);
     }

@@ -20,8 +20,10 @@ namespace {
 
 namespace bmp = boost::multiprecision;
 
+using teszt::dobott;
 using teszt::kMax;
 using teszt::kMin;
+using teszt::szamol;
 
 NagyRac nr(const char* p, const char* q = "1")
 {
@@ -36,27 +38,6 @@ NagyEgesz tizAz(unsigned k)
 std::string szoveg(const NagyRac& r)
 {
     return r.Szoveg();
-}
-
-template <class F>
-std::optional<NagyRac::Kivetel> dobott(F f)
-{
-    try {
-        f();
-    } catch (NagyRac::Kivetel k) {
-        return k;
-    }
-    return std::nullopt;
-}
-
-NagyRac szamol(const NagyRac& x, char jel, const NagyRac& u)
-{
-    switch (jel) {
-    case '+': return x + u;
-    case '-': return x - u;
-    case '*': return x * u;
-    default: return x / u;
-    }
 }
 
 // Equal values: x/y == u/v exactly when x*v == u*y.
@@ -79,9 +60,9 @@ TEST(NagyRac, KeepsRacsRulesWithoutTheLimit)
     EXPECT_EQ(szoveg(nr("2", "4").Egyszerusitett()), "(1/2)");
     EXPECT_EQ(szoveg(nr("0", "-9").Egyszerusitett()), "(0/1)");
     EXPECT_EQ(szoveg(nr("-2147483648", "-1").Egyszerusitett()), "(2147483648/1)");
-    EXPECT_EQ(dobott([] { nr("1", "2") / nr("0", "5"); }), NagyRac::NullaNevezo);
-    EXPECT_EQ(dobott([] { nr("1", "0"); }), NagyRac::NullaNevezo);
-    EXPECT_EQ(dobott([] { NagyRac(std::int64_t{1}, 0); }), NagyRac::NullaNevezo);
+    EXPECT_EQ(dobott<NagyRac>([] { nr("1", "2") / nr("0", "5"); }), NagyRac::NullaNevezo);
+    EXPECT_EQ(dobott<NagyRac>([] { nr("1", "0"); }), NagyRac::NullaNevezo);
+    EXPECT_EQ(dobott<NagyRac>([] { NagyRac(std::int64_t{1}, 0); }), NagyRac::NullaNevezo);
     const NagyRac legkisebb(std::numeric_limits<std::int64_t>::min());
     EXPECT_EQ(szoveg(legkisebb), "(-9223372036854775808/1)");
     EXPECT_EQ(szoveg(-legkisebb), "(9223372036854775808/1)");
@@ -98,35 +79,38 @@ TEST(NagyRac, CapsEachPartAt20000Digits)
     EXPECT_TRUE(NagyRac::TulHosszuE(-hatar));
     EXPECT_TRUE(NagyRac::TulHosszuE(NagyEgesz(1) << 66440));
     EXPECT_FALSE(NagyRac::TulHosszuE(NagyEgesz(1) << 66438));
-    EXPECT_EQ(dobott([&] { NagyRac{hatar}; }), NagyRac::TulHosszu);
-    EXPECT_EQ(dobott([&] { NagyRac(NagyEgesz(1), hatar); }), NagyRac::TulHosszu);
+    EXPECT_TRUE(NagyRac::TulHosszuE(-(NagyEgesz(1) << 66440)));
+    EXPECT_FALSE(NagyRac::TulHosszuE(-(NagyEgesz(1) << 66438)));
+    EXPECT_EQ(dobott<NagyRac>([&] { NagyRac{hatar}; }), NagyRac::TulHosszu);
+    EXPECT_EQ(dobott<NagyRac>([&] { NagyRac(NagyEgesz(1), hatar); }), NagyRac::TulHosszu);
     // Counted after the reduction: (10^19999 * 10) / 10 fits, its raw parts do not.
     const NagyRac nagy(tizAz(19999) * 9);
-    EXPECT_EQ(dobott([&] { (void)(nagy * NagyRac(NagyEgesz(10), NagyEgesz(10))); }), std::nullopt);
-    EXPECT_EQ(dobott([&] { (void)(nagy * nr("2")); }), NagyRac::TulHosszu);
-    EXPECT_EQ(dobott([&] { (void)(nagy + nagy); }), NagyRac::TulHosszu);
-    EXPECT_EQ(dobott([&] { (void)(NagyRac(hatar - 1) + nr("1")); }), NagyRac::TulHosszu);
-    EXPECT_EQ(dobott([&] { (void)(NagyRac(hatar - 2) + nr("1")); }), std::nullopt);
+    EXPECT_EQ(dobott<NagyRac>([&] { (void)(nagy * NagyRac(NagyEgesz(10), NagyEgesz(10))); }), std::nullopt);
+    EXPECT_EQ(dobott<NagyRac>([&] { (void)(nagy * nr("2")); }), NagyRac::TulHosszu);
+    EXPECT_EQ(dobott<NagyRac>([&] { (void)(nagy + nagy); }), NagyRac::TulHosszu);
+    EXPECT_EQ(dobott<NagyRac>([&] { (void)(NagyRac(hatar - 1) + nr("1")); }), NagyRac::TulHosszu);
+    EXPECT_EQ(dobott<NagyRac>([&] { (void)(NagyRac(hatar - 2) + nr("1")); }), std::nullopt);
 }
 
 TEST(NagyRac, PowersKnowTheirSizeFirst)
 {
-    EXPECT_EQ(dobott([] { hatvany(nr("2"), NagyEgesz(100000)); }), NagyRac::TulHosszu);
-    EXPECT_EQ(dobott([] { hatvany(nr("2"), NagyEgesz("100000000000000000000000000000")); }), NagyRac::TulHosszu);
-    EXPECT_EQ(dobott([] { hatvany(nr("-1", "2"), -NagyEgesz("100000000000000000000000000000")); }),
+    EXPECT_EQ(dobott<NagyRac>([] { hatvany(nr("2"), NagyEgesz(100000)); }), NagyRac::TulHosszu);
+    EXPECT_EQ(dobott<NagyRac>([] { hatvany(nr("2"), NagyEgesz("100000000000000000000000000000")); }),
+              NagyRac::TulHosszu);
+    EXPECT_EQ(dobott<NagyRac>([] { hatvany(nr("-1", "2"), -NagyEgesz("100000000000000000000000000000")); }),
               NagyRac::TulHosszu);
     EXPECT_EQ(szoveg(hatvany(nr("1"), NagyEgesz("100000000000000000000000000001"))), "(1/1)");
     EXPECT_EQ(szoveg(hatvany(nr("-1", "-1"), NagyEgesz("100000000000000000000000000001"))), "(-1/-1)");
     EXPECT_EQ(szoveg(hatvany(nr("-1"), -NagyEgesz("100000000000000000000000000000"))), "(1/1)");
     EXPECT_EQ(hatvany(nr("10"), NagyEgesz(19999)).Szamlalo(), tizAz(19999));
-    EXPECT_EQ(dobott([] { hatvany(nr("10"), NagyEgesz(20000)); }), NagyRac::TulHosszu);
-    EXPECT_EQ(dobott([] { hatvany(nr("1", "10"), NagyEgesz(-20000)); }), NagyRac::TulHosszu);
+    EXPECT_EQ(dobott<NagyRac>([] { hatvany(nr("10"), NagyEgesz(20000)); }), NagyRac::TulHosszu);
+    EXPECT_EQ(dobott<NagyRac>([] { hatvany(nr("1", "10"), NagyEgesz(-20000)); }), NagyRac::TulHosszu);
     // Zero bases keep their denominators' powers; a negative exponent then divides.
     EXPECT_EQ(szoveg(hatvany(nr("0", "-9"), NagyEgesz(3))), "(0/-729)");
     EXPECT_EQ(hatvany(nr("0", "10"), NagyEgesz(19999)).Nevezo(), tizAz(19999));
-    EXPECT_EQ(dobott([] { hatvany(nr("0", "10"), NagyEgesz(20000)); }), NagyRac::TulHosszu);
-    EXPECT_EQ(dobott([] { hatvany(nr("0", "10"), NagyEgesz(-19999)); }), NagyRac::NullaNevezo);
-    EXPECT_EQ(dobott([] { hatvany(nr("0", "10"), NagyEgesz(-20000)); }), NagyRac::TulHosszu);
+    EXPECT_EQ(dobott<NagyRac>([] { hatvany(nr("0", "10"), NagyEgesz(20000)); }), NagyRac::TulHosszu);
+    EXPECT_EQ(dobott<NagyRac>([] { hatvany(nr("0", "10"), NagyEgesz(-19999)); }), NagyRac::NullaNevezo);
+    EXPECT_EQ(dobott<NagyRac>([] { hatvany(nr("0", "10"), NagyEgesz(-20000)); }), NagyRac::TulHosszu);
     EXPECT_EQ(szoveg(hatvany(nr("0", "10"), NagyEgesz(0))), "(1/1)");
     EXPECT_EQ(szoveg(hatvany(nr("3", "6"), NagyEgesz(1))), "(3/6)");
     EXPECT_EQ(szoveg(hatvany(nr("3", "6"), NagyEgesz(-1))), "(2/1)");
@@ -157,7 +141,7 @@ TEST(NagyRac, AgreesWithRacAndWith128Bits)
                      std::to_string(u.Szamlalo()) + "/" + std::to_string(u.Nevezo()));
         const std::optional<Rac::Kivetel> k = teszt::dobott([&] { teszt::szamol(x, jel, u); });
         if (k == Rac::NullaNevezo) {
-            EXPECT_EQ(dobott([&] { szamol(NagyRac(x), jel, NagyRac(u)); }), NagyRac::NullaNevezo);
+            EXPECT_EQ(dobott<NagyRac>([&] { szamol(NagyRac(x), jel, NagyRac(u)); }), NagyRac::NullaNevezo);
             continue;
         }
         const NagyRac e = szamol(NagyRac(x), jel, NagyRac(u));
@@ -183,7 +167,7 @@ TEST(NagyRac, AgreesWithRacAndWith128Bits)
         const NagyRac x(nagy(a), nagy(b));
         const NagyRac u(nagy(c), nagy(d));
         if (jel == '/' && c == 0) {
-            EXPECT_EQ(dobott([&] { x / u; }), NagyRac::NullaNevezo);
+            EXPECT_EQ(dobott<NagyRac>([&] { x / u; }), NagyRac::NullaNevezo);
             continue;
         }
         const teszt::NagyTort t = teszt::nyers(jel, a, b, c, d);
@@ -237,7 +221,7 @@ TEST(NagyRac, AgreesAtTheEdgesOfAWord)
                             const NagyRac a = reszekbol(x, y, szobol);
                             const NagyRac b = reszekbol(u, v, szobol);
                             if (jel == '/' && u == 0) {
-                                EXPECT_EQ(dobott([&] { a / b; }), NagyRac::NullaNevezo);
+                                EXPECT_EQ(dobott<NagyRac>([&] { a / b; }), NagyRac::NullaNevezo);
                                 continue;
                             }
                             NagyEgesz n = jel == '+'   ? NagyEgesz(x * v + u * y)
@@ -335,7 +319,7 @@ TEST(NagyRac, PowersAgreeWithRac)
                          std::to_string(k));
             const std::optional<Rac::Kivetel> hiba = teszt::dobott([&] { hatvany(alap, k); });
             if (hiba == Rac::NullaNevezo) {
-                EXPECT_EQ(dobott([&] { hatvany(NagyRac(alap), NagyEgesz(k)); }), NagyRac::NullaNevezo);
+                EXPECT_EQ(dobott<NagyRac>([&] { hatvany(NagyRac(alap), NagyEgesz(k)); }), NagyRac::NullaNevezo);
             } else if (!hiba) {
                 const Rac r = hatvany(alap, k);
                 const NagyRac e = hatvany(NagyRac(alap), NagyEgesz(k));
@@ -405,7 +389,7 @@ TEST(NagyRac, RoundingAndApproxAgreeWithRacAndASearch)
     EXPECT_EQ(nr("3", "4").Korlatozott(NagyEgesz(2)).Szoveg(), "(1/1)");
     EXPECT_EQ(nr("-2147483648", "-3").Korlatozott(NagyEgesz(10)).Szoveg(), "(2147483648/3)");
     EXPECT_EQ(NagyRac(tizAz(100) + 1, tizAz(100)).Korlatozott(tizAz(99)).Szoveg(), "(1/1)");
-    EXPECT_EQ(dobott([] { nr("1", "3").Korlatozott(NagyEgesz(0)); }), NagyRac::NullaNevezo);
+    EXPECT_EQ(dobott<NagyRac>([] { nr("1", "3").Korlatozott(NagyEgesz(0)); }), NagyRac::NullaNevezo);
 }
 
 }  // namespace

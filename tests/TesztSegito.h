@@ -1,8 +1,9 @@
 #ifndef TESZT_SEGITO_H
 #define TESZT_SEGITO_H
 
-// Shared by the test suites: Rac's test values and operators, an
-// exact 128-bit model of its raw results, and names for table cases.
+// Shared by the test suites: Rac's test values and operators (the operators
+// and the exceptions for NagyRac too), an exact 128-bit model of its raw
+// results, and names for table cases.
 
 #include "Rac.h"
 
@@ -54,20 +55,21 @@ inline Par reszek(const Rac& r)
     return {r.Szamlalo(), r.Nevezo()};
 }
 
-// The Kivetel that f throws, if any.
-template <class F>
-std::optional<Rac::Kivetel> dobott(F f)
+// The Kivetel of the number type Sz (Rac unless named) that f throws, if any.
+template <class Sz = Rac, class F>
+std::optional<typename Sz::Kivetel> dobott(F f)
 {
     try {
         f();
-    } catch (Rac::Kivetel k) {
+    } catch (typename Sz::Kivetel k) {
         return k;
     }
     return std::nullopt;
 }
 
-// x jel u for one of the four binary operators.
-inline Rac szamol(const Rac& x, char jel, const Rac& u)
+// x jel u for one of the four binary operators, on Rac or NagyRac.
+template <class Sz>
+Sz szamol(const Sz& x, char jel, const Sz& u)
 {
     switch (jel) {
     case '+': return x + u;

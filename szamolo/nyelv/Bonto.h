@@ -2,7 +2,6 @@
 #define RACSZAMOLO_BONTO_H
 
 #include "Abece.h"
-#include "Rac.h"
 #include "Szo.h"
 
 #include <cstddef>

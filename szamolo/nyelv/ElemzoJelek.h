@@ -103,7 +103,7 @@ RACSZAMOLO_SOROS bool ElemzoT<Sz>::Bajt(unsigned char c, std::uint64_t oszlop)
         } else {
             HibaLegyen(EredmenyAlap::Varatlan, oszlop, c);
         }
-    } else if (rang(c) != 0) {
+    } else if (elemzo_belso::rang(c) != 0) {
         Binaris(c, oszlop);
     } else if (!(c == ')' ? Csuk(false) : c == ',' && Vesszo())) {
         HibaLegyen(EredmenyAlap::Varatlan, oszlop, c);
@@ -184,9 +184,10 @@ inline bool ElemzoT<Sz>::Fuggo()
 
 // -------------------------------------------- literals and names as operands
 
-// The literal `s`, with the '-' at `oszlop` if `negativ`, is an operand if its
-// power of ten and then its digits have 32-bit values. A decimal one is a
-// division.
+// The literal `s`, with the '-' at `oszlop` if `negativ`, is an operand if it
+// fits: for Rac its power of ten and then its digits have 32-bit values, for
+// NagyRac its digits and its power of ten have at most NagyRac::kJegyHatar
+// digits each. A decimal one is a division.
 template <class Sz>
 RACSZAMOLO_SOROS void ElemzoT<Sz>::Literal(const Szo& s, bool negativ, std::uint64_t oszlop)
 {
@@ -203,7 +204,7 @@ RACSZAMOLO_SOROS void ElemzoT<Sz>::Literal(const Szo& s, bool negativ, std::uint
                 return;
             }
             if (ertekHiba == EredmenyAlap::Semmi) {
-                r = Muvelet('/', r, Rac(tizHatvany(s.tizedesek)));
+                r = Muvelet('/', r, Rac(static_cast<std::int32_t>(elemzo_belso::tizHatvany(s.tizedesek))));
             }
         }
         UjOperandus(r);
@@ -230,11 +231,7 @@ RACSZAMOLO_SOROS void ElemzoT<Sz>::Literal(const Szo& s, bool negativ, std::uint
         }
         if (s.pont) {
             if (s.tizedesek <= kSzoJegyek) {
-                std::int64_t t = 1;
-                for (uint64_t i = 0; i < s.tizedesek; ++i) {
-                    t *= 10;
-                }
-                r = Muvelet('/', r, Sz(t));
+                r = Muvelet('/', r, Sz(elemzo_belso::tizHatvany(s.tizedesek)));
             } else {
                 r = Muvelet('/', r, Sz(boost::multiprecision::pow(NagyEgesz(10), static_cast<unsigned>(s.tizedesek))));
             }
@@ -244,7 +241,9 @@ RACSZAMOLO_SOROS void ElemzoT<Sz>::Literal(const Szo& s, bool negativ, std::uint
 }
 
 // The literal `s` is no operand: a lone '.', which is unexpected (after the
-// '-' before it, a unary minus), or a number with no 32-bit form.
+// '-' before it, a unary minus), or a number that does not fit: for Rac one
+// with no 32-bit form, for NagyRac one whose digits or power of ten pass the
+// kJegyHatar cap (HosszuSzam).
 template <class Sz>
 RACSZAMOLO_RITKA void ElemzoT<Sz>::LiteralHiba(const Szo& s, bool negativ, std::uint64_t oszlop)
 {

@@ -196,8 +196,8 @@ RACSZAMOLO_SOROS void ElemzoT<Sz>::Vegrehajt()
 template <class Sz>
 RACSZAMOLO_SOROS void ElemzoT<Sz>::Binaris(unsigned char jel, std::uint64_t oszlop)
 {
-    const int kuszob = jel == '^' ? rang(jel) + 1 : rang(jel);
-    while (!muveletek.empty() && rang(muveletek.back()) >= kuszob) {
+    const int kuszob = jel == '^' ? elemzo_belso::rang(jel) + 1 : elemzo_belso::rang(jel);
+    while (!muveletek.empty() && elemzo_belso::rang(muveletek.back()) >= kuszob) {
         Vegrehajt();
     }
     if (jel == '^') {
@@ -260,7 +260,7 @@ RACSZAMOLO_SOROS void ElemzoT<Sz>::Alkalmaz(unsigned char jel, Sz& bal, Arg jobb
             default: break;
             }
         } catch (typename Sz::Kivetel k) {
-            ertekHiba = fajta<Sz>(vegzodesbol(k));
+            ertekHiba = elemzo_belso::fajta<Sz>(elemzo_belso::vegzodesbol(k));
             bal = Sz();
             return;
         }
@@ -274,7 +274,7 @@ RACSZAMOLO_SOROS void ElemzoT<Sz>::Alkalmaz(unsigned char jel, Sz& bal, Arg jobb
 template <class Sz>
 Sz ElemzoT<Sz>::Muvelet(unsigned char jel, Arg bal, Arg jobb)
 {
-    Vegzodes vegzodes = LepesKimenet::Sikerult;
+    LepesKimenet::Vegzodes vegzodes = LepesKimenet::Sikerult;
     Sz ertek;
     try {
         switch (jel) {
@@ -283,10 +283,10 @@ Sz ElemzoT<Sz>::Muvelet(unsigned char jel, Arg bal, Arg jobb)
         case '*': ertek = bal * jobb; break;
         case '/': ertek = bal / jobb; break;
         case 'm': ertek = -bal; break;
-        default: vegzodes = hatvanyoz(bal, jobb, ertek); break;
+        default: vegzodes = elemzo_belso::hatvanyoz(bal, jobb, ertek); break;
         }
     } catch (typename Sz::Kivetel k) {
-        vegzodes = vegzodesbol(k);
+        vegzodes = elemzo_belso::vegzodesbol(k);
     }
     Jelent(LepesT<Sz>{jel, vegzodes, bal, jobb, ertek, Fuggveny::Abs});
     return ertek;
@@ -298,10 +298,10 @@ Sz ElemzoT<Sz>::Hiv(Fuggveny f, const Sz* argumentumok)
 {
     const Sz& x = argumentumok[0];
     const Sz m = leiras(f).argumentumok > 1 ? argumentumok[1] : Sz();
-    Vegzodes vegzodes = LepesKimenet::Sikerult;
+    LepesKimenet::Vegzodes vegzodes = LepesKimenet::Sikerult;
     Sz ertek;
     try {
-        vegzodes = fuggvenyErteke(f, x, m, ertek);
+        vegzodes = elemzo_belso::fuggvenyErteke(f, x, m, ertek);
     } catch (typename Sz::Kivetel) {
         vegzodes = LepesKimenet::NemFer;  // none of them divides
     }
@@ -318,7 +318,7 @@ void ElemzoT<Sz>::Jelent(const LepesT<Sz>& l)
         figyelo->Lepett(l);
     }
     if (l.vegzodes != LepesKimenet::Sikerult) {
-        ertekHiba = fajta<Sz>(l.vegzodes);
+        ertekHiba = elemzo_belso::fajta<Sz>(l.vegzodes);
     }
 }
 

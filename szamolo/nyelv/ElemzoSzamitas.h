@@ -13,9 +13,10 @@
 #include <limits>
 #include <type_traits>
 
-namespace {
-
-using std::uint64_t;
+// A named namespace, not an unnamed one: the member templates that use these
+// are defined in each file that instantiates ElemzoT, and must mean the same
+// entities in each.
+namespace elemzo_belso {
 
 // How tightly each binary operator binds; 0 for every other byte, so for the
 // '(' and unary signs on the operator stack, which binary operators never pop.
@@ -32,7 +33,7 @@ constexpr Rangok rangok() noexcept
     return r;
 }
 
-constexpr Rangok kRangok = rangok();
+inline constexpr Rangok kRangok = rangok();
 
 constexpr int rang(unsigned char jel) noexcept
 {
@@ -41,11 +42,12 @@ constexpr int rang(unsigned char jel) noexcept
 
 using Vegzodes = LepesKimenet::Vegzodes;
 
-// 10^k for the digits after a literal's '.'; k is at most 9.
-constexpr std::int32_t tizHatvany(uint64_t k) noexcept
+// 10^k for the digits after a literal's '.'; k is at most 18 (at most 9
+// for Rac, whose literals take it as an int32).
+constexpr std::int64_t tizHatvany(std::uint64_t k) noexcept
 {
-    std::int32_t t = 1;
-    for (uint64_t i = 0; i < k; ++i) {
+    std::int64_t t = 1;
+    for (std::uint64_t i = 0; i < k; ++i) {
         t *= 10;
     }
     return t;
@@ -131,6 +133,6 @@ constexpr EredmenyAlap::Fajta fajta(Vegzodes k) noexcept
     }
 }
 
-}  // namespace
+}  // namespace elemzo_belso
 
 #endif

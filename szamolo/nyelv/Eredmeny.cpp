@@ -1,6 +1,7 @@
 #include "Eredmeny.h"
 
 #include "Fuggvenyek.h"
+#include "NagyRac.h"
 #include "Utf8.h"
 
 #include <algorithm>
@@ -17,16 +18,22 @@ void EredmenyAlap::NevLegyen(std::string_view n) noexcept
 
 namespace {
 
-// The evaluation errors: they have no column.
-const char* ertekelesiHiba(EredmenyAlap::Fajta f) noexcept
+// "<mi> has more than kJegyHatar digits", in figures: NagyRac's cap on a part.
+std::string jegyHatarFelett(const char* mi)
+{
+    return std::string(mi) + " has more than " + std::to_string(NagyRac::kJegyHatar) + " digits";
+}
+
+// The evaluation errors: they have no column. Empty for the others.
+std::string ertekelesiHiba(EredmenyAlap::Fajta f)
 {
     switch (f) {
     case Eredmeny::NullaOsztas: return "division by zero";
     case Eredmeny::NagyEredmeny: return "result does not fit in 32 bits";
     case Eredmeny::NemEgesz: return "exponent is not an integer";
     case Eredmeny::RosszKorlat: return "'approx' needs a positive integer bound";
-    case Eredmeny::HosszuEredmeny: return "result has more than 20000 digits";
-    default: return nullptr;
+    case Eredmeny::HosszuEredmeny: return jegyHatarFelett("result");
+    default: return {};
     }
 }
 
@@ -41,7 +48,7 @@ std::string uzenet(const EredmenyAlap& e, std::uint64_t sor)
     if (sor != 0) {
         s += "line " + std::to_string(sor);
     }
-    if (const char* const szoveg = ertekelesiHiba(e.fajta)) {
+    if (const std::string szoveg = ertekelesiHiba(e.fajta); !szoveg.empty()) {
         s += sor != 0 ? ": " : "";
         s += szoveg;
         return s;
@@ -57,7 +64,7 @@ std::string uzenet(const EredmenyAlap& e, std::uint64_t sor)
     case Eredmeny::VaratlanVeg: s += "unexpected end of line"; break;
     case Eredmeny::NagySzam: s += "number does not fit in 32 bits"; break;
     case Eredmeny::SokTizedes: s += "more than 9 decimals do not fit in 32 bits"; break;
-    case Eredmeny::HosszuSzam: s += "number has more than 20000 digits"; break;
+    case Eredmeny::HosszuSzam: s += jegyHatarFelett("number"); break;
     case Eredmeny::IsmeretlenNev:
         s += "unknown name '";
         s += e.Nev();

@@ -65,10 +65,13 @@ constexpr std::optional<std::int64_t> egeszKitevo(Rac b) noexcept
 
 inline std::optional<NagyEgesz> egeszKitevo(const NagyRac& b)
 {
-    if (b.Szamlalo() % b.Nevezo() != 0) {
+    NagyEgesz q;
+    NagyEgesz r;
+    boost::multiprecision::divide_qr(b.Szamlalo(), b.Nevezo(), q, r);
+    if (!r.is_zero()) {
         return std::nullopt;
     }
-    return NagyEgesz(b.Szamlalo() / b.Nevezo());
+    return q;
 }
 
 // FigyeloT: told of every operation an ElemzoT<Sz> performs, in the order

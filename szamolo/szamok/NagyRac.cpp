@@ -6,6 +6,10 @@
 #include <limits>
 #include <utility>
 
+#if !defined(RACSZAMOLO_GMP)
+#include <boost/multiprecision/integer.hpp>  // msb of a limb
+#endif
+
 namespace bmp = boost::multiprecision;
 
 namespace {
@@ -31,7 +35,9 @@ std::uint64_t bitek(const NagyEgesz& x)
 #if defined(RACSZAMOLO_GMP)
     return mpz_sizeinbase(x.backend().data(), 2);
 #else
-    return static_cast<std::uint64_t>(bmp::msb(x.sign() < 0 ? NagyEgesz(-x) : x)) + 1;  // small ones stay in place
+    // The magnitude's limbs, lowest first; the top one is not 0.
+    const auto& b = x.backend();
+    return std::uint64_t{b.size() - 1} * NagyEgesz::backend_type::limb_bits + bmp::msb(b.limbs()[b.size() - 1]) + 1;
 #endif
 }
 
@@ -205,7 +211,7 @@ NagyRac::NagyRac(NagyEgesz p, NagyEgesz q)
     if (TulHosszuE(p) || TulHosszuE(q)) {
         throw TulHosszu;
     }
-    relativPrim = bmp::gcd(p, q) == 1;
+    relativPrim = lnko(p, q) == 1;
     Tarol(std::move(p), std::move(q));
 }
 
@@ -441,7 +447,7 @@ NagyRac hatvany(const NagyRac& a, const NagyEgesz& k)
         const NagyRac::Reszek ar(a);
         const NagyEgesz& n = ar.Szamlalo();
         const NagyEgesz& d = ar.Nevezo();
-        const NagyEgesz g = n.is_zero() ? NagyEgesz(1) : NagyEgesz(bmp::gcd(n, d));
+        const NagyEgesz g = oszto(n, d);
         const NagyEgesz alapok[2] = {n / g, d / g};
         NagyEgesz reszek[2];
         for (int i = 0; i < 2; ++i) {

@@ -9,15 +9,6 @@ namespace bmp = boost::multiprecision;
 
 namespace {
 
-// x with the sign s (-1 or 1) applied.
-NagyEgesz elojellel(int s, NagyEgesz x)
-{
-    if (s < 0) {
-        x = -x;
-    }
-    return x;
-}
-
 // floor(n / d) for d > 0.
 NagyEgesz egeszResz(const NagyEgesz& n, const NagyEgesz& d)
 {
@@ -125,6 +116,9 @@ NagyRac kerekit(const NagyRac& a)
 {
     // |n|/d rounded half up is floor((2|n| + d) / 2d), then the sign.
     const auto [n, d] = pozitivNevezovel(a);
-    const NagyEgesz m = (2 * bmp::abs(n) + d) / (2 * d);
-    return NagyRac(elojellel(n.sign(), m));
+    NagyEgesz m = (2 * bmp::abs(n) + d) / (2 * d);
+    if (n.sign() < 0) {
+        m = -m;
+    }
+    return NagyRac(std::move(m));
 }
