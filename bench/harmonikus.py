@@ -8,6 +8,7 @@ device. Prints the fastest of several runs of each, in milliseconds.
 With the path of a racszamolo, also checks that the written lines are the
 calculator's output for "h = 0" and the 5000 lines h = h + 1/k under -u."""
 
+import io
 import os
 import subprocess
 import sys
@@ -39,20 +40,12 @@ def leggyorsabb(futasok, f):
     return legjobb * 1000
 
 
-class Szoveg:
-    def __init__(self):
-        self.reszek = []
-
-    def write(self, s):
-        self.reszek.append(s)
-
-
 def ellenoriz(racszamolo):
-    sajat = Szoveg()
+    sajat = io.StringIO()
     harmonikus(N, sajat)
     bemenet = "h = 0\n" + "".join(f"h = h + 1/{k}\n" for k in range(1, N + 1))
     kimenet = subprocess.run([racszamolo, "-u"], input=bemenet, capture_output=True, text=True, check=True).stdout
-    if kimenet != "".join(sajat.reszek):
+    if kimenet != sajat.getvalue():
         sys.exit("the lines written differ from the calculator's output")
     print(f"the lines written are the calculator's output ({len(kimenet)} bytes)")
 

@@ -4,7 +4,8 @@
 //
 //   node --no-experimental-fetch bench/web_sebesseg.js build/web/site build/web/nativ/racszamolo
 //
-// Each is run several times; the figures are the fastest and slowest runs.
+// Each is run several times, in turn; the figures are the fastest and slowest
+// runs, and the lowest and highest ratio to the native run of the same round.
 // The native program reads the lines from a file and writes to /dev/null, its
 // time including the start of the process; the module reads them from memory
 // and its output is collected into strings, once whole (as from a file) and
@@ -39,9 +40,12 @@ function ido(f) {
     return Number(process.hrtime.bigint() - eleje) / 1e6;
 }
 
-function tartomany(idok) {
-    const s = idok.slice().sort((a, b) => a - b);
-    return { min: s[0], max: s[s.length - 1] };
+// The fastest and slowest of the runs `idok`, and the lowest and highest of
+// their ratios to the native program's time in the same run (the runs
+// alternate, so a ratio compares two timings taken under the same load).
+function tartomany(idok, nativIdok) {
+    const aranyok = idok.map((t, i) => t / nativIdok[i]);
+    return { min: Math.min(...idok), max: Math.max(...idok), aranyMin: Math.min(...aranyok), aranyMax: Math.max(...aranyok) };
 }
 
 betolt(gyar).then((szamolo) => {
@@ -70,14 +74,13 @@ betolt(gyar).then((szamolo) => {
     }
     fs.rmSync(mappa, { recursive: true });
 
-    const n = tartomany(meresek.nativ);
     const sor = (nev, t) => console.log(
         `${nev.padEnd(28)} ${t.min.toFixed(1).padStart(8)} .. ${t.max.toFixed(1).padStart(8)} ms` +
-        `   ${(t.min / n.min).toFixed(2)}x .. ${(t.max / n.max).toFixed(2)}x native (fastest, slowest)`);
+        `   ${t.aranyMin.toFixed(2)}x .. ${t.aranyMax.toFixed(2)}x native (within each run)`);
     console.log(`${kSorok} lines, ${bajtok.length} bytes, ${kFutasok} runs each`);
-    sor('native racszamolo', n);
-    sor('module, whole text', tartomany(meresek.egyben));
-    sor('module, line by line (page)', tartomany(meresek.soronkent));
+    sor('native racszamolo', tartomany(meresek.nativ, meresek.nativ));
+    sor('module, whole text', tartomany(meresek.egyben, meresek.nativ));
+    sor('module, line by line (page)', tartomany(meresek.soronkent, meresek.nativ));
 
     let nyers = 0;
     let tomoritett = 0;

@@ -26,13 +26,7 @@ foreach(mappa IN LISTS REJTETT)
         endif()
     endforeach()
 endforeach()
-set(opciok "-DCMAKE_CXX_COMPILER=${CXX}")
-if(MAKE_PROGRAM)
-    list(APPEND opciok "-DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM}")
-endif()
-if(MOD STREQUAL "kotelezo")
-    list(APPEND opciok -DRAC_TESTS_REQUIRED=ON)
-endif()
+include("${CMAKE_CURRENT_LIST_DIR}/hiany_opciok.cmake")
 # Quoted, so that the list of folders stays one argument.
 execute_process(COMMAND "${CMAKE_COMMAND}" -S "${RAC_FORRAS}" -B "${DIR}" -G "${GENERATOR}" ${opciok}
         "-DCMAKE_IGNORE_PATH=${rejtett}"

@@ -3,9 +3,9 @@
 # library as librac.a, its header, the CMake package files, rac.pc, the
 # calculator and its manual page, the copyright file and the changelog, and
 # not the demonstration rac. The manual page and the changelog are compressed
-# where gzip is found: the page must then unpack to OLDAL, the configured page.
-# Run with cmake -P, with CONFIG the build configuration and LIBDIR the library
-# folder.
+# where the build found gzip, GZIP (empty or ...-NOTFOUND if not): the page
+# must then unpack to OLDAL, the configured page. Run with cmake -P, with
+# CONFIG the build configuration and LIBDIR the library folder.
 
 file(REMOVE_RECURSE "${PREFIX}")
 set(config_opcio "")
@@ -32,7 +32,6 @@ foreach(fajl
         string(APPEND hianyzik "  ${fajl}\n")
     endif()
 endforeach()
-find_program(GZIP gzip)
 if(GZIP)
     set(tomoritett .gz)
 else()

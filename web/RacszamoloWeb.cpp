@@ -13,6 +13,7 @@
 #include <emscripten/emscripten.h>
 
 #include <cstdio>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -30,19 +31,9 @@ constexpr const char* kHiba = "/dev/racszamolo_hiba";
 extern "C" EMSCRIPTEN_KEEPALIVE int racszamolo_futtat(const char* kapcsolok)
 {
     std::vector<std::string> szavak{"racszamolo"};
-    std::string szo;
-    for (const char* p = kapcsolok;; ++p) {
-        if (*p == ' ' || *p == '\0') {
-            if (!szo.empty()) {
-                szavak.push_back(szo);
-                szo.clear();
-            }
-            if (*p == '\0') {
-                break;
-            }
-        } else {
-            szo += *p;
-        }
+    std::istringstream folyam(kapcsolok);
+    for (std::string szo; folyam >> szo;) {
+        szavak.push_back(szo);
     }
     // "--": whatever the flags hold, the lines come from the input.
     szavak.emplace_back("--");

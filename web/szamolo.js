@@ -25,7 +25,7 @@
 
         // The text of `length` bytes of the heap. The page's mode writes a
         // short piece per line, mostly ASCII, for which a loop is much cheaper
-        // than a decoder call and a view of the heap.
+        // than a decoder call and a view of the heap (bench/README.md).
         function szovegbe(buffer, offset, length) {
             if (length <= kRovid) {
                 let s = '';
@@ -68,9 +68,11 @@
             const b = futas.bajtok;
             let vege = Math.min(b.length, futas.hely + length);
             if (futas.sorok !== null && futas.hely < vege) {
-                const uj = b.indexOf(kSorveg, futas.hely);
-                if (uj !== -1 && uj < vege) {
-                    vege = uj + 1;
+                // Only the bytes this read can hand over: on a long line the
+                // rest of the input would be scanned again on every read.
+                const uj = b.subarray(futas.hely, vege).indexOf(kSorveg);
+                if (uj !== -1) {
+                    vege = futas.hely + uj + 1;
                 }
             }
             const db = vege - futas.hely;

@@ -75,6 +75,7 @@ def program(lines, flags):
     return outputs
 
 
+@functools.cache
 def knows(flag):
     """Whether the native program takes the flag (an unknown one gives status 2)."""
     return subprocess.run([RACSZAMOLO, flag], input=b"", stdout=subprocess.DEVNULL,

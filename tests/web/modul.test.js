@@ -53,6 +53,15 @@ test('SixMegabytesOnOneLine', () => {
     assert.deepEqual(eredmeny.sorok, [{ szoveg: `(${n}/1) = ${n}\n`, hiba: '' }]);
 });
 
+// A line longer than a read, then a short one: the reads of the long line
+// hand over no more than it, and the short one is a line of its own.
+test('ALongLineThenAShortOne', () => {
+    const n = 100000;
+    const eredmeny = szamolo.szamol('1' + '+1'.repeat(n - 1) + '\n1/2\n', [], true);
+    assert.deepEqual(eredmeny.sorok,
+        [{ szoveg: `(${n}/1)\n`, hiba: '' }, { szoveg: '(1/2)\n', hiba: '' }, { szoveg: '', hiba: '' }]);
+});
+
 test('OptionsAreTheProgramsFlags', () => {
     assert.deepEqual(szamolo.szamol('1/3', ['-sd'], false),
         { allapot: 0, ki: '  (1/1) / (3/1) = (1*1)/(1*3) = 1/3, lnko 1: (1/3)\n(1/3) = 0.(3)\n', hiba: '' });
