@@ -274,11 +274,9 @@ void LepesTar::Hozzaad(const char* sor, std::size_t n)
         szoveg.append(sor, n);
         return;
     }
-    if (fajl == nullptr && hiba == 0) {
+    if (fajl == nullptr && !fajlNelkul) {
         fajl = std::tmpfile();
-        if (fajl == nullptr) {
-            hiba = errno;
-        }
+        fajlNelkul = fajl == nullptr;
     }
     if (fajl == nullptr) {
         szoveg.append(sor, n);  // no file: memory it is
@@ -302,9 +300,7 @@ void LepesTar::Torol() noexcept
 {
     szoveg.clear();
     fajlban = 0;
-    if (fajl != nullptr) {
-        hiba = 0;
-    }
+    hiba = 0;
 }
 
 bool LepesTar::FajlResz(std::size_t hol, std::string_view& resz)
