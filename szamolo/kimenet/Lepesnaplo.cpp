@@ -285,6 +285,7 @@ void LepesTar::Hozzaad(const char* sor, std::size_t n)
     if (hiba != 0) {
         return;
     }
+    // Each line's text starts at the beginning of the file, over the last one's.
     if (fajlban == 0 && std::fseek(fajl, 0, SEEK_SET) != 0) {
         hiba = errno;
         return;
@@ -315,9 +316,5 @@ bool LepesTar::FajlResz(std::size_t hol, std::string_view& resz)
         return false;
     }
     resz = std::string_view(puffer, db);
-    if (hol + db == fajlban) {
-        // Written over from the start by the next line.
-        std::fseek(fajl, 0, SEEK_SET);
-    }
     return true;
 }
