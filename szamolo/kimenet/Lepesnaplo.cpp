@@ -262,10 +262,10 @@ void LepesnaploT<Rac>::Lepett(const Lepes& lepes)
 template <>
 void LepesnaploT<NagyRac>::Lepett(const LepesT<NagyRac>& lepes)
 {
-    std::string s;
-    lepesSorba(lepes, s);
-    s += '\n';
-    Hozzaad(s.data(), s.size());
+    nagySor.clear();
+    lepesSorba(lepes, nagySor);
+    nagySor += '\n';
+    Hozzaad(nagySor.data(), nagySor.size());
 }
 
 void LepesTar::Hozzaad(const char* sor, std::size_t n)

@@ -102,6 +102,9 @@ public:
     using LepesTar::LepesTar;
 
     void Lepett(const LepesT<Sz>& lepes) override;
+
+private:
+    std::string nagySor;  // NagyRac's line being made, its capacity kept
 };
 
 template <>
