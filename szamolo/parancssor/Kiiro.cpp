@@ -76,3 +76,16 @@ void Kiiro::IrasHibatJelent()
     jo = false;
     hibasorKi(hibaKi, std::string("write error: ") + std::strerror(ok));
 }
+
+int kilepesiAllapot(Kiiro& kiiro, int olvasasiHiba, bool mind)
+{
+    if (!kiiro.Jo()) {
+        return 1;
+    }
+    if (olvasasiHiba != 0) {
+        kiiro.Uzenet(std::string("read error: ") + std::strerror(olvasasiHiba));
+        kiiro.Lezar();
+        return 1;
+    }
+    return kiiro.Lezar() && mind ? 0 : 1;
+}
