@@ -10,6 +10,13 @@
 #include <string>
 #include <string_view>
 
+#if __has_include(<sys/resource.h>)
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+#define RAC_TESZT_RLIMIT 1
+#endif
+
 namespace {
 
 using teszt::kMax;
@@ -318,5 +325,46 @@ TEST(Lepesnaplo, HoldsWhatPassesTheLimitInAFile)
         EXPECT_EQ(szovege(naplo), egy);
     }
 }
+
+#if defined(RAC_TESZT_RLIMIT)
+// Where no temporary file can be made (here no descriptor is free), the text
+// stays in memory: handed over whole, line after line, and no error.
+TEST(Lepesnaplo, StaysInMemoryWithoutATemporaryFile)
+{
+    rlimit eredeti{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &eredeti), 0);
+    const int szabad = ::open("/dev/null", O_RDONLY);  // the lowest free descriptor
+    ASSERT_GE(szabad, 0);
+    ::close(szabad);
+    struct Visszaallit {
+        const rlimit& r;
+        ~Visszaallit() { ::setrlimit(RLIMIT_NOFILE, &r); }
+    } visszaallit{eredeti};
+    rlimit szuk = eredeti;
+    szuk.rlim_cur = static_cast<rlim_t>(szabad);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &szuk), 0);
+    if (std::FILE* f = std::tmpfile()) {
+        std::fclose(f);
+        GTEST_SKIP() << "a temporary file is made even so";
+    }
+
+    // LepesTar itself, with no virtual call: the sanitizers' check of one
+    // needs a descriptor.
+    const std::string egy = "  (1/2) * (2/3) = (1*2)/(2*3) = 2/6, lnko 2: (1/3)\n";
+    LepesTar tar(egy.size());
+    for (const std::size_t db : {std::size_t{3}, std::size_t{1}, std::size_t{2}}) {
+        std::string vart;
+        for (std::size_t i = 0; i < db; ++i) {
+            tar.Hozzaad(egy.data(), egy.size());
+            vart += egy;
+        }
+        std::string s;
+        EXPECT_TRUE(tar.Atad([&s](std::string_view resz) { s += resz; })) << db;
+        EXPECT_EQ(s, vart) << db;
+        EXPECT_EQ(tar.Hiba(), 0) << db;
+        tar.Torol();
+    }
+}
+#endif
 
 }  // namespace

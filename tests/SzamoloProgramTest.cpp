@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstring>
 #include <fcntl.h>
+#include <fstream>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -178,8 +179,39 @@ TEST(IrasHiba, NoOutputNoError)
     EXPECT_EQ(k.kilepes, 0);
 }
 
+// Until the process `pid` is asleep in poll(2), as /proc shows it, for at
+// most 10 s. Where /proc does not tell (no such files, or a sleeping process
+// without its wait channel), a fixed 200 ms, in which it very likely gets
+// there.
+void pollraVar(pid_t pid)
+{
+    const std::string ut = "/proc/" + std::to_string(pid);
+    for (int i = 0; i < 1000; ++i) {
+        std::ifstream statFajl(ut + "/stat");
+        std::ifstream wchanFajl(ut + "/wchan");
+        std::string stat;
+        std::string wchan;
+        // The state follows the name, which is in parentheses.
+        const std::size_t zar = std::getline(statFajl, stat) ? stat.rfind(')') : std::string::npos;
+        if (zar == std::string::npos || zar + 2 >= stat.size() || !std::getline(wchanFajl, wchan)) {
+            break;
+        }
+        if (stat[zar + 2] == 'S') {
+            if (wchan.find("poll") != std::string::npos) {
+                return;
+            }
+            if (wchan == "0") {
+                break;
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+}
+
 // Standard input set not to block (O_NONBLOCK): the program waits for the
-// lines as they come, rather than failing when none is there yet.
+// lines as they come, rather than failing when none is there yet. Each line
+// is written once it waits in poll(2), after read(2) has found nothing.
 TEST(Bemenet, NonBlockingInputIsWaitedFor)
 {
     int cso[2];
@@ -199,10 +231,9 @@ TEST(Bemenet, NonBlockingInputIsWaitedFor)
         ::_exit(127);
     }
     ::close(cso[0]);
-    // The program is reading before anything comes.
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    pollraVar(gyerek);
     ASSERT_EQ(::write(cso[1], "1+1\n", 4), 4);
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    pollraVar(gyerek);
     ASSERT_EQ(::write(cso[1], "2*3\n", 4), 4);
     ::close(cso[1]);
     int allapot = 0;

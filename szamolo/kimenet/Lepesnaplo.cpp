@@ -262,10 +262,10 @@ void LepesnaploT<Rac>::Lepett(const Lepes& lepes)
 template <>
 void LepesnaploT<NagyRac>::Lepett(const LepesT<NagyRac>& lepes)
 {
-    std::string s;
-    lepesSorba(lepes, s);
-    s += '\n';
-    Hozzaad(s.data(), s.size());
+    nagySor.clear();
+    lepesSorba(lepes, nagySor);
+    nagySor += '\n';
+    Hozzaad(nagySor.data(), nagySor.size());
 }
 
 void LepesTar::Hozzaad(const char* sor, std::size_t n)
@@ -274,11 +274,9 @@ void LepesTar::Hozzaad(const char* sor, std::size_t n)
         szoveg.append(sor, n);
         return;
     }
-    if (fajl == nullptr && hiba == 0) {
+    if (fajl == nullptr && !fajlNelkul) {
         fajl = std::tmpfile();
-        if (fajl == nullptr) {
-            hiba = errno;
-        }
+        fajlNelkul = fajl == nullptr;
     }
     if (fajl == nullptr) {
         szoveg.append(sor, n);  // no file: memory it is
@@ -287,6 +285,7 @@ void LepesTar::Hozzaad(const char* sor, std::size_t n)
     if (hiba != 0) {
         return;
     }
+    // Each line's text starts at the beginning of the file, over the last one's.
     if (fajlban == 0 && std::fseek(fajl, 0, SEEK_SET) != 0) {
         hiba = errno;
         return;
@@ -302,9 +301,7 @@ void LepesTar::Torol() noexcept
 {
     szoveg.clear();
     fajlban = 0;
-    if (fajl != nullptr) {
-        hiba = 0;
-    }
+    hiba = 0;
 }
 
 bool LepesTar::FajlResz(std::size_t hol, std::string_view& resz)
@@ -319,9 +316,5 @@ bool LepesTar::FajlResz(std::size_t hol, std::string_view& resz)
         return false;
     }
     resz = std::string_view(puffer, db);
-    if (hol + db == fajlban) {
-        // Written over from the start by the next line.
-        std::fseek(fajl, 0, SEEK_SET);
-    }
     return true;
 }

@@ -42,9 +42,10 @@ void lepesSorba(const LepesT<NagyRac>& lepes, std::string& s);
 //   a temporary file (tmpfile), `fajlban` bytes of it, so memory stays flat
 //   however many operations a line performs. Torol keeps the capacity and
 //   the file, so after the first lines nothing is allocated or opened.
-//   Without a temporary file the text stays in memory. `hiba` is the errno
-//   of a failed write or read of the file since Torol, or 0. LepesTar keeps
-//   the text whatever the number type; LepesnaploT writes the lines into it.
+//   Where no temporary file could be made (`fajlNelkul`, not tried again)
+//   the text stays in memory. `hiba` is the errno of a failed write or read
+//   of the file since Torol, or 0. LepesTar keeps the text whatever the
+//   number type; LepesnaploT writes the lines into it.
 class LepesTar {
 public:
     static constexpr std::size_t kMemoriaHatar = std::size_t{4} << 20;
@@ -74,6 +75,7 @@ private:
     std::string szoveg;
     std::FILE* fajl = nullptr;
     std::size_t fajlban = 0;
+    bool fajlNelkul = false;
     int hiba = 0;
     char puffer[1 << 16];
 };
@@ -100,6 +102,9 @@ public:
     using LepesTar::LepesTar;
 
     void Lepett(const LepesT<Sz>& lepes) override;
+
+private:
+    std::string nagySor;  // NagyRac's line being made, its capacity kept
 };
 
 template <>

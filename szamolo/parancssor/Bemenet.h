@@ -9,9 +9,10 @@
 // Representation note:
 //   Where the stream has a POSIX descriptor (`fd`), each call is one read(2),
 //   which returns what is there, so a line typed at a terminal is answered at
-//   once (a descriptor set not to block is waited on with poll(2)); otherwise (a stream in memory, or no POSIX) it is read through
-//   stdio. `hiba` is the errno of a failed read, or 0. Nothing must have been
-//   read from the stream through stdio before.
+//   once (a descriptor set not to block is waited on with poll(2));
+//   otherwise (a stream in memory, or no POSIX) it is read through stdio.
+//   `hiba` is the errno of a failed read, or 0. Nothing must have been read
+//   from the stream through stdio before.
 class Bemenet {
 public:
     explicit Bemenet(std::FILE* b);

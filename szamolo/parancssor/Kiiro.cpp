@@ -21,13 +21,6 @@ void Kiiro::Formazott(const Rac& r, bool normal, bool tizedes)
     hely = static_cast<std::size_t>(p - puffer);
 }
 
-void Kiiro::Ertek(const NagyRac& r)
-{
-    std::string s = r.Szoveg();
-    s += '\n';
-    Sorok(s);
-}
-
 void Kiiro::Formazott(const NagyRac& r, bool normal, bool tizedes)
 {
     std::string s = normal ? ::normal(r) : r.Szoveg();
@@ -37,6 +30,11 @@ void Kiiro::Formazott(const NagyRac& r, bool normal, bool tizedes)
     }
     s += '\n';
     Sorok(s);
+}
+
+void Kiiro::Ertek(const NagyRac& r)
+{
+    Formazott(r, false, false);
 }
 
 void Kiiro::Szoveg(std::string_view s)
@@ -75,4 +73,17 @@ void Kiiro::IrasHibatJelent()
     const int ok = errno;
     jo = false;
     hibasorKi(hibaKi, std::string("write error: ") + std::strerror(ok));
+}
+
+int kilepesiAllapot(Kiiro& kiiro, int olvasasiHiba, bool mind)
+{
+    if (!kiiro.Jo()) {
+        return 1;
+    }
+    if (olvasasiHiba != 0) {
+        kiiro.Uzenet(std::string("read error: ") + std::strerror(olvasasiHiba));
+        kiiro.Lezar();
+        return 1;
+    }
+    return kiiro.Lezar() && mind ? 0 : 1;
 }

@@ -84,4 +84,10 @@ private:
     char puffer[1 << 16];
 };
 
+// The exit status once the input has ended: 1 when a write has failed; on a
+// read error (`olvasasiHiba` its errno, or 0) the message "read error:
+// <reason>" and 1; otherwise 0 when the output is written out and `mind`
+// holds (every expression was evaluated), else 1.
+int kilepesiAllapot(Kiiro& kiiro, int olvasasiHiba, bool mind);
+
 #endif

@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
 template <class Sz>
@@ -40,15 +39,7 @@ int parbeszed(std::FILE* be, std::FILE* ki, std::FILE* hibaKi, Kiiro& kiiro, Ele
         figyelmeztet();
     }
     figyelmeztet();
-    if (!kiiro.Jo()) {
-        return 1;
-    }
-    if (terminal.OlvasasiHiba() != 0) {
-        kiiro.Uzenet(std::string("read error: ") + std::strerror(terminal.OlvasasiHiba()));
-        kiiro.Lezar();
-        return 1;
-    }
-    return kiiro.Lezar() && mind ? 0 : 1;
+    return kilepesiAllapot(kiiro, terminal.OlvasasiHiba(), mind);
 }
 
 template int parbeszed(std::FILE*, std::FILE*, std::FILE*, Kiiro&, ElemzoT<Rac>&, const ModokT<Rac>*);

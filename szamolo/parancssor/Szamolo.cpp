@@ -92,21 +92,11 @@ int szamol(const Opciok& o, int argc, const char* const* argv, std::FILE* be, [[
         }
         kiiro.Lezar();  // the answers to what has come so far, before waiting for more
     }
-    if (!kiiro.Jo()) {
-        return 1;
-    }
-    if (kilep) {
-        return mind ? 0 : 1;
-    }
-    if (bemenet.OlvasasiHiba() != 0) {
-        kiiro.Uzenet(std::string("read error: ") + std::strerror(bemenet.OlvasasiHiba()));
-        kiiro.Lezar();
-        return 1;
-    }
-    if (elemzo.Kezdett()) {
+    // The last line, without its newline, unless the input ended otherwise.
+    if (kiiro.Jo() && !kilep && bemenet.OlvasasiHiba() == 0 && elemzo.Kezdett()) {
         mind = eredmenytIr(elemzo.Zar(), ++sor, kiiro, m) && mind;
     }
-    return kiiro.Lezar() && mind ? 0 : 1;
+    return kilepesiAllapot(kiiro, bemenet.OlvasasiHiba(), mind);
 }
 
 // The same, with Rac or (-u) NagyRac; out of memory, what has been answered

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <csignal>
 
+#include <termios.h>
 #include <unistd.h>
 
 namespace {
@@ -13,7 +14,8 @@ int terminalFd = -1;
 struct termios eredeti {};
 bool vanEredeti = false;
 
-// Only async-signal-safe calls here: tcgetattr, tcsetattr, sigaction, raise.
+// Only async-signal-safe calls here: tcgetattr, tcsetattr, sigemptyset,
+// sigaction, raise.
 
 extern "C" void vegzodik(int jel)
 {
@@ -27,13 +29,14 @@ extern "C" void vegzodik(int jel)
 
 extern "C" void megall(int);
 
-void megallKezelo()
+// SIGTSTP's handling while a Jelek lives.
+struct sigaction megallas() noexcept
 {
     struct sigaction uj {};
     uj.sa_handler = megall;
     sigemptyset(&uj.sa_mask);
     uj.sa_flags = SA_NODEFER;
-    ::sigaction(SIGTSTP, &uj, nullptr);
+    return uj;
 }
 
 extern "C" void megall(int)
@@ -49,7 +52,8 @@ extern "C" void megall(int)
     sigemptyset(&alap.sa_mask);
     ::sigaction(SIGTSTP, &alap, nullptr);
     ::raise(SIGTSTP);  // stops here, until continued (or at once goes on)
-    megallKezelo();
+    const struct sigaction uj = megallas();
+    ::sigaction(SIGTSTP, &uj, nullptr);
     if (vanMost) {
         ::tcsetattr(terminalFd, TCSADRAIN, &most);
     }
@@ -81,8 +85,7 @@ Jelek::Jelek(int terminal) : regi(), beallitva()
         sigemptyset(&uj.sa_mask);
         switch (kJelek[i]) {
         case SIGTSTP:
-            uj.sa_handler = megall;
-            uj.sa_flags = SA_NODEFER;
+            uj = megallas();
             break;
         case SIGWINCH:
             uj.sa_handler = meret;

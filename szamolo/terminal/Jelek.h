@@ -2,23 +2,24 @@
 #define RACSZAMOLO_JELEK_H
 
 #include <signal.h>
-#include <termios.h>
 
 // Jelek: the signals that concern a program editing a line at a terminal,
 // while one lives. One at a time.
 //
 // Representation note:
-//   `eredeti` holds the terminal's settings when the Jelek was made, before
-//   any editing. SIGHUP, SIGTERM and SIGQUIT put them back, then end the
+//   A Jelek keeps the terminal's settings of the moment it was made, before
+//   any editing, where its handlers reach them (file-scope variables of
+//   Jelek.cpp). SIGHUP, SIGTERM and SIGQUIT put them back, then end the
 //   program by that same signal (its default action, raised in this process
 //   alone), so that the parent sees the usual status. SIGTSTP (Ctrl-Z) puts
 //   them back and stops the program; when it is continued (SIGCONT), the
 //   settings of the moment it stopped come back, and Folytatott() says so
 //   once, so that the reader can redraw its line. Where the stop does not
-//   happen (no job control), the program just goes on. A window size change is noted for
-//   Atmeretezett(). These handlers do not restart a read waiting for input:
-//   it fails with EINTR, so that the reader sees them at once.
-//   The handling before comes back when it is destroyed.
+//   happen (no job control), the program just goes on. A window size change
+//   is noted for Atmeretezett(). These handlers do not restart a read waiting
+//   for input: it fails with EINTR, so that the reader sees them at once.
+//   The handling before (`regi`, for each signal whose `beallitva` is set)
+//   comes back when it is destroyed.
 class Jelek {
 public:
     explicit Jelek(int terminal);

@@ -37,6 +37,13 @@ public:
     }
     Leiro(const Leiro&) = delete;
     Leiro& operator=(const Leiro&) = delete;
+    Leiro(Leiro&& m) noexcept : fd(std::exchange(m.fd, -1)) {}
+    // The descriptor held so far is closed with `m`.
+    Leiro& operator=(Leiro&& m) noexcept
+    {
+        std::swap(fd, m.fd);
+        return *this;
+    }
 
     int Fd() const noexcept { return fd; }
 
@@ -227,63 +234,58 @@ void Tortenet::Hozzafuz(std::string_view sor)
     }
     // The lock is on the file opened; if another session has renamed a new
     // file into place meanwhile, the lock is taken again on that one.
-    int fd = -1;
+    Leiro fd(-1);
     struct stat adat {};
     for (int proba = 0;; ++proba) {
-        fd = ::open(fajl.c_str(), O_RDWR | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0600);
-        if (fd < 0) {
+        Leiro nyitott(::open(fajl.c_str(), O_RDWR | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0600));
+        if (nyitott.Fd() < 0) {
             Hiba(errno);
             return;
         }
-        if (::fstat(fd, &adat) != 0) {
+        if (::fstat(nyitott.Fd(), &adat) != 0) {
             Hiba(errno);
-            ::close(fd);
             return;
         }
         if (!S_ISREG(adat.st_mode)) {
             NemFajl();
-            ::close(fd);
             return;
         }
-        if (const int hiba = lock(fd, LOCK_EX); hiba != 0) {
+        if (const int hiba = lock(nyitott.Fd(), LOCK_EX); hiba != 0) {
             Hiba(hiba);
-            ::close(fd);
             return;
         }
         struct stat most {};
-        if (::fstat(fd, &adat) != 0) {
+        if (::fstat(nyitott.Fd(), &adat) != 0) {
             Hiba(errno);
-            ::close(fd);
             return;
         }
         if (::stat(fajl.c_str(), &most) == 0 && most.st_ino == adat.st_ino && most.st_dev == adat.st_dev) {
+            fd = std::move(nyitott);
             break;
         }
-        ::close(fd);
         if (proba == 1000) {  // replaced as fast as it is opened: give up rather than write a lost file
             Hiba(EAGAIN);
             return;
         }
     }
-    const Leiro zar(fd);
 
     // A file whose last line has no '\n' gets one first, so that lines stay apart.
     std::string szoveg;
     char utolso = '\n';
-    if (adat.st_size > 0 && ::pread(fd, &utolso, 1, adat.st_size - 1) == 1 && utolso != '\n') {
+    if (adat.st_size > 0 && ::pread(fd.Fd(), &utolso, 1, adat.st_size - 1) == 1 && utolso != '\n') {
         szoveg += '\n';
     }
     szoveg += sor;
     szoveg += '\n';
-    if (const int hiba = irMind(fd, szoveg); hiba != 0) {
+    if (const int hiba = irMind(fd.Fd(), szoveg); hiba != 0) {
         // Cut back to what it was: a line half written is no line.
-        if (::ftruncate(fd, adat.st_size) != 0) {
+        if (::ftruncate(fd.Fd(), adat.st_size) != 0) {
             // Nothing more can be done; the reason below is the first one.
         }
         Hiba(hiba);
         return;
     }
-    Vag(fd, static_cast<unsigned>(adat.st_mode & 07777));
+    Vag(fd.Fd(), static_cast<unsigned>(adat.st_mode & 07777));
 }
 
 // Trims the locked file `fd` to its last kTortenetHossz lines, if it holds
