@@ -47,13 +47,12 @@ public:
     Bonto(const Bonto&) = delete;
     Bonto& operator=(const Bonto&) = delete;
 
-    // Starts a new line: nothing of the last one is kept.
+    // Starts a new line after Zar: nothing of the last one is kept.
     void Kezd() noexcept
     {
         allapot = Allapot::Kozott;
         alap = 0;
         megjegyzesOszlop = 0;
-        fuggoHossz = 0;
         hibasUtf8 = false;
     }
 
@@ -147,7 +146,7 @@ private:
     std::string jegyPuffer;        // its digits, for a receiver that keeps them
     char nevBajtok[Szo::kNevHatar];
     unsigned char fuggo[3];        // in Fuggo or Ellenoriz: the start of a UTF-8
-    unsigned char fuggoHossz;      // sequence cut by the piece's end (no column yet)
+    unsigned char fuggoHossz = 0;  // sequence cut by the piece's end (no column yet); 0 after Zar
     bool hibasUtf8;                // a stray byte was seen in this line
 };
 
