@@ -28,13 +28,26 @@ inline std::string szoveg(const EredmenyT<NagyRac>& e)
     return uzenet(e, 1);
 }
 
+// The line fed to `e`, in pieces of `lepes` bytes (whole when 0), and ended:
+// what it prints. Lines fed so to one evaluator follow one another.
+template <class E>
+std::string beolvas(E& e, std::string_view sor, std::size_t lepes)
+{
+    if (lepes == 0) {
+        e.Resz(sor);
+    }
+    for (std::size_t i = 0; lepes != 0 && i < sor.size(); i += lepes) {
+        e.Resz(sor.substr(i, lepes));
+    }
+    return szoveg(e.Zar());
+}
+
 // The line fed whole, to an Elemzo or (-u) a NagyElemzo.
 template <class E = Elemzo>
 std::string egeszben(std::string_view sor)
 {
     E e;
-    e.Resz(sor);
-    return szoveg(e.Zar());
+    return beolvas(e, sor, 0);
 }
 
 // The line fed in pieces of `lepes` bytes, so every state meets a boundary.
@@ -42,10 +55,7 @@ template <class E = Elemzo>
 std::string darabokban(std::string_view sor, std::size_t lepes)
 {
     E e;
-    for (std::size_t i = 0; i < sor.size(); i += lepes) {
-        e.Resz(sor.substr(i, lepes));
-    }
-    return szoveg(e.Zar());
+    return beolvas(e, sor, lepes);
 }
 
 // An observer that counts the operations it hears of: attached, it makes the

@@ -46,6 +46,12 @@ INSTANTIATE_TEST_SUITE_P(Bemenet, Program, ::testing::Values(
          "racszamolo: line 3, column 5: unexpected '\xc3\xa9'\n"
          "racszamolo: line 4, column 5: unexpected '\\xc3'\n",
          1},
+    Eset{"NotUtf8ForItsLineAlone", "", "\xff\n\xc3\xb7 1\n\xc2\xbd # \xff\n\xc3\xb7 1\n", "",
+         "racszamolo: line 1, column 1: unexpected '\\xff'\n"
+         "racszamolo: line 2, column 1: unexpected '\xc3\xb7'\n"
+         "racszamolo: line 3, column 1: unexpected '\\xc2'\n"
+         "racszamolo: line 4, column 1: unexpected '\xc3\xb7'\n",
+         1},
     Eset{"AnyBytes", "", std::string("1+\0\n\xff\n\x01", 7), "",
          "racszamolo: line 1, column 3: unexpected '\\x00'\n"
          "racszamolo: line 2, column 1: unexpected '\\xff'\n"

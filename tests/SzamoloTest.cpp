@@ -16,6 +16,7 @@ namespace {
 
 using std::int32_t;
 
+using teszt::beolvas;
 using teszt::darabokban;
 using teszt::egeszben;
 using teszt::szoveg;
@@ -52,6 +53,46 @@ TEST_P(Sor, GivesItsResultOrMessageHoweverItIsFed)
         EXPECT_FALSE(harmincketBites(u)) << u;
     } else {
         EXPECT_EQ(u, e.vart);
+    }
+}
+
+// Lines that are not UTF-8, each failing with a message that quotes bytes:
+// every kind of invalid bytes, in code, and in a comment after a character
+// that fails (only then is a comment checked).
+constexpr std::string_view kNemUtf8Sorok[] = {
+    "\xff",
+    "1 + \xa9 + 2",               // a stray continuation byte
+    "1 + \xe2\x88 + 2",           // a sequence cut short
+    "1 + \xe2\x88",               // by the line's end
+    "1 + \xc0\xaf + 2",           // overlong forms
+    "1 + \xe0\x80\xaf + 2",
+    "1 + \xed\xa0\x80 + 2",       // a surrogate
+    "1 + \xf4\x90\x80\x80 + 2",   // past U+10FFFF
+    "\xc2\xbd # \xa9",
+    "\xc2\xbd # \xe2\x88 x",
+    "\xc2\xbd # \xe2\x88",
+    "\xc2\xbd # \xc0\xaf",
+    "\xc2\xbd # \xed\xa0\x80",
+    "\xc2\xbd # \xf4\x90\x80\x80",
+    "\xc3\xb7 1 # \xff",          // after a Unicode operator that fails
+};
+
+// Whether a line is UTF-8 is its own: after each line above, fed in the
+// same pieces, every line gives what it gives alone.
+TEST_P(Sor, GivesTheSameAfterALineThatIsNotUtf8)
+{
+    const Eset& e = GetParam();
+    const std::string u = egeszben<NagyElemzo>(e.sor);
+    for (const std::string_view elotte : kNemUtf8Sorok) {
+        SCOPED_TRACE("after " + ::testing::PrintToString(elotte));
+        for (std::size_t lepes = 0; lepes <= 3; ++lepes) {
+            Elemzo el;
+            EXPECT_NE(beolvas(el, elotte, lepes).find("'\\x"), std::string::npos);
+            EXPECT_EQ(beolvas(el, e.sor, lepes), e.vart) << "in pieces of " << lepes;
+        }
+        NagyElemzo n;
+        beolvas(n, elotte, 1);
+        EXPECT_EQ(beolvas(n, e.sor, 1), u);
     }
 }
 
@@ -190,6 +231,8 @@ INSTANTIATE_TEST_SUITE_P(Unicode, Sor, ::testing::Values(
     Eset{"LeftToRightEmbedding", "\xe2\x80\xaa", "line 1, column 1: unexpected '\\u202a'"},
     Eset{"FirstStrongIsolate", "\xe2\x81\xa8", "line 1, column 1: unexpected '\\u2068'"},
     Eset{"PopDirectionalIsolate", "\xe2\x81\xa9", "line 1, column 1: unexpected '\\u2069'"},
+    Eset{"ArabicLetterMark", "1 \xd8\x9c", "line 1, column 3: unexpected '\\u061c'"},
+    Eset{"NextToArabicLetterMark", "\xd8\x9b", "line 1, column 1: unexpected '\xd8\x9b'"},
     Eset{"LineSeparator", "\xe2\x80\xa8", "line 1, column 1: unexpected '\\u2028'"},
     Eset{"ParagraphSeparator", "\xe2\x80\xa9", "line 1, column 1: unexpected '\\u2029'"},
     Eset{"ByteOrderMark", "\xef\xbb\xbf" "1", "line 1, column 1: unexpected '\\ufeff'"},

@@ -47,12 +47,13 @@ public:
     Bonto(const Bonto&) = delete;
     Bonto& operator=(const Bonto&) = delete;
 
-    // Starts a new line.
+    // Starts a new line after Zar: nothing of the last one is kept.
     void Kezd() noexcept
     {
         allapot = Allapot::Kozott;
         alap = 0;
         megjegyzesOszlop = 0;
+        hibasUtf8 = false;
     }
 
     // True when bytes have been fed since Kezd.
@@ -61,7 +62,7 @@ public:
     // After Zar, until the next Kezd, for a line whose receiver wanted no
     // more after an IdegenJel: true when the line was valid UTF-8 (the
     // receiver takes no stray byte, so it saw none before, and the rest of
-    // the line has been checked).
+    // the line has been checked). Lines before it do not count.
     bool Utf8() const noexcept { return !hibasUtf8; }
 
     // The next piece of the line: the tokens it completes go to f.
@@ -145,8 +146,8 @@ private:
     std::string jegyPuffer;        // its digits, for a receiver that keeps them
     char nevBajtok[Szo::kNevHatar];
     unsigned char fuggo[3];        // in Fuggo or Ellenoriz: the start of a UTF-8
-    unsigned char fuggoHossz = 0;  // sequence cut by the piece's end (no column yet)
-    bool hibasUtf8 = false;        // a stray byte was seen since the last IdegenJel between tokens
+    unsigned char fuggoHossz = 0;  // sequence cut by the piece's end (no column yet); 0 after Zar
+    bool hibasUtf8;                // a stray byte was seen in this line
 };
 
 inline Bonto::Osztaly Bonto::osztaly(unsigned char c) noexcept

@@ -104,9 +104,6 @@ template <class F>
 void Bonto::Jelez(F& f, char32_t kod, unsigned char bajt, std::uint64_t oszlop)
 {
     if (allapot == Allapot::Kozott) {
-        // Every character before this one between tokens was valid: a stray
-        // byte there ends what the receiver wants.
-        hibasUtf8 = false;
         if (!f.Idegen(IdegenJel{kod, bajt, operatorJel(kod), oszlop})) {
             allapot = Allapot::Ellenoriz;
         }

@@ -65,8 +65,9 @@ inline Jel olvas(const unsigned char* p, const unsigned char* vege) noexcept
 // byte order mark.
 constexpr bool vezerlo(char32_t kod) noexcept
 {
-    return (kod >= 0x80 && kod <= 0x9f) || kod == 0x200e || kod == 0x200f || (kod >= 0x202a && kod <= 0x202e) ||
-           (kod >= 0x2066 && kod <= 0x2069) || kod == 0x2028 || kod == 0x2029 || kod == 0xfeff;
+    return (kod >= 0x80 && kod <= 0x9f) || kod == 0x061c || kod == 0x200e || kod == 0x200f ||
+           (kod >= 0x202a && kod <= 0x202e) || (kod >= 0x2066 && kod <= 0x2069) || kod == 0x2028 || kod == 0x2029 ||
+           kod == 0xfeff;
 }
 
 // Appends how a message quotes one character: printable ASCII as it is, a
