@@ -11,6 +11,13 @@
 #include <string_view>
 #include <type_traits>
 
+#if __has_include(<unistd.h>)
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+#define RACSZAMOLO_POSIX 1
+#endif
+
 namespace {
 
 using std::int64_t;
@@ -228,6 +235,60 @@ void lepesSor(const LepesT<Sz>& l, Ki& ki)
     }
 }
 
+// While one lives, a write past the file size limit (ulimit -f) fails with
+// EFBIG instead of ending the program by SIGXFSZ.
+#if defined(RACSZAMOLO_POSIX)
+class FajlmeretJel {
+public:
+    FajlmeretJel() noexcept : regi()
+    {
+        struct sigaction uj {};
+        uj.sa_handler = SIG_IGN;
+        sigemptyset(&uj.sa_mask);
+        beallitva = ::sigaction(SIGXFSZ, &uj, &regi) == 0;
+    }
+    ~FajlmeretJel()
+    {
+        if (beallitva) {
+            ::sigaction(SIGXFSZ, &regi, nullptr);
+        }
+    }
+    FajlmeretJel(const FajlmeretJel&) = delete;
+    FajlmeretJel& operator=(const FajlmeretJel&) = delete;
+
+private:
+    struct sigaction regi;
+    bool beallitva;
+};
+#else
+struct FajlmeretJel {};  // no such limit
+#endif
+
+// A temporary file, unbuffered (LepesTar writes it a block at a time), or
+// null. Where standard input, output or error is closed, tmpfile takes its
+// descriptor, and what goes to that stream would land in the file: there it
+// moves to a descriptor above 2, and the low one is closed again, so that a
+// closed output still fails as closed.
+std::FILE* ideiglenesFajl() noexcept
+{
+    std::FILE* f = std::tmpfile();
+#if defined(RACSZAMOLO_POSIX)
+    if (f != nullptr && ::fileno(f) <= 2) {
+        const int fd = ::fcntl(::fileno(f), F_DUPFD_CLOEXEC, 3);
+        std::FILE* const uj = fd >= 0 ? ::fdopen(fd, "w+b") : nullptr;
+        if (uj == nullptr && fd >= 0) {
+            ::close(fd);
+        }
+        std::fclose(f);
+        f = uj;
+    }
+#endif
+    if (f != nullptr) {
+        std::setvbuf(f, nullptr, _IONBF, 0);
+    }
+    return f;
+}
+
 }  // namespace
 
 char* lepesSorba(const Lepes& l, char* p) noexcept
@@ -253,6 +314,9 @@ LepesTar::~LepesTar()
 template <>
 void LepesnaploT<Rac>::Lepett(const Lepes& lepes)
 {
+    if (Eldobva()) {
+        return;
+    }
     char sor[kLepesHossz];
     char* const veg = lepesSorba(lepes, sor);
     *veg = '\n';
@@ -262,6 +326,9 @@ void LepesnaploT<Rac>::Lepett(const Lepes& lepes)
 template <>
 void LepesnaploT<NagyRac>::Lepett(const LepesT<NagyRac>& lepes)
 {
+    if (Eldobva()) {
+        return;
+    }
     nagySor.clear();
     lepesSorba(lepes, nagySor);
     nagySor += '\n';
@@ -270,19 +337,23 @@ void LepesnaploT<NagyRac>::Lepett(const LepesT<NagyRac>& lepes)
 
 void LepesTar::Hozzaad(const char* sor, std::size_t n)
 {
-    if (fajlban == 0 && szoveg.size() + n <= hatar) {
+    if (Eldobva()) {
+        return;
+    }
+    if (fajlban == 0 && szoveg.size() + n <= std::min(hatar, Korlat())) {
         szoveg.append(sor, n);
         return;
     }
     if (fajl == nullptr && !fajlNelkul) {
-        fajl = std::tmpfile();
+        fajl = ideiglenesFajl();
         fajlNelkul = fajl == nullptr;
+    }
+    if (std::uint64_t{szoveg.size()} + fajlban + n > Korlat()) {
+        tele = true;
+        return;
     }
     if (fajl == nullptr) {
         szoveg.append(sor, n);  // no file: memory it is
-        return;
-    }
-    if (hiba != 0) {
         return;
     }
     // Each line's text starts at the beginning of the file, over the last one's.
@@ -290,23 +361,51 @@ void LepesTar::Hozzaad(const char* sor, std::size_t n)
         hiba = errno;
         return;
     }
-    if (std::fwrite(sor, 1, n, fajl) != n) {
-        hiba = errno != 0 ? errno : EIO;
-        return;
-    }
     fajlban += n;
+    if (varo + n > sizeof puffer) {
+        if (!Kiir(puffer, varo)) {
+            return;
+        }
+        varo = 0;
+        if (n > sizeof puffer) {
+            Kiir(sor, n);
+            return;
+        }
+    }
+    std::memcpy(puffer + varo, sor, n);
+    varo += n;
+}
+
+bool LepesTar::Kiir(const char* p, std::size_t n)
+{
+    const FajlmeretJel jel{};
+    if (std::fwrite(p, 1, n, fajl) != n) {
+        hiba = errno != 0 ? errno : EIO;
+        return false;
+    }
+    return true;
+}
+
+bool LepesTar::Teljes()
+{
+    if (!Eldobva() && varo != 0 && Kiir(puffer, varo)) {
+        varo = 0;
+    }
+    return !Eldobva();
 }
 
 void LepesTar::Torol() noexcept
 {
     szoveg.clear();
     fajlban = 0;
+    varo = 0;
+    tele = false;
     hiba = 0;
 }
 
 bool LepesTar::FajlResz(std::size_t hol, std::string_view& resz)
 {
-    if (hol == 0 && (std::fflush(fajl) != 0 || std::fseek(fajl, 0, SEEK_SET) != 0)) {
+    if (hol == 0 && std::fseek(fajl, 0, SEEK_SET) != 0) {
         hiba = errno;
         return false;
     }
@@ -317,4 +416,16 @@ bool LepesTar::FajlResz(std::size_t hol, std::string_view& resz)
     }
     resz = std::string_view(puffer, db);
     return true;
+}
+
+std::string LepesTar::KorlatSzoveg() const
+{
+    const std::size_t k = Korlat();
+    if (k != 0 && k % (std::size_t{1} << 30) == 0) {
+        return std::to_string(k >> 30) + " GiB";
+    }
+    if (k != 0 && k % (std::size_t{1} << 20) == 0) {
+        return std::to_string(k >> 20) + " MiB";
+    }
+    return std::to_string(k) + " bytes";
 }

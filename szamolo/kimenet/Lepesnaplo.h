@@ -38,19 +38,32 @@ void lepesSorba(const LepesT<NagyRac>& lepes, std::string& s);
 //
 // Representation note:
 //   The text holds one newline-terminated line per operation reported since
-//   the last Torol, in order: its first `hatar` bytes in `szoveg`, the rest in
-//   a temporary file (tmpfile), `fajlban` bytes of it, so memory stays flat
-//   however many operations a line performs. Torol keeps the capacity and
-//   the file, so after the first lines nothing is allocated or opened.
+//   the last Torol, in order: its first `hatar` bytes in `szoveg`, the rest,
+//   `fajlban` bytes, in a temporary file (tmpfile), so memory stays flat
+//   however many operations a line performs. Of the file's part the last
+//   `varo` bytes are still in `puffer`, written out a block at a time (the
+//   same buffer then serves the reading back). The file's descriptor is never
+//   0, 1 or 2, even where one of those is closed. Torol keeps the capacity
+//   and the file, so after the first lines nothing is allocated or opened.
 //   Where no temporary file could be made (`fajlNelkul`, not tried again)
-//   the text stays in memory. `hiba` is the errno of a failed write or read
-//   of the file since Torol, or 0. LepesTar keeps the text whatever the
-//   number type; LepesnaploT writes the lines into it.
+//   the text stays in memory. A line's text is at most `fajlKorlat` bytes,
+//   or `memoriaKorlat` without a file: past it `tele` is set and nothing more
+//   is kept. `hiba` is the errno of a failed write or read of the file since
+//   Torol, or 0; once it or `tele` is set the rest of the line is dropped, and
+//   the text is not handed over. LepesTar keeps the text whatever the number
+//   type; LepesnaploT writes the lines into it.
 class LepesTar {
 public:
     static constexpr std::size_t kMemoriaHatar = std::size_t{4} << 20;
+    static constexpr std::size_t kFajlKorlat = std::size_t{1} << 30;
+    static constexpr std::size_t kMemoriaKorlat = std::size_t{64} << 20;
 
-    explicit LepesTar(std::size_t memoriaHatar = kMemoriaHatar) : hatar(memoriaHatar) {}
+    // The limits can be made smaller, so that a test reaches them at once.
+    explicit LepesTar(std::size_t memoriaHatar = kMemoriaHatar, std::size_t korlatFajllal = kFajlKorlat,
+                      std::size_t korlatFajlNelkul = kMemoriaKorlat)
+        : hatar(memoriaHatar), fajlKorlat(korlatFajllal), memoriaKorlat(korlatFajlNelkul)
+    {
+    }
     ~LepesTar();
     LepesTar(const LepesTar&) = delete;
     LepesTar& operator=(const LepesTar&) = delete;
@@ -59,7 +72,9 @@ public:
     void Hozzaad(const char* p, std::size_t n);
 
     // Hands the text to `ki`, in order, in pieces (a std::string_view each);
-    // false, with Hiba() set, when the temporary file failed.
+    // false, handing over nothing, when the line's text passed its limit
+    // (Tele()) or a write of the file failed (Hiba() set), and false when a
+    // read of it fails.
     template <class F>
     bool Atad(F&& ki);
 
@@ -67,15 +82,34 @@ public:
 
     int Hiba() const noexcept { return hiba; }
 
+    // The line's text passed its limit.
+    bool Tele() const noexcept { return tele; }
+
+    // The limit in force, as a message names it: "1 GiB", "64 MiB", or "N bytes".
+    std::string KorlatSzoveg() const;
+
+protected:
+    // Nothing more of the line is kept, so its lines need not be formed.
+    bool Eldobva() const noexcept { return tele || hiba != 0; }
+
 private:
+    std::size_t Korlat() const noexcept { return fajlNelkul ? memoriaKorlat : fajlKorlat; }
+    // The whole text is there to be read: the bytes waiting written out.
+    bool Teljes();
+    // Writes n bytes to the file; false, with `hiba` set, on failure.
+    bool Kiir(const char* p, std::size_t n);
     // The part in the file, read a piece at a time into `puffer`.
     bool FajlResz(std::size_t hol, std::string_view& resz);
 
     std::size_t hatar;
+    std::size_t fajlKorlat;
+    std::size_t memoriaKorlat;
     std::string szoveg;
     std::FILE* fajl = nullptr;
     std::size_t fajlban = 0;
+    std::size_t varo = 0;
     bool fajlNelkul = false;
+    bool tele = false;
     int hiba = 0;
     char puffer[1 << 16];
 };
@@ -83,6 +117,9 @@ private:
 template <class F>
 bool LepesTar::Atad(F&& ki)
 {
+    if (!Teljes()) {
+        return false;
+    }
     if (!szoveg.empty()) {
         ki(std::string_view(szoveg));
     }

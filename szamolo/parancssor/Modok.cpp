@@ -11,14 +11,20 @@ bool eredmenytIrMind(const EredmenyT<Sz>& e, std::uint64_t sor, Kiiro& kiiro, co
         if (modok->naplo != nullptr) {
             // A problem with a column (oszlop is 1-based, and 0 for the
             // evaluation failures) shows no steps. Steps go before the
-            // message, which flushes them first.
-            if (e.oszlop == 0 && !modok->naplo->Atad([&kiiro](std::string_view s) { kiiro.Sorok(s); })) {
-                const int hiba = modok->naplo->Hiba();
-                modok->naplo->Torol();
-                kiiro.Uzenet(std::string("steps: ") + std::strerror(hiba));
+            // message, which flushes them first. Steps that cannot be shown
+            // whole fail the line, with a message in place of its outcome:
+            // "line N: the steps of this line take more than 1 GiB",
+            // "line N: steps: <reason>".
+            LepesnaploT<Sz>& naplo = *modok->naplo;
+            if (e.oszlop == 0 && !naplo.Atad([&kiiro](std::string_view resz) { kiiro.Sorok(resz); })) {
+                std::string s = sor != 0 ? "line " + std::to_string(sor) + ": " : std::string();
+                s += naplo.Tele() ? "the steps of this line take more than " + naplo.KorlatSzoveg()
+                                  : std::string("steps: ") + std::strerror(naplo.Hiba());
+                naplo.Torol();
+                kiiro.Uzenet(s);
                 return false;
             }
-            modok->naplo->Torol();
+            naplo.Torol();
         }
         if (e.fajta == Eredmeny::Ertek && (modok->tizedes || modok->normal)) {
             kiiro.Formazott(e.ertek, modok->normal, modok->tizedes);

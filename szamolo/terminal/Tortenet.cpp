@@ -1,6 +1,7 @@
 #include "Tortenet.h"
 
 #include "Abece.h"
+#include "Utf8.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -340,7 +341,7 @@ void Tortenet::Hiba(int hiba)
         return;
     }
     jelentett.push_back(hiba);
-    figyelmeztetesek.push_back("history file '" + fajl + "': " + (hiba == 0 ? "not a regular file" : std::strerror(hiba)));
+    figyelmeztetesek.push_back("history file '" + utf8::latszo(fajl) + "': " + (hiba == 0 ? "not a regular file" : std::strerror(hiba)));
 }
 
 void Tortenet::NemFajl()
