@@ -12,8 +12,6 @@
     const allapot = document.getElementById('allapot');
     const dobozok = Array.from(document.querySelectorAll('input[data-kapcsolo]'));
     const kOszlop = /^racszamolo: line \d+, column (\d+): /;
-    const kodolo = new TextEncoder();
-    const dekoder = new TextDecoder();
 
     const kSzelet = 1000;  // items shown at once; the rest of a long text a frame later
 
@@ -25,11 +23,24 @@
         return dobozok.filter((d) => d.checked).map((d) => d.dataset.kapcsolo);
     }
 
+    // The text of `forras` before its column `oszlop`. The program counts a
+    // UTF-8 sequence as one column, and a byte of none as one too; the text
+    // area's text always encodes to valid UTF-8 (a lone surrogate becomes
+    // U+FFFD, one character), so a column is a code point: one UTF-16 unit,
+    // or two for a character outside the Basic Multilingual Plane.
+    function oszlopElott(forras, oszlop) {
+        let i = 0;
+        for (let n = 1; n < oszlop && i < forras.length; ++n) {
+            i += forras.codePointAt(i) > 0xffff ? 2 : 1;
+        }
+        return forras.slice(0, i);
+    }
+
     // The line as typed, for the eye: the text of an attribute that CSS
     // shows, cheap for many lines. For a message with a column, the line is
-    // in a shadow tree instead, with a caret beneath the byte it names: an
-    // invisible copy of the text before that byte, then '^', so the caret
-    // lines up whatever the characters' widths.
+    // in a shadow tree instead, with a caret beneath the character it names:
+    // an invisible copy of the text before that character, then '^', so the
+    // caret lines up whatever the characters' widths.
     function forrasElem(forras, oszlop) {
         const gazda = document.createElement('span');
         gazda.className = 'forras';
@@ -46,9 +57,7 @@
         jelzo.setAttribute('part', 'jelzo');
         const elotte = document.createElement('span');
         elotte.setAttribute('part', 'elotte');
-        // Columns count bytes; the text before the byte is what the bytes
-        // before it decode to.
-        elotte.textContent = dekoder.decode(kodolo.encode(forras).subarray(0, oszlop - 1));
+        elotte.textContent = oszlopElott(forras, oszlop);
         const kalap = document.createElement('span');
         kalap.setAttribute('part', 'kalap');
         kalap.textContent = '^';

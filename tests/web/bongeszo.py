@@ -6,7 +6,8 @@ area and the option boxes ticked, and what the page shows for each line is
 compared with what the native racszamolo writes for the same lines and
 options; an error's caret must stand under the character its column names,
 and a wrapped step line must go on two characters deeper than its text. Screenshots at a wide and
-a narrow size (and one in the dark scheme) go into the folder given.
+a narrow size (and one in the dark scheme), and one of the carets after
+characters beyond ASCII, go into the folder given.
 
     python3 bongeszo.py SITE_DIR RACSZAMOLO SCREENSHOT_DIR
 
@@ -51,10 +52,18 @@ LINES = [
     "65536 * 65536",
     "(1/2)^31",
     "floor(22/7) + approx(0.333, 10)",
+    "\u22123 + \u00bd",
+    "6 \u00d7 7 $",
+    "8 \u00f7 2 \u2212 \u00e9",
+    "7 \u00f7 \u2212\U0001f600 + 1",
+    "(\u22123 \u00d7 2",
 ]
 # The lines above with a message that names a column, and the character
-# (its index in the line) the caret must stand under.
-CARETS = {6: 4, 7: 11, 10: 2}
+# (its index in the line, in UTF-16 units as JavaScript counts them) the caret
+# must stand under; the line's length for a column past its end. The program
+# counts a character as one column, one outside the Basic Multilingual Plane
+# too, which JavaScript counts as two.
+CARETS = {6: 4, 7: 11, 10: 2, 16: 5, 17: 6, 18: 8, 19: 5, 20: 7}
 
 WIDE = (1280, 900)
 NARROW = (390, 844)
@@ -188,14 +197,26 @@ class Oldal(unittest.TestCase):
             self.assertEqual(got, want, f"line {i} with {flags}")
 
     def check_caret(self, line, index):
+        """The caret of the line stands under its character at `index`, all
+        of it (both halves of a surrogate pair), or just past the line's last
+        character when `index` is the line's length."""
         boxes = self.driver.execute_script("""
             const li = document.querySelector('#eredmenyek li[data-sor="' + arguments[0] + '"]');
             const root = li.querySelector('.forras').shadowRoot;
             const text = root.querySelector('[part=sor]').firstChild;
+            const i = arguments[1];
             const range = document.createRange();
-            range.setStart(text, arguments[1]);
-            range.setEnd(text, arguments[1] + 1);
-            const c = range.getBoundingClientRect();
+            let c;
+            if (i < text.length) {
+                range.setStart(text, i);
+                range.setEnd(text, i + (text.data.codePointAt(i) > 0xffff ? 2 : 1));
+                c = range.getBoundingClientRect();
+            } else {
+                range.setStart(text, i - 1);
+                range.setEnd(text, i);
+                const r = range.getBoundingClientRect();
+                c = { left: r.right, right: r.right + 1000, bottom: r.bottom };
+            }
             const k = root.querySelector('[part=kalap]').getBoundingClientRect();
             return [c.left, c.right, c.bottom, k.left, k.right, k.top, k.width];
         """, line, index)
@@ -219,12 +240,22 @@ class Oldal(unittest.TestCase):
         self.tick([])
         for line, index in CARETS.items():
             self.check_caret(line, index)
+        # The carets of the lines with characters beyond ASCII, for the eye.
+        d.execute_script("document.querySelector('#eredmenyek li[data-sor=\"16\"]').scrollIntoView();")
+        d.save_screenshot(str(KEPEK / f"{name}-carets.png"))
         # A tab before the problem: the caret still stands under it.
         d.execute_script("const t = document.getElementById('kifejezesek');"
                          " t.value = '\\t 2 *\\t$'; t.dispatchEvent(new Event('input'));")
         self.settle()
         self.assertEqual(self.shown(), [["LI", "1", "racszamolo: line 1, column 7: unexpected '$'"]])
         self.check_caret(1, 6)
+        # Half a surrogate pair, which no key types, reaches the program as
+        # U+FFFD: one character, as it is one UTF-16 unit.
+        d.execute_script("const t = document.getElementById('kifejezesek');"
+                         " t.value = '2 \\u00d7 \\u2212\\ud83d 1'; t.dispatchEvent(new Event('input'));")
+        self.settle()
+        self.assertEqual(self.shown(), [["LI", "1", "racszamolo: line 1, column 6: unexpected '\ufffd'"]])
+        self.check_caret(1, 5)
 
         self.type_lines(LINES)
         self.tick(["steps"])
