@@ -6,12 +6,16 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
+#include <fcntl.h>
 #include <fstream>
+#include <sstream>
 #include <string>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -157,19 +161,25 @@ TEST(Tortenet, TwoSessionsKeepBothInOrder)
     torol(m);
 }
 
-// Past kTortenetHossz lines, a new file with the last ones is renamed into
-// place: the old mode stays, and nothing is left beside it. A new file is
-// 0600 at every step.
+// The first line kept when kTortenetVagas + 1 lines, 0 to kTortenetVagas,
+// are trimmed.
+constexpr std::size_t kVagasUtan = kTortenetVagas + 1 - kTortenetHossz;
+
+// Past kTortenetVagas lines, a new file with the last kTortenetHossz is
+// renamed into place: the old mode stays, and nothing is left beside it. A
+// new file is 0600 at every step.
 TEST(Tortenet, TrimsByANewFileKeepingTheMode)
 {
     const std::string m = sajatMappa();
     const std::string fajl = m + "/h";
-    ASSERT_NO_FATAL_FAILURE(ir(fajl, szamsorok(0, kTortenetHossz), 0640));
+    ASSERT_NO_FATAL_FAILURE(ir(fajl, szamsorok(0, kTortenetVagas - 1), 0640));
     struct stat elotte {};
     ASSERT_EQ(::stat(fajl.c_str(), &elotte), 0);
     Tortenet t(fajl);
-    t.Hozzafuz(std::to_string(kTortenetHossz));
-    EXPECT_EQ(fajlSzoveg(fajl), szamsorok(1, kTortenetHossz));
+    t.Hozzafuz(std::to_string(kTortenetVagas - 1));
+    EXPECT_EQ(fajlSzoveg(fajl), szamsorok(0, kTortenetVagas));
+    t.Hozzafuz(std::to_string(kTortenetVagas));
+    EXPECT_EQ(fajlSzoveg(fajl), szamsorok(kVagasUtan, kTortenetHossz));
     EXPECT_EQ(modja(fajl), 0640u);
     struct stat utana {};
     ASSERT_EQ(::stat(fajl.c_str(), &utana), 0);
@@ -180,14 +190,14 @@ TEST(Tortenet, TrimsByANewFileKeepingTheMode)
     const std::string uj = m + "/uj";
     const mode_t regiMaszk = ::umask(0);
     Tortenet u(uj);
-    for (std::size_t i = 0; i < kTortenetHossz + 3; ++i) {
+    for (std::size_t i = 0; i < kTortenetVagas + 3; ++i) {
         u.Hozzafuz(std::to_string(i));
-        if (i % 100 == 0 || i >= kTortenetHossz) {
+        if (i % 100 == 0 || i >= kTortenetVagas) {
             ASSERT_EQ(modja(uj), 0600u) << i;
         }
     }
     ::umask(regiMaszk);
-    EXPECT_EQ(fajlSzoveg(uj), szamsorok(3, kTortenetHossz));
+    EXPECT_EQ(fajlSzoveg(uj), szamsorok(kVagasUtan, kTortenetHossz + 2));
     torol(m);
 }
 
@@ -210,10 +220,10 @@ TEST(Tortenet, StaleTemporaryFileAndSymlinkChangeNothing)
         }
         std::remove(fajl.c_str());
         Tortenet t(fajl);
-        for (std::size_t i = 0; i < kTortenetHossz + 1; ++i) {
+        for (std::size_t i = 0; i < kTortenetVagas + 1; ++i) {
             t.Hozzafuz(std::to_string(i));
         }
-        EXPECT_EQ(fajlSzoveg(fajl), szamsorok(1, kTortenetHossz));
+        EXPECT_EQ(fajlSzoveg(fajl), szamsorok(kVagasUtan, kTortenetHossz));
         EXPECT_EQ(modja(fajl), 0600u);
         EXPECT_EQ(fajlSzoveg(masik), "not the history\n");
         EXPECT_EQ(modja(masik), 0644u);
@@ -235,13 +245,13 @@ TEST(Tortenet, SymlinkIsWrittenThroughToItsTarget)
     ASSERT_EQ(::mkdir((m + "/cel").c_str(), 0700), 0);
     const std::string cel = m + "/cel/h";
     const std::string link = m + "/link";
-    ASSERT_NO_FATAL_FAILURE(ir(cel, szamsorok(0, kTortenetHossz - 1), 0640));
+    ASSERT_NO_FATAL_FAILURE(ir(cel, szamsorok(0, kTortenetVagas - 1), 0640));
     ASSERT_EQ(::symlink("cel/h", link.c_str()), 0);
     Tortenet t(link);
-    EXPECT_EQ(t.Olvas().size(), kTortenetHossz - 1);
-    t.Hozzafuz(std::to_string(kTortenetHossz - 1));
-    t.Hozzafuz(std::to_string(kTortenetHossz));
-    EXPECT_EQ(fajlSzoveg(cel), szamsorok(1, kTortenetHossz));
+    EXPECT_EQ(t.Olvas().size(), kTortenetHossz);
+    t.Hozzafuz(std::to_string(kTortenetVagas - 1));
+    t.Hozzafuz(std::to_string(kTortenetVagas));
+    EXPECT_EQ(fajlSzoveg(cel), szamsorok(kVagasUtan, kTortenetHossz));
     EXPECT_EQ(modja(cel), 0640u);
     struct stat adat {};
     ASSERT_EQ(::lstat(link.c_str(), &adat), 0);
@@ -323,7 +333,7 @@ TEST(Tortenet, UnwritableFolderStillAppends)
 {
     const std::string m = sajatMappa();
     const std::string fajl = m + "/h";
-    ASSERT_NO_FATAL_FAILURE(ir(fajl, szamsorok(0, kTortenetHossz)));
+    ASSERT_NO_FATAL_FAILURE(ir(fajl, szamsorok(0, kTortenetVagas)));
     const bool root = ::geteuid() == 0;
     if (root) {
         ASSERT_EQ(::chown(m.c_str(), 65534, 65534), 0);
@@ -340,16 +350,16 @@ TEST(Tortenet, UnwritableFolderStillAppends)
             std::exit(t.Figyelmeztetesek().empty() ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
-    EXPECT_EQ(fajlSzoveg(fajl), szamsorok(0, kTortenetHossz) + "x\n");
+    EXPECT_EQ(fajlSzoveg(fajl), szamsorok(0, kTortenetVagas) + "x\n");
     ASSERT_EQ(::chmod(m.c_str(), 0700), 0);
     Tortenet(fajl).Hozzafuz("y");  // now it can: trimmed whole
-    EXPECT_EQ(fajlSzoveg(fajl), szamsorok(2, kTortenetHossz - 2) + "x\ny\n");
+    EXPECT_EQ(fajlSzoveg(fajl), szamsorok(kVagasUtan + 1, kTortenetHossz - 2) + "x\ny\n");
     torol(m);
 }
 
 // Two processes appending at once, past the limit: every line of each is
 // kept or trimmed as the oldest, none is lost in between, and the file ends
-// with kTortenetHossz lines.
+// with kTortenetHossz to kTortenetVagas lines, the last of which are read.
 TEST(Tortenet, TwoProcessesAtOnceLoseNothing)
 {
     const std::string m = sajatMappa();
@@ -372,15 +382,16 @@ TEST(Tortenet, TwoProcessesAtOnceLoseNothing)
         ASSERT_EQ(::waitpid(g, &allapot, 0), g);
         EXPECT_TRUE(WIFEXITED(allapot) && WEXITSTATUS(allapot) == 0);
     }
-    const std::vector<std::string> sorok = Tortenet(fajl).Olvas();
-    ASSERT_EQ(sorok.size(), kTortenetHossz);
-    EXPECT_EQ(fajlSzoveg(fajl).size(), [&] {
-        std::size_t n = 0;
-        for (const std::string& s : sorok) {
-            n += s.size() + 1;
+    std::vector<std::string> sorok;
+    {
+        std::istringstream f(fajlSzoveg(fajl));
+        for (std::string s; std::getline(f, s);) {
+            sorok.push_back(s);
         }
-        return n;
-    }());
+    }
+    ASSERT_GE(sorok.size(), kTortenetHossz);
+    ASSERT_LE(sorok.size(), kTortenetVagas);
+    EXPECT_EQ(Tortenet(fajl).Olvas(), std::vector<std::string>(sorok.end() - kTortenetHossz, sorok.end()));
     // Each writer's lines that are kept run without a gap to its last one.
     for (const char iro : {'a', 'b'}) {
         int kovetkezo = -1;
@@ -396,6 +407,188 @@ TEST(Tortenet, TwoProcessesAtOnceLoseNothing)
         }
         EXPECT_EQ(kovetkezo, kDb) << iro;
     }
+    torol(m);
+}
+
+// Past kTortenetVagas lines the file is trimmed back to kTortenetHossz: of
+// 3000 lines entered, at most one in a hundred rewrites it, and it ends with
+// the last lines entered, in order.
+TEST(Tortenet, TrimsOnceInAHundredLines)
+{
+    const std::string m = sajatMappa();
+    const std::string fajl = m + "/h";
+    constexpr std::size_t kDb = 3000;
+    Tortenet t(fajl);
+    int tartott = -1;  // open on the file last seen, so that a new one cannot have its inode
+    std::size_t atirasok = 0;
+    std::size_t legtobb = 0;
+    for (std::size_t i = 0; i < kDb; ++i) {
+        t.Hozzafuz(std::to_string(i));
+        struct stat most {};
+        struct stat regi {};
+        ASSERT_EQ(::stat(fajl.c_str(), &most), 0);
+        if (tartott < 0 || ::fstat(tartott, &regi) != 0 || regi.st_ino != most.st_ino) {
+            if (tartott >= 0) {
+                ++atirasok;
+                ::close(tartott);
+            }
+            tartott = ::open(fajl.c_str(), O_RDONLY | O_CLOEXEC);
+            ASSERT_GE(tartott, 0);
+        }
+        const std::string s = fajlSzoveg(fajl);
+        legtobb = std::max(legtobb, static_cast<std::size_t>(std::count(s.begin(), s.end(), '\n')));
+    }
+    ::close(tartott);
+    EXPECT_GE(atirasok, 1u);
+    EXPECT_LE(atirasok, kDb / 100);
+    EXPECT_LE(legtobb, kTortenetVagas);
+    const std::string s = fajlSzoveg(fajl);
+    const auto n = static_cast<std::size_t>(std::count(s.begin(), s.end(), '\n'));
+    EXPECT_GE(n, kTortenetHossz);
+    EXPECT_EQ(s, szamsorok(kDb - n, n));
+    const std::vector<std::string> sorok = t.Olvas();
+    ASSERT_EQ(sorok.size(), kTortenetHossz);
+    for (std::size_t i = 0; i < kTortenetHossz; ++i) {
+        ASSERT_EQ(sorok[i], std::to_string(kDb - kTortenetHossz + i)) << i;
+    }
+    EXPECT_EQ(nevek(m), std::vector<std::string>{"h"});
+    torol(m);
+}
+
+// The bytes this process has read through read(2) and its kind so far.
+long long olvasottBajtok()
+{
+    std::ifstream f("/proc/self/io");
+    for (std::string nev; f >> nev;) {
+        long long db = 0;
+        f >> db;
+        if (nev == "rchar:") {
+            return db;
+        }
+    }
+    return -1;
+}
+
+// Entering a line reads only what other sessions have appended since this
+// one last had the file, never the whole of it, also with two sessions at
+// once; what each appends is kept, in order.
+TEST(Tortenet, EnteringALineReadsOnlyWhatOthersAppended)
+{
+    if (olvasottBajtok() < 0) {
+        GTEST_SKIP() << "no /proc/self/io";
+    }
+    const std::string m = sajatMappa();
+    const std::string fajl = m + "/h";
+    std::string eredeti;
+    for (std::size_t i = 0; i < kTortenetHossz; ++i) {
+        eredeti += std::to_string(i) + std::string(1000, '+') + "0\n";
+    }
+    ASSERT_NO_FATAL_FAILURE(ir(fajl, eredeti));
+    Tortenet a(fajl);
+    Tortenet b(fajl);
+    EXPECT_EQ(a.Olvas().size(), kTortenetHossz);  // read at the start
+    EXPECT_EQ(b.Olvas().size(), kTortenetHossz);
+    std::string vart = eredeti;
+    const long long elotte = olvasottBajtok();
+    for (std::size_t i = 0; i < (kTortenetVagas - kTortenetHossz) / 2; ++i) {
+        a.Hozzafuz("a" + std::to_string(i));
+        b.Hozzafuz("b" + std::to_string(i));
+        vart += "a" + std::to_string(i) + "\nb" + std::to_string(i) + "\n";
+    }
+    const long long olvasva = olvasottBajtok() - elotte;
+    EXPECT_LT(olvasva, static_cast<long long>(eredeti.size()));
+    EXPECT_EQ(fajlSzoveg(fajl), vart);
+    EXPECT_TRUE(a.Figyelmeztetesek().empty());
+    EXPECT_TRUE(b.Figyelmeztetesek().empty());
+    torol(m);
+}
+
+// A line of more than kTortenetSor bytes is neither appended nor read from
+// a file, and the first one is noted once a session, also with no file;
+// one of kTortenetSor bytes is kept.
+TEST(Tortenet, LinesOver64KiBAreNotKept)
+{
+    const std::string m = sajatMappa();
+    const std::string fajl = m + "/h";
+    const std::string leghosszabb(kTortenetSor, '7');
+    const std::string tulHosszu = std::string(kTortenetSor, '1') + "1";
+    const std::vector<std::string> megjegyzes{"lines over 64 KiB are not kept in the history"};
+    Tortenet t(fajl);
+    t.Hozzafuz(leghosszabb);
+    EXPECT_TRUE(t.Figyelmeztetesek().empty());
+    t.Hozzafuz(tulHosszu);
+    t.Hozzafuz(std::string(10 << 20, '2'));
+    t.Hozzafuz("3");
+    EXPECT_EQ(t.Figyelmeztetesek(), megjegyzes);
+    t.Hozzafuz(tulHosszu);
+    EXPECT_TRUE(t.Figyelmeztetesek().empty());
+    EXPECT_EQ(fajlSzoveg(fajl), leghosszabb + "\n3\n");
+
+    ASSERT_NO_FATAL_FAILURE(ir(fajl, "1\n" + tulHosszu + "\n2\n" + std::string(3 << 20, '9') + "\n" + leghosszabb +
+                                         "\n" + tulHosszu));
+    EXPECT_EQ(Tortenet(fajl).Olvas(), (std::vector<std::string>{"1", "2", leghosszabb}));
+
+    Tortenet semmi("");
+    semmi.Hozzafuz(tulHosszu);
+    EXPECT_EQ(semmi.Figyelmeztetesek(), megjegyzes);
+    torol(m);
+}
+
+// Whether the history keeps a line: neither a blank one nor one too long.
+TEST(Tortenet, TellsWhetherTheLineIsKept)
+{
+    Tortenet t("");
+    EXPECT_TRUE(t.Hozzafuz("1"));
+    EXPECT_TRUE(t.Hozzafuz(std::string(kTortenetSor, '1')));
+    EXPECT_FALSE(t.Hozzafuz(" \t"));
+    EXPECT_FALSE(t.Hozzafuz(std::string(kTortenetSor + 1, '1')));
+}
+
+// A trim ended by kill -9 leaves its new file; the next trim removes it, as
+// no process holds its lock, and leaves the one a live writer holds, other
+// names and a link.
+TEST(Tortenet, TrimRemovesTheFileOfAKilledTrim)
+{
+    const std::string m = sajatMappa();
+    const std::string fajl = m + "/h";
+    ASSERT_NO_FATAL_FAILURE(ir(fajl, szamsorok(0, kTortenetVagas)));
+    const std::string arva = m + "/.h.0123456789abcdef";
+    const pid_t gyerek = ::fork();
+    ASSERT_GE(gyerek, 0);
+    if (gyerek == 0) {
+        const int fd = ::open(arva.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        if (fd < 0 || ::flock(fd, LOCK_EX) != 0 || ::write(fd, "0\n1\n", 4) != 4) {
+            ::_exit(1);
+        }
+        ::raise(SIGKILL);
+    }
+    int allapot = 0;
+    ASSERT_EQ(::waitpid(gyerek, &allapot, 0), gyerek);
+    ASSERT_TRUE(WIFSIGNALED(allapot) && WTERMSIG(allapot) == SIGKILL);
+
+    const std::vector<std::string> maradok{".g.0123456789abcdef", ".h.0123456789ABCDEF", ".h.0123456789abcde",
+                                           ".h.0123456789abcdef0", "h.0123456789abcdef"};
+    for (const std::string& n : maradok) {
+        ASSERT_NO_FATAL_FAILURE(ir(m + "/" + n, "x\n"));
+    }
+    ASSERT_NO_FATAL_FAILURE(ir(m + "/masik", "not the history\n"));
+    ASSERT_EQ(::symlink("masik", (m + "/.h.1111111111111111").c_str()), 0);
+    const std::string elo = m + "/.h.fedcba9876543210";
+    ASSERT_NO_FATAL_FAILURE(ir(elo, "x\n"));
+    const int eloFd = ::open(elo.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(eloFd, 0);
+    ASSERT_EQ(::flock(eloFd, LOCK_EX), 0);
+
+    Tortenet t(fajl);
+    t.Hozzafuz("uj");
+    ::close(eloFd);
+    EXPECT_EQ(fajlSzoveg(fajl), szamsorok(kVagasUtan, kTortenetHossz - 1) + "uj\n");
+    std::vector<std::string> vart = maradok;
+    vart.insert(vart.end(), {".h.1111111111111111", ".h.fedcba9876543210", "h", "masik"});
+    std::sort(vart.begin(), vart.end());
+    EXPECT_EQ(nevek(m), vart);
+    EXPECT_EQ(fajlSzoveg(m + "/masik"), "not the history\n");
+    EXPECT_TRUE(t.Figyelmeztetesek().empty());
     torol(m);
 }
 

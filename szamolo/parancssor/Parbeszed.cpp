@@ -24,9 +24,9 @@ int parbeszed(std::FILE* be, std::FILE* ki, std::FILE* hibaKi, Kiiro& kiiro, Ele
     std::uint64_t sor = 0;
     std::string s;
     while (kiiro.Jo() && terminal.Olvas("> ", s)) {
+        terminal.Megjegyez(s);  // before it is evaluated, which a signal may end
         elemzo.Resz(s);
         const EredmenyT<Sz> e = elemzo.Zar();
-        terminal.Megjegyez(s);
         if (e.fajta == Eredmeny::Kilep) {
             break;
         }

@@ -8,11 +8,13 @@
 #include <cstdio>
 
 // The session at a terminal (built where there is a Terminal): each line read
-// after the prompt is evaluated and answered as the same line from a file
-// would be, with the same line numbers, then remembered. The history is kept
+// after the prompt is remembered, then evaluated and answered as the same
+// line from a file would be, with the same line numbers. The history is kept
 // in $HOME/.racszamolo_history (none without HOME), each line as it is
 // entered; a problem with it is a warning ("racszamolo: history file
-// '<path>': <reason>") and changes nothing else.
+// '<path>': <reason>") and changes nothing else. A line over 64 KiB is not
+// kept, and the first one of the session is noted ("racszamolo: lines over
+// 64 KiB are not kept in the history").
 // The first message of the session that names the 32-bit limit is followed
 // by "racszamolo: note: -u computes without the 32-bit limit".
 // Returns the exit status.

@@ -39,11 +39,13 @@ public:
     // The errno of the read that failed, or 0.
     int OlvasasiHiba() const noexcept;
 
-    // Adds `sor` to the history and its file, unless it is blank.
+    // Adds `sor` to the history and its file, unless it is blank or longer
+    // than 64 KiB.
     void Megjegyez(const std::string& sor);
 
     // The history file's warnings since the last call, each
-    // "history file '<path>': <reason>".
+    // "history file '<path>': <reason>", and the note on a line too long
+    // for the history (Tortenet.h).
     std::vector<std::string> Figyelmeztetesek();
 
 private:

@@ -262,9 +262,8 @@ int Terminal::OlvasasiHiba() const noexcept
 
 void Terminal::Megjegyez(const std::string& sor)
 {
-    if (allapot->tortenet != nullptr && !uresSor(sor)) {
+    if (allapot->tortenet != nullptr && allapot->fajl.Hozzafuz(sor)) {
         history(allapot->tortenet, &allapot->esemeny, H_ENTER, sor.c_str());
-        allapot->fajl.Hozzafuz(sor);
     }
 }
 

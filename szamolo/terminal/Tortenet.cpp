@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <dirent.h>
 #include <iterator>
 #include <random>
 #include <utility>
@@ -47,6 +48,9 @@ public:
     }
 
     int Fd() const noexcept { return fd; }
+
+    // The descriptor, no longer closed here.
+    int Felad() noexcept { return std::exchange(fd, -1); }
 
 private:
     int fd;
@@ -109,9 +113,17 @@ int irMind(int fd, std::string_view szoveg) noexcept
     return 0;
 }
 
-// What a file holds, read from its start: the number of lines (a last one
-// without its '\n' counts) and the last kTortenetHossz that are not blank.
+bool ugyanaz(const struct stat& a, const struct stat& b) noexcept
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// What a file holds, read from its start: its size, its '\n's, the number
+// of lines (a last one without its '\n' counts) and the last kTortenetHossz
+// that are neither blank nor longer than kTortenetSor.
 struct Tartalom {
+    off_t meret = 0;
+    std::size_t ujsorok = 0;
     std::size_t sorok = 0;
     std::deque<std::string> utolsok;
     int hiba = 0;
@@ -122,9 +134,10 @@ Tartalom beolvas(int fd)
     Tartalom t;
     std::string sor;
     bool nyitott = false;  // a line has begun
+    bool hosszu = false;   // it is longer than kTortenetSor: not kept, nor held
     const auto lezar = [&] {
         ++t.sorok;
-        if (!uresSor(sor)) {
+        if (!hosszu && !uresSor(sor)) {
             if (t.utolsok.size() == kTortenetHossz) {
                 t.utolsok.pop_front();
             }
@@ -132,6 +145,7 @@ Tartalom beolvas(int fd)
         }
         sor.clear();
         nyitott = false;
+        hosszu = false;
     };
     char puffer[1 << 14];
     off_t hol = 0;
@@ -151,10 +165,17 @@ Tartalom beolvas(int fd)
         for (const char* p = puffer; p != puffer + db;) {
             const char* const uj = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(puffer + db - p)));
             const char* const veg = uj != nullptr ? uj : puffer + db;
-            sor.append(p, veg);
+            if (!hosszu && sor.size() + static_cast<std::size_t>(veg - p) > kTortenetSor) {
+                hosszu = true;
+                sor.clear();
+            }
+            if (!hosszu) {
+                sor.append(p, veg);
+            }
             nyitott = true;
             p = veg;
             if (uj != nullptr) {
+                ++t.ujsorok;
                 lezar();
                 ++p;
             }
@@ -163,7 +184,36 @@ Tartalom beolvas(int fd)
     if (nyitott) {
         lezar();
     }
+    t.meret = hol;
     return t;
+}
+
+// The '\n's of fd from byte `tol` to its end.
+struct Szamlalas {
+    std::size_t ujsorok = 0;
+    int hiba = 0;
+};
+
+Szamlalas ujsorokSzama(int fd, off_t tol)
+{
+    Szamlalas sz;
+    char puffer[1 << 14];
+    for (off_t hol = tol;;) {
+        const ssize_t db = ::pread(fd, puffer, sizeof puffer, hol);
+        if (db < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            sz.hiba = errno;
+            break;
+        }
+        if (db == 0) {
+            break;
+        }
+        hol += db;
+        sz.ujsorok += static_cast<std::size_t>(std::count(puffer, puffer + db, '\n'));
+    }
+    return sz;
 }
 
 // The path the file's contents live at: a symlink's target, as far as it
@@ -178,35 +228,104 @@ std::string valodiUt(const std::string& fajl)
     return fajl;
 }
 
-// A new file beside `cel`, with a name of its own: ".<name>.<16 hex digits>",
-// created with O_EXCL and O_NOFOLLOW and mode 0600, so that nothing there
-// before, a link included, is used. The descriptor, or -1 with errno set.
-int ujFajl(const std::string& cel, std::string& nev)
+// The folder of `cel` (with its '/', or empty) and its name in it.
+std::pair<std::string, std::string> mappaEsNev(const std::string& cel)
 {
     const std::size_t perjel = cel.rfind('/');
-    const std::string mappa = perjel == std::string::npos ? std::string() : cel.substr(0, perjel + 1);
-    const std::string alap = perjel == std::string::npos ? cel : cel.substr(perjel + 1);
+    if (perjel == std::string::npos) {
+        return {std::string(), cel};
+    }
+    return {cel.substr(0, perjel + 1), cel.substr(perjel + 1)};
+}
+
+constexpr std::size_t kJegyek = 16;  // the hex digits of a new file's name
+
+// True for a name ujFajl gives beside a file called `alap`.
+bool ujFajlNeve(std::string_view nev, std::string_view alap) noexcept
+{
+    if (nev.size() != alap.size() + 2 + kJegyek || nev[0] != '.' || nev.substr(1, alap.size()) != alap ||
+        nev[alap.size() + 1] != '.') {
+        return false;
+    }
+    const std::string_view jegyek = nev.substr(alap.size() + 2);
+    return std::all_of(jegyek.begin(), jegyek.end(),
+                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+// A new file beside `cel`, with a name of its own: ".<name>.<16 hex digits>",
+// created with O_EXCL and O_NOFOLLOW and mode 0600, so that nothing there
+// before, a link included, is used, and locked at once, so that it is not
+// taken for one left behind (arvakatTorol). The descriptor, or -1 with errno
+// set.
+int ujFajl(const std::string& cel, std::string& nev)
+{
+    const auto [mappa, alap] = mappaEsNev(cel);
     static std::mt19937_64 veletlen(std::random_device{}() ^ (static_cast<std::uint64_t>(::getpid()) << 32));
     for (int proba = 0; proba < 100; ++proba) {
-        char jegyek[17];
+        char jegyek[kJegyek + 1];
         const std::uint64_t v = veletlen();
-        for (int i = 0; i < 16; ++i) {
+        for (std::size_t i = 0; i < kJegyek; ++i) {
             jegyek[i] = "0123456789abcdef"[(v >> (4 * i)) & 0xf];
         }
-        jegyek[16] = '\0';
+        jegyek[kJegyek] = '\0';
         nev = mappa + "." + alap + "." + jegyek;
-        const int fd = ::open(nev.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (fd >= 0 || errno != EEXIST) {
-            return fd;
+        Leiro fd(::open(nev.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+        if (fd.Fd() < 0) {
+            if (errno != EEXIST) {
+                return -1;
+            }
+            continue;
+        }
+        // Another session's trim that took the lock first removes the file:
+        // then it is no longer the one of this name, and another is made.
+        struct stat adat {};
+        struct stat most {};
+        if (lock(fd.Fd(), LOCK_EX | LOCK_NB) != EWOULDBLOCK && ::fstat(fd.Fd(), &adat) == 0 &&
+            ::lstat(nev.c_str(), &most) == 0 && ugyanaz(adat, most)) {
+            return fd.Felad();
         }
     }
     errno = EEXIST;
     return -1;
 }
 
+// Removes the new files beside `cel` (of ujFajl's names) that their writer
+// has left: a trim ended by kill -9 or a crash. Its lock tells: a writer that
+// lives holds it. Only regular files of this user are removed, never
+// through a link.
+void arvakatTorol(const std::string& cel)
+{
+    const auto [mappa, alap] = mappaEsNev(cel);
+    DIR* const d = ::opendir(mappa.empty() ? "." : mappa.c_str());
+    if (d == nullptr) {
+        return;
+    }
+    while (const dirent* const e = ::readdir(d)) {
+        if (!ujFajlNeve(e->d_name, alap)) {
+            continue;
+        }
+        const std::string ut = mappa + e->d_name;
+        const Leiro fd(::open(ut.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        struct stat adat {};
+        struct stat most {};
+        if (fd.Fd() >= 0 && ::fstat(fd.Fd(), &adat) == 0 && S_ISREG(adat.st_mode) && adat.st_uid == ::geteuid() &&
+            lock(fd.Fd(), LOCK_EX | LOCK_NB) == 0 && ::lstat(ut.c_str(), &most) == 0 && ugyanaz(adat, most)) {
+            ::unlink(ut.c_str());
+        }
+    }
+    ::closedir(d);
+}
+
 }  // namespace
 
 Tortenet::Tortenet(std::string f) : fajl(std::move(f)) {}
+
+Tortenet::~Tortenet()
+{
+    if (ismert.fd >= 0) {
+        ::close(ismert.fd);
+    }
+}
 
 std::vector<std::string> Tortenet::Olvas()
 {
@@ -214,7 +333,7 @@ std::vector<std::string> Tortenet::Olvas()
         return {};
     }
     // Without blocking, so that a FIFO is seen for what it is, not waited on.
-    const Leiro fd(::open(fajl.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    Leiro fd(::open(fajl.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     struct stat adat {};
     if (fd.Fd() < 0 || ::fstat(fd.Fd(), &adat) != 0) {
         return {};
@@ -223,15 +342,28 @@ std::vector<std::string> Tortenet::Olvas()
         NemFajl();
         return {};
     }
-    lock(fd.Fd(), LOCK_SH);
+    const bool zarva = lock(fd.Fd(), LOCK_SH) == 0;
     Tartalom t = beolvas(fd.Fd());
+    if (zarva && t.hiba == 0) {
+        Rogzit(fd.Felad(), t.meret, t.ujsorok);  // counted once here, not again on each line
+    }
     return {std::make_move_iterator(t.utolsok.begin()), std::make_move_iterator(t.utolsok.end())};
 }
 
-void Tortenet::Hozzafuz(std::string_view sor)
+bool Tortenet::Hozzafuz(std::string_view sor)
 {
-    if (fajl.empty() || tiltott || uresSor(sor)) {
-        return;
+    if (uresSor(sor)) {
+        return false;
+    }
+    if (sor.size() > kTortenetSor) {
+        if (!hosszuJelezve) {
+            hosszuJelezve = true;
+            figyelmeztetesek.emplace_back("lines over 64 KiB are not kept in the history");
+        }
+        return false;
+    }
+    if (fajl.empty() || tiltott) {
+        return true;
     }
     // The lock is on the file opened; if another session has renamed a new
     // file into place meanwhile, the lock is taken again on that one.
@@ -241,33 +373,52 @@ void Tortenet::Hozzafuz(std::string_view sor)
         Leiro nyitott(::open(fajl.c_str(), O_RDWR | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0600));
         if (nyitott.Fd() < 0) {
             Hiba(errno);
-            return;
+            return true;
         }
         if (::fstat(nyitott.Fd(), &adat) != 0) {
             Hiba(errno);
-            return;
+            return true;
         }
         if (!S_ISREG(adat.st_mode)) {
             NemFajl();
-            return;
+            return true;
         }
         if (const int hiba = lock(nyitott.Fd(), LOCK_EX); hiba != 0) {
             Hiba(hiba);
-            return;
+            return true;
         }
         struct stat most {};
         if (::fstat(nyitott.Fd(), &adat) != 0) {
             Hiba(errno);
-            return;
+            return true;
         }
-        if (::stat(fajl.c_str(), &most) == 0 && most.st_ino == adat.st_ino && most.st_dev == adat.st_dev) {
+        if (::stat(fajl.c_str(), &most) == 0 && ugyanaz(most, adat)) {
             fd = std::move(nyitott);
             break;
         }
         if (proba == 1000) {  // replaced as fast as it is opened: give up rather than write a lost file
             Hiba(EAGAIN);
-            return;
+            return true;
         }
+    }
+
+    // Its lines: counted on from where this session left the same file, if
+    // it has not become shorter (only what others have appended since is
+    // read), otherwise from its start.
+    struct stat regi {};
+    const bool ugyanott = ismert.fd >= 0 && ::fstat(ismert.fd, &regi) == 0 && ugyanaz(regi, adat) &&
+                          adat.st_size >= ismert.meret;
+    const off_t tol = ugyanott ? ismert.meret : 0;
+    std::size_t ujsorok = ugyanott ? ismert.ujsorok : 0;
+    if (!ugyanott) {
+        vagasiHatar = kTortenetVagas;
+    }
+    if (adat.st_size > tol) {
+        const Szamlalas sz = ujsorokSzama(fd.Fd(), tol);
+        if (sz.hiba != 0) {
+            Hiba(sz.hiba);
+        }
+        ujsorok += sz.ujsorok;
     }
 
     // A file whose last line has no '\n' gets one first, so that lines stay apart.
@@ -284,38 +435,50 @@ void Tortenet::Hozzafuz(std::string_view sor)
             // Nothing more can be done; the reason below is the first one.
         }
         Hiba(hiba);
-        return;
+        Rogzit(fd.Felad(), adat.st_size, ujsorok);
+        return true;
     }
-    Vag(fd.Fd(), static_cast<unsigned>(adat.st_mode & 07777));
+    off_t meret = adat.st_size + static_cast<off_t>(szoveg.size());
+    ujsorok += static_cast<std::size_t>(std::count(szoveg.begin(), szoveg.end(), '\n'));
+    const int uj = ujsorok > vagasiHatar ? Vag(fd.Fd(), static_cast<unsigned>(adat.st_mode & 07777), meret, ujsorok)
+                                         : -1;
+    Rogzit(uj >= 0 ? uj : fd.Felad(), meret, ujsorok);
+    return true;
 }
 
-// Trims the locked file `fd` to its last kTortenetHossz lines, if it holds
-// more: a new file with them is renamed into its place. Where no file can be
-// made beside it, the trimming waits.
-void Tortenet::Vag(int fd, unsigned mod)
+// Trims the locked file `fd`, past kTortenetVagas lines, to its last
+// kTortenetHossz: a new file with them is renamed into its place. It is read
+// whole, and `meret` and `ujsorok` become what it holds, or what the new file
+// holds, whose descriptor is returned (else -1). Where no file can be made
+// beside it, or it cannot be written, the next try comes a hundred lines later.
+int Tortenet::Vag(int fd, unsigned mod, off_t& meret, std::size_t& ujsorok)
 {
     Tartalom t = beolvas(fd);
     if (t.hiba != 0) {
         Hiba(t.hiba);
-        return;
+        return -1;
     }
-    if (t.sorok <= kTortenetHossz) {
-        return;
+    meret = t.meret;
+    ujsorok = t.ujsorok;
+    if (t.sorok <= kTortenetVagas) {
+        return -1;
     }
+    vagasiHatar = t.sorok + (kTortenetVagas - kTortenetHossz);  // unless it is done
     std::string szoveg;
     for (const std::string& s : t.utolsok) {
         szoveg += s;
         szoveg += '\n';
     }
     const std::string cel = valodiUt(fajl);
+    arvakatTorol(cel);
     std::string uj;
-    const Leiro ujFd(ujFajl(cel, uj));
+    Leiro ujFd(ujFajl(cel, uj));
     if (ujFd.Fd() < 0) {
         const int hiba = errno;
         if (hiba != EACCES && hiba != EPERM && hiba != EROFS) {
             Hiba(hiba);
         }
-        return;
+        return -1;
     }
     int hiba = ::fchmod(ujFd.Fd(), static_cast<mode_t>(mod)) != 0 ? errno : 0;
     if (hiba == 0) {
@@ -327,7 +490,23 @@ void Tortenet::Vag(int fd, unsigned mod)
     if (hiba != 0) {
         ::unlink(uj.c_str());
         Hiba(hiba);
+        return -1;
     }
+    vagasiHatar = kTortenetVagas;
+    meret = static_cast<off_t>(szoveg.size());
+    ujsorok = t.utolsok.size();
+    return ujFd.Felad();
+}
+
+// Keeps `fd` as the file this session knows, with `meret` bytes and
+// `ujsorok` '\n's; its lock, if it has one, is given up.
+void Tortenet::Rogzit(int fd, off_t meret, std::size_t ujsorok)
+{
+    ::flock(fd, LOCK_UN);
+    if (ismert.fd >= 0) {
+        ::close(ismert.fd);
+    }
+    ismert = Ismert{fd, meret, ujsorok};
 }
 
 std::vector<std::string> Tortenet::Figyelmeztetesek()
