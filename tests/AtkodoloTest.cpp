@@ -4,12 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cstdlib>
 #include <cwctype>
 #include <string>
 #include <vector>
-
-#include <locale.h>
 
 // The line editor's wide characters and the line's bytes, in the locales of
 // the tests at a terminal: every line comes back as its bytes, and a valid
@@ -17,7 +16,8 @@
 
 namespace {
 
-// `nev`'s character type as the thread's locale while it lives.
+// `nev`'s character type while it lives. (setlocale, not newlocale, which
+// loses memory when LOCPATH is set.)
 class Helyi {
 public:
     explicit Helyi(const std::string& nev)
@@ -26,30 +26,19 @@ public:
         if (latin1) {
             ::setenv("LOCPATH", kLatin1Helyek, 1);
         }
-        sajat = ::newlocale(LC_CTYPE_MASK, nev.c_str(), kNincs);
+        van = std::setlocale(LC_CTYPE, nev.c_str()) != nullptr;
         if (latin1) {
             ::unsetenv("LOCPATH");
         }
-        if (sajat != kNincs) {
-            regi = ::uselocale(sajat);
-        }
     }
-    ~Helyi()
-    {
-        if (sajat != kNincs) {
-            ::uselocale(regi);
-            ::freelocale(sajat);
-        }
-    }
+    ~Helyi() { std::setlocale(LC_CTYPE, "C"); }
     Helyi(const Helyi&) = delete;
     Helyi& operator=(const Helyi&) = delete;
 
-    bool Van() const { return sajat != kNincs; }
+    bool Van() const { return van; }
 
 private:
-    static inline const locale_t kNincs = static_cast<locale_t>(0);
-    locale_t sajat = kNincs;
-    locale_t regi = kNincs;
+    bool van;
 };
 
 class AtkodoloHelyi : public ::testing::TestWithParam<const char*> {};

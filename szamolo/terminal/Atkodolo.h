@@ -8,8 +8,8 @@
 #include <string_view>
 
 // Atkodolo: the bytes of a line as the line editor holds them, in wide
-// characters of the character type (LC_CTYPE) of the thread's locale when
-// it is made, which then stays that locale while it is used.
+// characters of the locale's character type (LC_CTYPE) when it is made,
+// which then stays the same while it is used.
 //
 // Representation note:
 //   Bytes that make one character of the locale, and that the character is

@@ -8,6 +8,7 @@
 #include "Tortenet.h"
 
 #include <cerrno>
+#include <clocale>
 #include <cstring>
 #include <cwchar>
 #include <string>
@@ -16,7 +17,6 @@
 #include <vector>
 
 #include <histedit.h>
-#include <locale.h>
 #include <unistd.h>
 
 namespace {
@@ -26,43 +26,25 @@ namespace {
 // refresh (which characters print, how wide, in which bytes): the
 // terminal's own (LC_CTYPE from the environment) where it has characters
 // past ASCII, else, as in the POSIX locale, C.UTF-8 where there is one, the
-// encoding the calculator reads. It is the thread's locale for the session,
-// only LC_CTYPE (numbers are written by to_chars, which no locale changes),
-// and the one before it comes back at the end.
-class Karaktertipus {
-public:
+// encoding the calculator reads. It is set for the session, only LC_CTYPE
+// (numbers are written by to_chars, which no locale changes), and the one
+// before it comes back at the end.
+struct Karaktertipus {
     Karaktertipus()
     {
-        sajat = ::newlocale(LC_CTYPE_MASK, "", kNincs);
-        if (sajat == kNincs) {
-            sajat = ::newlocale(LC_CTYPE_MASK, "C", kNincs);
+        if (const char* const r = std::setlocale(LC_CTYPE, nullptr)) {
+            regi = r;
         }
-        if (sajat == kNincs) {
-            return;
-        }
-        regi = ::uselocale(sajat);
+        std::setlocale(LC_CTYPE, "");  // where it cannot be set, the one before stays
         if (csakAscii()) {
-            if (const locale_t u = ::newlocale(LC_CTYPE_MASK, "C.UTF-8", kNincs)) {
-                ::uselocale(u);
-                ::freelocale(sajat);
-                sajat = u;
-            }
+            std::setlocale(LC_CTYPE, "C.UTF-8");
         }
     }
-
-    ~Karaktertipus()
-    {
-        if (sajat != kNincs) {
-            ::uselocale(regi);
-            ::freelocale(sajat);
-        }
-    }
-
+    ~Karaktertipus() { std::setlocale(LC_CTYPE, regi.c_str()); }
     Karaktertipus(const Karaktertipus&) = delete;
     Karaktertipus& operator=(const Karaktertipus&) = delete;
 
-private:
-    // No byte past ASCII begins a character of the thread's locale.
+    // No byte past ASCII begins a character of the locale.
     static bool csakAscii()
     {
         for (unsigned b = 0x80; b <= 0xff; ++b) {
@@ -76,9 +58,7 @@ private:
         return true;
     }
 
-    static inline const locale_t kNincs = static_cast<locale_t>(0);
-    locale_t sajat = kNincs;
-    locale_t regi = kNincs;
+    std::string regi = "C";
 };
 
 }  // namespace
