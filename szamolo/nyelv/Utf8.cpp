@@ -8,7 +8,8 @@ namespace {
 
 constexpr char kHex[] = "0123456789abcdef";
 
-// The UTF-8 bytes of a code point of a valid sequence.
+}  // namespace
+
 void kodIr(std::string& s, char32_t kod)
 {
     const auto bajt = [&s](std::uint32_t b) { s += static_cast<char>(static_cast<unsigned char>(b)); };
@@ -24,8 +25,6 @@ void kodIr(std::string& s, char32_t kod)
     }
     bajt(0x80 | (kod & 0x3f));
 }
-
-}  // namespace
 
 void jelIr(std::string& s, unsigned char bajt, char32_t kod)
 {

@@ -70,6 +70,9 @@ constexpr bool vezerlo(char32_t kod) noexcept
            kod == 0xfeff;
 }
 
+// Appends the bytes of the valid sequence of `kod`, a code point past ASCII.
+void kodIr(std::string& s, char32_t kod);
+
 // Appends how a message quotes one character: printable ASCII as it is, a
 // valid non-ASCII sequence (`kod`) as its own bytes, or as \uXXXX when it
 // acts on a terminal, and any other byte `bajt` as \xHH.

@@ -22,6 +22,9 @@
 //   The history file (Tortenet.h) is read when the Terminal is made, and
 //   each line goes into it as Megjegyez is told of it; the plain
 //   implementation keeps no history.
+//   A line read, and one kept in the history, is the bytes typed, in any
+//   locale, as the same bytes would come from a file; with libedit,
+//   Atkodolo.h tells how they are held while the line is edited.
 class Terminal {
 public:
     // Reads from `be` and writes the prompt and the editing to `ki`, both a

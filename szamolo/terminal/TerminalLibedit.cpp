@@ -2,74 +2,64 @@
 
 #include "Terminal.h"
 
+#include "Atkodolo.h"
 #include "Jelek.h"
 #include "Megszakitas.h"
 #include "Tortenet.h"
-#include "Utf8.h"
 
 #include <cerrno>
 #include <clocale>
 #include <cstring>
 #include <cwchar>
+#include <string>
 #include <string_view>
 #include <utility>
-#include <string>
 #include <vector>
 
 #include <histedit.h>
-#include <langinfo.h>
 #include <unistd.h>
 
 namespace {
 
-// libedit reads the characters of the locale's character type, and drops
-// every byte it cannot read as one: the terminal's own locale is set for the
-// session, only LC_CTYPE (numbers are written by to_chars, which no locale
-// changes), and the one before it comes back at the end.
+// The line editor's character type, which libedit reads when it is made
+// (which bytes from 0x80 to 0xff are characters to insert) and at every
+// refresh (which characters print, how wide, in which bytes): the
+// terminal's own (LC_CTYPE from the environment) where it has characters
+// past ASCII, else, as in the POSIX locale, C.UTF-8 where there is one, the
+// encoding the calculator reads. It is set for the session, only LC_CTYPE
+// (numbers are written by to_chars, which no locale changes), and the one
+// before it comes back at the end.
 struct Karaktertipus {
     Karaktertipus()
     {
         if (const char* const r = std::setlocale(LC_CTYPE, nullptr)) {
             regi = r;
         }
-        std::setlocale(LC_CTYPE, "");
+        std::setlocale(LC_CTYPE, "");  // where it cannot be set, the one before stays
+        if (csakAscii()) {
+            std::setlocale(LC_CTYPE, "C.UTF-8");
+        }
     }
     ~Karaktertipus() { std::setlocale(LC_CTYPE, regi.c_str()); }
     Karaktertipus(const Karaktertipus&) = delete;
     Karaktertipus& operator=(const Karaktertipus&) = delete;
 
+    // No byte past ASCII begins a character of the locale.
+    static bool csakAscii()
+    {
+        for (unsigned b = 0x80; b <= 0xff; ++b) {
+            const char c = static_cast<char>(b);
+            wchar_t w = 0;
+            std::mbstate_t allapot{};
+            if (std::mbrtowc(&w, &c, 1, &allapot) != static_cast<std::size_t>(-1)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
     std::string regi = "C";
 };
-
-// In a UTF-8 locale a byte that belongs to no valid sequence goes through
-// libedit, which holds wide characters, as a code point of the last private
-// use plane, U+10FF80 to U+10FFFF, and comes back as the byte itself, so
-// that every byte typed reaches the calculator.
-constexpr char32_t kKoborAlap = 0x10FF00;
-
-bool utf8Kodolas() noexcept
-{
-    const char* const k = ::nl_langinfo(CODESET);
-    return k != nullptr && std::string_view(k) == "UTF-8";
-}
-
-// The line as libedit gives it, its stand-ins for stray bytes made bytes
-// again: U+10FF80 to U+10FFFF are F4 8F BE 80 to F4 8F BF BF.
-void koborVissza(std::string& sor)
-{
-    std::size_t ide = 0;
-    for (std::size_t i = 0; i < sor.size(); ++ide) {
-        const auto b = [&sor](std::size_t j) { return static_cast<unsigned char>(sor[j]); };
-        if (i + 3 < sor.size() && b(i) == 0xf4 && b(i + 1) == 0x8f && (b(i + 2) == 0xbe || b(i + 2) == 0xbf)) {
-            sor[ide] = static_cast<char>(b(i + 2) == 0xbe ? b(i + 3) : b(i + 3) + 0x40);
-            i += 4;
-        } else {
-            sor[ide] = sor[i];
-            ++i;
-        }
-    }
-    sor.resize(ide);
-}
 
 }  // namespace
 
@@ -77,15 +67,17 @@ void koborVissza(std::string& sor)
 // function and the character reader find it there.
 struct Terminal::Allapot {
     Allapot(std::FILE* be, std::FILE* k, std::string f)
-        : ki(k), fd(fileno(be)), jelek(fd), fajl(std::move(f)), tortenet(history_init()),
+        : ki(k), fd(fileno(be)), jelek(fd), fajl(std::move(f)), tortenet(history_winit()),
           el(el_init("racszamolo", be, k, stderr))
     {
         if (tortenet == nullptr || el == nullptr) {
             return;
         }
-        history(tortenet, &esemeny, H_SETSIZE, static_cast<int>(kTortenetHossz));
+        history_w(tortenet, &esemeny, H_SETSIZE, static_cast<int>(kTortenetHossz));
         el_set(el, EL_EDITOR, "emacs");
-        el_set(el, EL_HIST, history, tortenet);
+        // The wide interface, so that the lines' bytes pass through kodolo
+        // alone: libedit's own conversion drops what it cannot convert.
+        el_wset(el, EL_HIST, history_w, tortenet);
         el_set(el, EL_CLIENTDATA, static_cast<void*>(this));
         el_set(el, EL_PROMPT, promptja);
         // The signals are the program's own (Jelek, Megszakitas), not
@@ -94,7 +86,7 @@ struct Terminal::Allapot {
         el_set(el, EL_SIGNAL, 0);
         el_set(el, EL_GETCFN, karakter);
         for (const std::string& s : fajl.Olvas()) {
-            history(tortenet, &esemeny, H_ENTER, s.c_str());
+            history_w(tortenet, &esemeny, H_ENTER, kodolo.Szelesre(s).c_str());
         }
     }
 
@@ -104,7 +96,7 @@ struct Terminal::Allapot {
             el_end(el);  // puts the terminal back as it was
         }
         if (tortenet != nullptr) {
-            history_end(tortenet);
+            history_wend(tortenet);
         }
     }  // then `megszakitas`: SIGINT's old handling comes back
 
@@ -120,25 +112,16 @@ struct Terminal::Allapot {
 
     static char* promptja(EditLine* el) { return const_cast<char*>(allapotja(el).prompt); }
 
-    // One character for libedit, read a byte at a time and decoded in the
-    // locale's character type: in UTF-8 as the calculator reads it, a stray
-    // byte as its stand-in (kKoborAlap); in another, with mbrtowc (a byte
-    // that is no character there becomes U+FFFD). Between reads: a Ctrl-C
-    // drops the line in front of it (-1, and `megszakitva`), a continue after
-    // Ctrl-Z redraws it, a new window size is taken.
+    // One character for libedit, read a byte at a time and decoded by
+    // kodolo. Between reads: a Ctrl-C drops the line in front of it (-1, and
+    // `megszakitva`), a continue after Ctrl-Z redraws it, a new window size
+    // is taken.
     static int karakter(EditLine* el, wchar_t* c)
     {
         Allapot& a = allapotja(el);
         for (;;) {
-            if (a.fuggoHossz != 0) {
-                const utf8::Jel j = a.fuggo[0] < 0x80 ? utf8::Jel{a.fuggo[0], 1}
-                                                      : utf8::olvas(a.fuggo, a.fuggo + a.fuggoHossz);
-                if (j.hossz != 0) {
-                    *c = static_cast<wchar_t>(j.kod == utf8::Jel::kKobor ? kKoborAlap + a.fuggo[0] : j.kod);
-                    a.fuggoHossz -= j.hossz;
-                    std::memmove(a.fuggo, a.fuggo + j.hossz, a.fuggoHossz);
-                    return 1;
-                }
+            if (a.fuggoHossz != 0 && a.kiad(c, false)) {
+                return 1;
             }
             if (Megszakitas::Jott()) {
                 a.megszakitva = true;
@@ -155,28 +138,12 @@ struct Terminal::Allapot {
             }
             unsigned char b = 0;
             const ssize_t db = ::read(a.fd, &b, 1);
-            if (db == 1 && a.utf8) {
+            if (db == 1) {
                 a.fuggo[a.fuggoHossz++] = b;
                 continue;
             }
             if (db == 0 && a.fuggoHossz != 0) {
-                // The input ends inside a sequence: its first byte is a stray one.
-                *c = static_cast<wchar_t>(kKoborAlap + a.fuggo[0]);
-                --a.fuggoHossz;
-                std::memmove(a.fuggo, a.fuggo + 1, a.fuggoHossz);
-                return 1;
-            }
-            if (db == 1) {
-                wchar_t w = 0;
-                const std::size_t n = std::mbrtowc(&w, reinterpret_cast<const char*>(&b), 1, &a.mb);
-                if (n == static_cast<std::size_t>(-2)) {
-                    continue;  // more bytes to come
-                }
-                if (n == static_cast<std::size_t>(-1)) {
-                    a.mb = std::mbstate_t();
-                    w = L'\xfffd';
-                }
-                *c = w;
+                a.kiad(c, true);  // the input ends inside a character
                 return 1;
             }
             if (db == 0) {
@@ -188,18 +155,31 @@ struct Terminal::Allapot {
         }
     }
 
-    Karaktertipus karaktertipus;  // before el_init, which reads it
+    // The character that the bytes read begin with into `c`, unless more
+    // must come to tell (and `vege` is false).
+    bool kiad(wchar_t* c, bool vege)
+    {
+        const Atkodolo::Jel j = kodolo.Olvas(fuggo, fuggoHossz, vege);
+        if (j.hossz == 0) {
+            return false;
+        }
+        *c = j.kod;
+        fuggoHossz -= j.hossz;
+        std::memmove(fuggo, fuggo + j.hossz, fuggoHossz);
+        return true;
+    }
+
+    Karaktertipus karaktertipus;  // before el_init and kodolo, which read it
     std::FILE* ki;
     int fd;
     Jelek jelek;
-    std::mbstate_t mb{};
-    bool utf8 = utf8Kodolas();   // after the locale is set
-    unsigned char fuggo[4] = {};  // UTF-8 bytes read, not yet a character
+    Atkodolo kodolo;
+    unsigned char fuggo[Atkodolo::kLeghosszabb] = {};  // bytes read, not yet a character
     std::size_t fuggoHossz = 0;
     bool megszakitva = false;
     Tortenet fajl;
-    History* tortenet;
-    HistEvent esemeny{};
+    HistoryW* tortenet;
+    HistEventW esemeny{};
     EditLine* el;
     const char* prompt = "";
     int hiba = 0;
@@ -225,7 +205,7 @@ bool Terminal::Olvas(const char* prompt, std::string& sor)
     for (;;) {
         int db = 0;
         a.megszakitva = false;
-        const char* s = el_gets(a.el, &db);
+        const wchar_t* s = el_wgets(a.el, &db);
         const int ok = errno;
         if (a.megszakitva) {
             // Ctrl-C: the line is dropped; a new prompt on the next line.
@@ -244,13 +224,10 @@ bool Terminal::Olvas(const char* prompt, std::string& sor)
             return false;
         }
         std::size_t n = static_cast<std::size_t>(db);
-        if (s[n - 1] == '\n') {
+        if (s[n - 1] == L'\n') {
             --n;
         }
-        sor.assign(s, n);
-        if (a.utf8) {
-            koborVissza(sor);
-        }
+        sor = a.kodolo.Bajtokra(std::wstring_view(s, n));
         return true;
     }
 }
@@ -263,7 +240,7 @@ int Terminal::OlvasasiHiba() const noexcept
 void Terminal::Megjegyez(const std::string& sor)
 {
     if (allapot->tortenet != nullptr && allapot->fajl.Hozzafuz(sor)) {
-        history(allapot->tortenet, &allapot->esemeny, H_ENTER, sor.c_str());
+        history_w(allapot->tortenet, &allapot->esemeny, H_ENTER, allapot->kodolo.Szelesre(sor).c_str());
     }
 }
 
