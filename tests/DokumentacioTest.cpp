@@ -17,9 +17,10 @@
 
 // The documentation's shell examples, run as shown: every `console` block of
 // README.md and docs/*.md (Dokumentacio.h), each "$ " line through `sh -c`
-// with the built programs first on PATH, its standard output and error
-// together compared with the lines that follow it. And the pages' links: each
-// relative link names a file of the tree, and each #anchor a heading there.
+// in the built programs' folder with that folder first on PATH, its standard
+// output and error together compared with the lines that follow it. And the
+// pages' links: each relative link names a file of the tree, and each
+// #anchor a heading there; and the README's Layout names paths that exist.
 
 namespace {
 
@@ -73,13 +74,14 @@ struct Futas {
     int allapot;      // the shell's exit status, or -1
 };
 
-// Runs `parancs` through `sh -c` in the test's temporary folder, with
-// standard input from /dev/null and the built programs first on PATH.
+// Runs `parancs` through `sh -c` in the folder of the built programs (so
+// that ./rac is the built one, as in build/release), with standard input from
+// /dev/null and the built programs first on PATH.
 Futas futtat(const std::string& parancs)
 {
     const char* regi = std::getenv("PATH");
     const std::string ut = std::string(RACSZAMOLO_MAPPA) + ":" + RAC_MAPPA + ":" + (regi ? regi : "/bin:/usr/bin");
-    const std::string mappa = ::testing::TempDir();
+    const std::string mappa = RACSZAMOLO_MAPPA;
     int cso[2];
     if (::pipe(cso) != 0) {
         return {"pipe failed", -1};
