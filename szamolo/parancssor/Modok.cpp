@@ -1,18 +1,37 @@
 #include "Modok.h"
 
+#include "Megallas.h"
+
 #include <cstring>
 #include <string>
 #include <string_view>
 
+namespace {
+
+// The message of a failed line. An interrupted one's starts on a line of its
+// own: the terminal has shown the ^C where the output stood.
+void uzenetKi(const EredmenyAlap& e, std::uint64_t sor, Kiiro& kiiro)
+{
+    if (e.fajta == Eredmeny::Megszakitva) {
+        kiiro.Sorok("\n");
+    }
+    kiiro.Uzenet(uzenet(e, sor));
+}
+
 template <class Sz>
-bool eredmenytIrMind(const EredmenyT<Sz>& e, std::uint64_t sor, Kiiro& kiiro, const ModokT<Sz>* modok)
+bool kiir(const EredmenyT<Sz>& e, std::uint64_t sor, Kiiro& kiiro, const ModokT<Sz>* modok)
 {
     if (modok != nullptr) {
         if (modok->naplo != nullptr) {
             // A problem with a column (oszlop is 1-based, and 0 for the
-            // evaluation failures) shows no steps. Steps go before the
-            // message, which flushes them first.
-            if (e.oszlop == 0 && !modok->naplo->Atad([&kiiro](std::string_view s) { kiiro.Sorok(s); })) {
+            // evaluation failures) and a line stopped before its end show no
+            // steps. Steps go before the message, which flushes them first;
+            // Ctrl-C stops them between pieces.
+            const auto ki = [&kiiro](std::string_view s) {
+                megallas::Ellenoriz();
+                kiiro.Sorok(s);
+            };
+            if (e.oszlop == 0 && !megallt(e.fajta) && !modok->naplo->Atad(ki)) {
                 const int hiba = modok->naplo->Hiba();
                 modok->naplo->Torol();
                 kiiro.Uzenet(std::string("steps: ") + std::strerror(hiba));
@@ -28,10 +47,30 @@ bool eredmenytIrMind(const EredmenyT<Sz>& e, std::uint64_t sor, Kiiro& kiiro, co
     if (e.fajta == Eredmeny::Ertek) {
         kiiro.Ertek(e.ertek);
     } else if (e.fajta != Eredmeny::Semmi && e.fajta != Eredmeny::Kilep) {
-        kiiro.Uzenet(uzenet(e, sor));
+        uzenetKi(e, sor, kiiro);
         return false;
     }
     return true;
+}
+
+}  // namespace
+
+// A stop asked for while the line is written out (its steps, a decimal
+// expansion) ends the writing with the stop's message.
+template <class Sz>
+bool eredmenytIrMind(const EredmenyT<Sz>& e, std::uint64_t sor, Kiiro& kiiro, const ModokT<Sz>* modok)
+{
+    try {
+        return kiir(e, sor, kiiro, modok);
+    } catch (const megallas::Megallitva& m) {
+        if (modok != nullptr && modok->naplo != nullptr) {
+            modok->naplo->Torol();
+        }
+        EredmenyAlap megallt;
+        megallt.fajta = m.ok == megallas::Megszakitas ? Eredmeny::Megszakitva : Eredmeny::KevesMemoria;
+        uzenetKi(megallt, sor, kiiro);
+        return false;
+    }
 }
 
 template bool eredmenytIrMind(const EredmenyT<Rac>&, std::uint64_t, Kiiro&, const ModokT<Rac>*);
