@@ -191,7 +191,7 @@ private:
     char fuggo[Szo::kNevHatar];
     EredmenyAlap::Fajta vegso;          // the outcome, in state Kesz (Ertek: the top of `operandusok`)
     EredmenyAlap hiba;                  // the leftmost problem with a column so far, or Semmi
-    bool megallt;                   // a stop ended the line (Kesz): the lexer gets no more of it
+    bool felbeszakadt;              // a stop ended the line (Kesz): the lexer gets no more of it
     std::vector<unsigned char> muveletek;  // '(', 'f' (a call's '('), 'm' (unary -), 'p' (unary +), + - * / ^
     std::vector<Nyitott> hivasok;   // the open calls, innermost last
     std::vector<Sz> operandusok;

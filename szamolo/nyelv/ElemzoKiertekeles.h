@@ -90,7 +90,7 @@ RACSZAMOLO_RITKA void ElemzoT<Sz>::Megallt(const megallas::Megallitva& m)
     }
     vegso = hiba.fajta != EredmenyAlap::Semmi ? hiba.fajta : ertekHiba;
     allapot = Allapot::Kesz;
-    megallt = true;
+    felbeszakadt = true;
 }
 
 // ------------------------------------------------------- operands and stacks

@@ -54,7 +54,7 @@ void ElemzoT<Sz>::Kezd()
     muveletek.clear();
     hivasok.clear();
     operandusok.clear();
-    megallt = false;
+    felbeszakadt = false;
     if constexpr (!std::is_same_v<Sz, Rac>) {
         szammemoria::SorKezdete();  // with the last line's numbers let go
     }
@@ -70,7 +70,7 @@ void ElemzoT<Sz>::Resz(const char* eleje, const char* vege)
     const auto* const v = reinterpret_cast<const unsigned char*>(vege);
     if constexpr (std::is_same_v<Sz, Rac>) {
         bonto.Resz(e, v, *this);
-    } else if (!megallt) {
+    } else if (!felbeszakadt) {
         try {
             bonto.Resz(e, v, *this);
         } catch (const megallas::Megallitva& m) {
@@ -85,7 +85,7 @@ EredmenyT<Sz> ElemzoT<Sz>::Zar()
     // Unless the outcome is known already, SorVege brings it.
     if constexpr (std::is_same_v<Sz, Rac>) {
         bonto.Zar(*this);
-    } else if (!megallt) {
+    } else if (!felbeszakadt) {
         try {
             bonto.Zar(*this);
         } catch (const megallas::Megallitva& m) {

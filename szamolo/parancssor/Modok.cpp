@@ -66,9 +66,9 @@ bool eredmenytIrMind(const EredmenyT<Sz>& e, std::uint64_t sor, Kiiro& kiiro, co
         if (modok != nullptr && modok->naplo != nullptr) {
             modok->naplo->Torol();
         }
-        EredmenyAlap megallt;
-        megallt.fajta = m.ok == megallas::Megszakitas ? Eredmeny::Megszakitva : Eredmeny::KevesMemoria;
-        uzenetKi(megallt, sor, kiiro);
+        EredmenyAlap allt;
+        allt.fajta = m.ok == megallas::Megszakitas ? Eredmeny::Megszakitva : Eredmeny::KevesMemoria;
+        uzenetKi(allt, sor, kiiro);
         return false;
     }
 }

@@ -99,8 +99,11 @@ void Telepit()
 #if defined(RACSZAMOLO_GMP)
     static const bool telepitve = (mp_set_memory_functions(gmpFoglal, gmpUjra, gmpFelszabadit), true);
     static_cast<void>(telepitve);
-    if (tartalek == nullptr && (tartalek = std::malloc(kTartalek)) == nullptr) {
-        throw std::bad_alloc();
+    if (tartalek == nullptr) {
+        if ((tartalek = std::malloc(kTartalek)) == nullptr) {
+            throw std::bad_alloc();
+        }
+        megallas::Kivesz(megallas::Elfogyott);  // ready again
     }
 #endif
 }

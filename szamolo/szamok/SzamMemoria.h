@@ -43,7 +43,8 @@ constexpr std::size_t kTartalek = std::size_t{16} << 20;
 
 // Ready for computing: with GMP, its allocation functions are these, and
 // the reserve is taken where it is missing (std::bad_alloc if it cannot
-// be). Any number of times.
+// be), which also takes back an Elfogyott asked for when it was spent. Any
+// number of times.
 void Telepit();
 
 // The budget of each line from the next SorKezdete on.

@@ -14,8 +14,8 @@
 //   asked of the computation (megallas::Megszakitas, Megallas.h), which a
 //   Szamolas takes back when it starts. While a Szamolas lives, the handler
 //   is set with SA_RESTART, so that a write to the terminal that SIGINT
-//   interrupts goes on instead of failing; a read waits for input only
-//   while none lives.
+//   interrupts goes on instead of failing; only while none lives does SIGINT
+//   interrupt a read.
 class Megszakitas {
 public:
     Megszakitas();
