@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <numeric>
+#include <type_traits>
 #include <utility>
 
 namespace {
@@ -54,6 +55,9 @@ char* jegyekbe(U maradek, const D& d, int j, char* p)
     U ismetlodo = 0;  // the remainder rj, once reached
     char* jegy = p;
     for (int k = 1; k <= kJegyek; ++k) {
+        if constexpr (!std::is_integral_v<U>) {
+            megallas::Ellenoriz();  // each digit of a NagyRac divides numbers of any length
+        }
         if (k == j + 1) {
             ismetlodo = maradek;
             ++jegy;

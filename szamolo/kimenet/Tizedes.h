@@ -33,7 +33,8 @@ char* tizedesbe(const Rac& r, char* p) noexcept;
 // The same text as a string.
 std::string tizedes(const Rac& r);
 
-// The same text for a NagyRac, its integer part of any length.
+// The same text for a NagyRac, its integer part of any length. A stop asked
+// for (Megallas.h) is thrown between its digits.
 std::string tizedes(const NagyRac& r);
 
 #endif

@@ -5,6 +5,7 @@
 #include "Eredmeny.h"
 #include "Fuggvenyek.h"
 #include "Lepes.h"
+#include "Megallas.h"
 #include "NagyRac.h"
 #include "Nevek.h"
 #include "Rac.h"
@@ -60,6 +61,16 @@
 //   number of arguments do not while a call is open around them, since that
 //   call's own count problem, further left at its name, may still be found;
 //   reading stops once the outermost such call is closed.
+//
+//   A stop asked for (Megallas.h) is looked for at the end of the
+//   expression and, for NagyRac, before each operation and call, after a
+//   literal of more than 18 digits and inside NagyRac's long operations:
+//   Ctrl-C makes the line Megszakitva, its numbers past their memory budget
+//   (SzamMemoria.h, counted from the line's start) KevesMemoria. Either is an
+//   evaluation error that ends the reading of the line at once, and the
+//   operation it stopped is no step. Memory run out is std::bad_alloc,
+//   which goes on to the caller. NagyElemzo makes SzamMemoria ready
+//   (Telepit) when it is made.
 //
 //   A Figyelo, if set, is told of every operation performed, the failing one
 //   included: binary + - * /, '^' as one operation, a call as one operation,
@@ -147,6 +158,8 @@ private:
     unsigned char Nyitoig();
     void Alkalmaz(unsigned char jel, Sz& bal, Arg jobb);
     Sz Muvelet(unsigned char jel, Arg bal, Arg jobb);
+    void Megall();
+    void Megallt(const megallas::Megallitva& m);
 
     std::string_view Cel() const noexcept { return std::string_view(cel, celHossz); }
 
@@ -178,6 +191,7 @@ private:
     char fuggo[Szo::kNevHatar];
     EredmenyAlap::Fajta vegso;          // the outcome, in state Kesz (Ertek: the top of `operandusok`)
     EredmenyAlap hiba;                  // the leftmost problem with a column so far, or Semmi
+    bool felbeszakadt;              // a stop ended the line (Kesz): the lexer gets no more of it
     std::vector<unsigned char> muveletek;  // '(', 'f' (a call's '('), 'm' (unary -), 'p' (unary +), + - * / ^
     std::vector<Nyitott> hivasok;   // the open calls, innermost last
     std::vector<Sz> operandusok;

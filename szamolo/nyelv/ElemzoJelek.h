@@ -228,6 +228,7 @@ RACSZAMOLO_SOROS void ElemzoT<Sz>::Literal(const Szo& s, bool negativ, std::uint
         } else {
             NagyEgesz n(std::string(s.jegyek));
             r = Sz(negativ ? NagyEgesz(-n) : std::move(n));
+            megallas::Ellenoriz();  // digits held at every nesting level count towards the budget
         }
         if (s.pont) {
             if (s.tizedesek <= kSzoJegyek) {

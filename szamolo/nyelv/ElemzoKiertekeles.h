@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 // --------------------------------------------------------------- outcomes
@@ -45,6 +46,9 @@ RACSZAMOLO_SOROS void ElemzoT<Sz>::Vegez()
     while (!muveletek.empty()) {
         Vegrehajt();
     }
+    if (megallas::Kerve()) {
+        Megall();  // the line's last look, before its value is kept
+    }
     allapot = Allapot::Kesz;
     if (ertekHiba != EredmenyAlap::Semmi) {
         vegso = ertekHiba;
@@ -55,6 +59,38 @@ RACSZAMOLO_SOROS void ElemzoT<Sz>::Vegez()
         nevek.Beallit(Cel(), operandusok.back());
     }
     nevek.Utolso(operandusok.back());
+}
+
+// A stop asked for (megallas) is delivered. For NagyRac it is thrown, as
+// NagyRac's own looks throw it, and Resz or Zar takes it (Megallt); for Rac,
+// whose line looks only here, at its end, it is taken at once. Memory run
+// out goes on as std::bad_alloc.
+template <class Sz>
+RACSZAMOLO_RITKA void ElemzoT<Sz>::Megall()
+{
+    if constexpr (std::is_same_v<Sz, Rac>) {
+        try {
+            megallas::Megall();
+        } catch (const megallas::Megallitva& m) {
+            Megallt(m);
+        }
+    } else {
+        megallas::Megall();
+    }
+}
+
+// Ctrl-C or the memory budget is the line's evaluation error, unless it has
+// one already, and ends its reading: the outcome is the problem with a
+// column found so far, or that error.
+template <class Sz>
+RACSZAMOLO_RITKA void ElemzoT<Sz>::Megallt(const megallas::Megallitva& m)
+{
+    if (ertekHiba == EredmenyAlap::Semmi) {
+        ertekHiba = m.ok == megallas::Megszakitas ? EredmenyAlap::Megszakitva : EredmenyAlap::KevesMemoria;
+    }
+    vegso = hiba.fajta != EredmenyAlap::Semmi ? hiba.fajta : ertekHiba;
+    allapot = Allapot::Kesz;
+    felbeszakadt = true;
 }
 
 // ------------------------------------------------------- operands and stacks
@@ -246,9 +282,15 @@ inline bool ElemzoT<Sz>::Csuk(bool ures)
 // operations call Rac's directly, so that nothing is copied or reported: a
 // second switch, kept because one switch for both costs 5% more instructions
 // per typical line with g++. The randomized checks run every line both ways.
+// For NagyRac a stop asked for is looked for before each operation.
 template <class Sz>
 RACSZAMOLO_SOROS void ElemzoT<Sz>::Alkalmaz(unsigned char jel, Sz& bal, Arg jobb)
 {
+    if constexpr (!std::is_same_v<Sz, Rac>) {
+        if (megallas::Kerve()) {
+            Megall();
+        }
+    }
     if (figyelo == nullptr) {
         try {
             switch (jel) {
@@ -270,7 +312,9 @@ RACSZAMOLO_SOROS void ElemzoT<Sz>::Alkalmaz(unsigned char jel, Sz& bal, Arg jobb
 
 // Every operation the evaluator performs: 'm' is unary minus (on `bal`), '^'
 // a power with the exponent `jobb` as it stands. A failure is kept as the
-// line's evaluation error, and the observer hears of it as of any other.
+// line's evaluation error, and the observer hears of it as of any other. A
+// stop (Megallas.h) is no failure of the operation: the observer does not
+// hear of it.
 template <class Sz>
 Sz ElemzoT<Sz>::Muvelet(unsigned char jel, Arg bal, Arg jobb)
 {
@@ -298,6 +342,9 @@ Sz ElemzoT<Sz>::Hiv(Fuggveny f, const Sz* argumentumok)
 {
     const Sz& x = argumentumok[0];
     const Sz m = leiras(f).argumentumok > 1 ? argumentumok[1] : Sz();
+    if constexpr (!std::is_same_v<Sz, Rac>) {
+        megallas::Ellenoriz();
+    }
     LepesKimenet::Vegzodes vegzodes = LepesKimenet::Sikerult;
     Sz ertek;
     try {

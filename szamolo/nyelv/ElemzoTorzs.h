@@ -10,6 +10,7 @@
 #include "Elemzo.h"
 #include "ElemzoSzamitas.h"
 
+#include <type_traits>
 #include <utility>
 
 // The token handlers belong in the lexer's loop, where the time goes: g++
@@ -30,6 +31,9 @@
 template <class Sz>
 ElemzoT<Sz>::ElemzoT()
 {
+    if constexpr (!std::is_same_v<Sz, Rac>) {
+        szammemoria::Telepit();
+    }
     Kezd();
 }
 
@@ -50,18 +54,44 @@ void ElemzoT<Sz>::Kezd()
     muveletek.clear();
     hivasok.clear();
     operandusok.clear();
+    felbeszakadt = false;
+    if constexpr (!std::is_same_v<Sz, Rac>) {
+        szammemoria::SorKezdete();  // with the last line's numbers let go
+    }
 }
 
+// For NagyRac a stop thrown by the operations (Megallas.h) ends the line's
+// reading where it came: the lexer, left in the middle of its piece, is
+// given no more of the line.
 template <class Sz>
 void ElemzoT<Sz>::Resz(const char* eleje, const char* vege)
 {
-    bonto.Resz(reinterpret_cast<const unsigned char*>(eleje), reinterpret_cast<const unsigned char*>(vege), *this);
+    const auto* const e = reinterpret_cast<const unsigned char*>(eleje);
+    const auto* const v = reinterpret_cast<const unsigned char*>(vege);
+    if constexpr (std::is_same_v<Sz, Rac>) {
+        bonto.Resz(e, v, *this);
+    } else if (!felbeszakadt) {
+        try {
+            bonto.Resz(e, v, *this);
+        } catch (const megallas::Megallitva& m) {
+            Megallt(m);
+        }
+    }
 }
 
 template <class Sz>
 EredmenyT<Sz> ElemzoT<Sz>::Zar()
 {
-    bonto.Zar(*this);  // unless the outcome is known already, SorVege brings it
+    // Unless the outcome is known already, SorVege brings it.
+    if constexpr (std::is_same_v<Sz, Rac>) {
+        bonto.Zar(*this);
+    } else if (!felbeszakadt) {
+        try {
+            bonto.Zar(*this);
+        } catch (const megallas::Megallitva& m) {
+            Megallt(m);
+        }
+    }
     // Built afresh rather than copied from a member written byte by byte,
     // which would stall the copy's wide loads.
     EredmenyT<Sz> e;
@@ -77,6 +107,8 @@ EredmenyT<Sz> ElemzoT<Sz>::Zar()
     case EredmenyAlap::HosszuEredmeny:
     case EredmenyAlap::NemEgesz:
     case EredmenyAlap::RosszKorlat:
+    case EredmenyAlap::Megszakitva:
+    case EredmenyAlap::KevesMemoria:
         e.fajta = vegso;
         break;
     default:  // a problem with a column

@@ -33,6 +33,8 @@ std::string ertekelesiHiba(EredmenyAlap::Fajta f)
     case Eredmeny::NemEgesz: return "exponent is not an integer";
     case Eredmeny::RosszKorlat: return "'approx' needs a positive integer bound";
     case Eredmeny::HosszuEredmeny: return jegyHatarFelett("result");
+    case Eredmeny::Megszakitva: return "interrupted";
+    case Eredmeny::KevesMemoria: return "out of memory";
     default: return {};
     }
 }

@@ -42,7 +42,9 @@ struct EredmenyAlap {
         ArgumentumSzam,      // the call of the function named at `oszlop` has too many or too few arguments
         RosszKorlat,         // an approx bound is not a positive integer
         HosszuSzam,          // literal at `oszlop` has a part of more than NagyRac::kJegyHatar digits
-        HosszuEredmeny       // a result has a part of more than NagyRac::kJegyHatar digits
+        HosszuEredmeny,      // a result has a part of more than NagyRac::kJegyHatar digits
+        Megszakitva,         // Ctrl-C stopped the line
+        KevesMemoria         // the line's numbers needed more than their memory budget
     };
 
     static constexpr std::size_t kNevHatar = ::kNevHatar;
@@ -65,6 +67,12 @@ struct EredmenyT : EredmenyAlap {
 };
 
 using Eredmeny = EredmenyT<Rac>;
+
+// True for a line stopped before its end, by Ctrl-C or by its memory budget.
+constexpr bool megallt(EredmenyAlap::Fajta f) noexcept
+{
+    return f == EredmenyAlap::Megszakitva || f == EredmenyAlap::KevesMemoria;
+}
 
 // True for the messages that name the 32-bit limit.
 constexpr bool korlatotNevez(EredmenyAlap::Fajta f) noexcept

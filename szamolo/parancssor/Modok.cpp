@@ -1,22 +1,41 @@
 #include "Modok.h"
 
+#include "Megallas.h"
+
 #include <cstring>
 #include <string>
 #include <string_view>
 
+namespace {
+
+// The message of a failed line. An interrupted one's starts on a line of its
+// own: the terminal has shown the ^C where the output stood.
+void uzenetKi(const EredmenyAlap& e, std::uint64_t sor, Kiiro& kiiro)
+{
+    if (e.fajta == Eredmeny::Megszakitva) {
+        kiiro.Sorok("\n");
+    }
+    kiiro.Uzenet(uzenet(e, sor));
+}
+
 template <class Sz>
-bool eredmenytIrMind(const EredmenyT<Sz>& e, std::uint64_t sor, Kiiro& kiiro, const ModokT<Sz>* modok)
+bool kiir(const EredmenyT<Sz>& e, std::uint64_t sor, Kiiro& kiiro, const ModokT<Sz>* modok)
 {
     if (modok != nullptr) {
         if (modok->naplo != nullptr) {
             // A problem with a column (oszlop is 1-based, and 0 for the
-            // evaluation failures) shows no steps. Steps go before the
-            // message, which flushes them first. Steps that cannot be shown
+            // evaluation failures) and a line stopped before its end show no
+            // steps. Steps go before the message, which flushes them first;
+            // Ctrl-C stops them between pieces. Steps that cannot be shown
             // whole fail the line, with a message in place of its outcome:
             // "line N: the steps of this line take more than 1 GiB",
             // "line N: steps: <reason>".
             LepesnaploT<Sz>& naplo = *modok->naplo;
-            if (e.oszlop == 0 && !naplo.Atad([&kiiro](std::string_view resz) { kiiro.Sorok(resz); })) {
+            const auto ki = [&kiiro](std::string_view resz) {
+                megallas::Ellenoriz();
+                kiiro.Sorok(resz);
+            };
+            if (e.oszlop == 0 && !megallt(e.fajta) && !naplo.Atad(ki)) {
                 std::string s = sor != 0 ? "line " + std::to_string(sor) + ": " : std::string();
                 s += naplo.Tele() ? "the steps of this line take more than " + naplo.KorlatSzoveg()
                                   : std::string("steps: ") + std::strerror(naplo.Hiba());
@@ -34,10 +53,30 @@ bool eredmenytIrMind(const EredmenyT<Sz>& e, std::uint64_t sor, Kiiro& kiiro, co
     if (e.fajta == Eredmeny::Ertek) {
         kiiro.Ertek(e.ertek);
     } else if (e.fajta != Eredmeny::Semmi && e.fajta != Eredmeny::Kilep) {
-        kiiro.Uzenet(uzenet(e, sor));
+        uzenetKi(e, sor, kiiro);
         return false;
     }
     return true;
+}
+
+}  // namespace
+
+// A stop asked for while the line is written out (its steps, a decimal
+// expansion) ends the writing with the stop's message.
+template <class Sz>
+bool eredmenytIrMind(const EredmenyT<Sz>& e, std::uint64_t sor, Kiiro& kiiro, const ModokT<Sz>* modok)
+{
+    try {
+        return kiir(e, sor, kiiro, modok);
+    } catch (const megallas::Megallitva& m) {
+        if (modok != nullptr && modok->naplo != nullptr) {
+            modok->naplo->Torol();
+        }
+        EredmenyAlap allt;
+        allt.fajta = m.ok == megallas::Megszakitas ? Eredmeny::Megszakitva : Eredmeny::KevesMemoria;
+        uzenetKi(allt, sor, kiiro);
+        return false;
+    }
 }
 
 template bool eredmenytIrMind(const EredmenyT<Rac>&, std::uint64_t, Kiiro&, const ModokT<Rac>*);

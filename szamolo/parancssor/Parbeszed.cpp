@@ -1,6 +1,7 @@
 #include "Parbeszed.h"
 
 #include "Hibasor.h"
+#include "Megszakitas.h"
 #include "Terminal.h"
 
 #include <cstdint>
@@ -25,17 +26,25 @@ int parbeszed(std::FILE* be, std::FILE* ki, std::FILE* hibaKi, Kiiro& kiiro, Ele
     std::string s;
     while (kiiro.Jo() && terminal.Olvas("> ", s)) {
         terminal.Megjegyez(s);  // before it is evaluated, which a signal may end
-        elemzo.Resz(s);
-        const EredmenyT<Sz> e = elemzo.Zar();
-        if (e.fajta == Eredmeny::Kilep) {
-            break;
+        {
+            // Ctrl-C from here on stops the line, and what was typed
+            // meanwhile is thrown away.
+            const Megszakitas::Szamolas szamolas;
+            elemzo.Resz(s);
+            const EredmenyT<Sz> e = elemzo.Zar();
+            if (e.fajta == Eredmeny::Kilep) {
+                break;
+            }
+            mind = eredmenytIr(e, ++sor, kiiro, modok) && mind;
+            if (!jelezve && korlatotNevez(e.fajta)) {
+                jelezve = true;
+                kiiro.Uzenet("note: -u computes without the 32-bit limit");
+            }
+            kiiro.Lezar();
         }
-        mind = eredmenytIr(e, ++sor, kiiro, modok) && mind;
-        if (!jelezve && korlatotNevez(e.fajta)) {
-            jelezve = true;
-            kiiro.Uzenet("note: -u computes without the 32-bit limit");
+        if (Megszakitas::Jott()) {
+            Megszakitas::BegepeltetEldob(fileno(be));
         }
-        kiiro.Lezar();
         figyelmeztet();
     }
     figyelmeztet();

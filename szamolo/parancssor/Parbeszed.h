@@ -17,6 +17,9 @@
 // 64 KiB are not kept in the history").
 // The first message of the session that names the 32-bit limit is followed
 // by "racszamolo: note: -u computes without the 32-bit limit".
+// Ctrl-C while a line is computed or answered stops it where the
+// computation next looks ("racszamolo: line N: interrupted", on a line of
+// its own), throws away what was typed meanwhile, and the prompt comes back.
 // Returns the exit status.
 template <class Sz>
 int parbeszed(std::FILE* be, std::FILE* ki, std::FILE* hibaKi, Kiiro& kiiro, ElemzoT<Sz>& elemzo,

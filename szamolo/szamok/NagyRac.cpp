@@ -330,17 +330,26 @@ NagyRac NagyRac::Muvelet(char op, const NagyRac& a, const NagyRac& b)
     if (KicsiMuvelet(op, a, b, gyors)) {
         return gyors;
     }
+    return NagyMuvelet(op, a, b);
+}
+
+NagyRac NagyRac::NagyMuvelet(char op, const NagyRac& a, const NagyRac& b)
+{
     // The shorter way pays where the numbers span several machine words;
     // for small ones the raw parts take fewer steps.
+    NagyRac r;
     if (a.relativPrim && b.relativPrim && bitek(Reszek(a).Nevezo()) + bitek(Reszek(b).Nevezo()) > 128) {
-        return PrimMuvelet(op, a, b);
+        r = PrimMuvelet(op, a, b);
+    } else {
+        NagyNyers e = nyersEredmeny(op, a, b);
+        if (e.lnko != 1) {
+            e.n /= e.lnko;
+            e.d /= e.lnko;
+        }
+        r = Reszekbol(std::move(e.n), std::move(e.d));
     }
-    NagyNyers e = nyersEredmeny(op, a, b);
-    if (e.lnko != 1) {
-        e.n /= e.lnko;
-        e.d /= e.lnko;
-    }
-    return Reszekbol(std::move(e.n), std::move(e.d));
+    megallas::Ellenoriz();  // after the multiprecision work: memory may have run out in it
+    return r;
 }
 
 // With x/y and u/v each in lowest terms, the reduced raw result has the
@@ -468,6 +477,7 @@ NagyRac hatvany(const NagyRac& a, const NagyEgesz& k)
             }
         }
         p = NagyRac::Reszekbol(std::move(reszek[0]), std::move(reszek[1]));
+        megallas::Ellenoriz();
     }
     if (k.sign() < 0) {
         return NagyRac(NagyEgesz(1), NagyEgesz(1)) / p;

@@ -2,6 +2,7 @@
 #define RACSZAMOLO_NAGYRAC_H
 
 #include "Rac.h"
+#include "SzamMemoria.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -10,13 +11,16 @@
 
 // The integers under NagyRac: GMP's through Boost.Multiprecision's gmp_int
 // where the build found GMP (RACSZAMOLO_GMP), the header-only cpp_int
-// otherwise. Both give the same values; only the speed differs.
+// otherwise, its limbs allocated through SzamMemoria. Both give the same
+// values; only the speed differs.
 #if defined(RACSZAMOLO_GMP)
 #include <boost/multiprecision/gmp.hpp>
 using NagyEgesz = boost::multiprecision::mpz_int;
 #else
 #include <boost/multiprecision/cpp_int.hpp>
-using NagyEgesz = boost::multiprecision::cpp_int;
+using NagyEgesz = boost::multiprecision::number<boost::multiprecision::cpp_int_backend<
+    0, 0, boost::multiprecision::signed_magnitude, boost::multiprecision::unchecked,
+    szammemoria::SzamFoglalo<boost::multiprecision::limb_type>>>;
 #endif
 
 // NagyRac: an exact fraction with integer parts of any size up to a cap, and
@@ -40,6 +44,10 @@ using NagyEgesz = boost::multiprecision::cpp_int;
 //   as long as every intermediate fits, so such a value allocates nothing
 //   and copies as two words. Otherwise `nagy` holds the multiprecision pair,
 //   shared by the copies of the value, since no operation changes it.
+//   A stop asked for (Megallas.h) is thrown at the end of an operation that
+//   computed in multiprecision integers, of a power, and in each pass of
+//   Korlatozott's loop: std::bad_alloc once memory has run out, Megallitva
+//   for Ctrl-C or a line past its memory budget (SzamMemoria.h).
 struct NagyNyers;
 
 class NagyRac {
@@ -115,6 +123,8 @@ private:
     static NagyRac Muvelet(char op, const NagyRac& a, const NagyRac& b);
     // The same in machine words: false, e untouched, where they do not suffice.
     static bool KicsiMuvelet(char op, const NagyRac& a, const NagyRac& b, NagyRac& e);
+    // The same in multiprecision integers, then a look for a stop.
+    static NagyRac NagyMuvelet(char op, const NagyRac& a, const NagyRac& b);
     // The same for operands with relatively prime parts.
     static NagyRac PrimMuvelet(char op, const NagyRac& a, const NagyRac& b);
 

@@ -58,6 +58,7 @@ NagyRac NagyRac::Korlatozott(const NagyEgesz& m) const
     NagyEgesz p0 = 0, q0 = 1, p1 = 1, q1 = 0;
     NagyEgesz n = xn, d = xd;
     for (;;) {
+        megallas::Ellenoriz();  // a bound of thousands of digits takes as many passes
         const NagyEgesz a = egeszResz(n, d);
         NagyEgesz q2 = q0 + a * q1;
         if (q2 > m) {

@@ -8,6 +8,14 @@
 // without SA_RESTART, so read(2) fails with EINTR), so that the reader can
 // throw away the line being typed. The handling before it comes back when it
 // is destroyed. One at a time.
+//
+// Representation note:
+//   The handler notes SIGINT twice: for the reader (Jott) and as a stop
+//   asked of the computation (megallas::Megszakitas, Megallas.h), which a
+//   Szamolas takes back when it starts. While a Szamolas lives, the handler
+//   is set with SA_RESTART, so that a write to the terminal that SIGINT
+//   interrupts goes on instead of failing; only while none lives does SIGINT
+//   interrupt a read.
 class Megszakitas {
 public:
     Megszakitas();
@@ -17,6 +25,20 @@ public:
 
     // True if SIGINT came since the last call.
     static bool Jott() noexcept;
+
+    // While one lives, a line is computed and answered: SIGINT stops the
+    // computation where it next looks (Megallas.h), and nothing else. Made
+    // while no Megszakitas lives, it changes no handling.
+    class Szamolas {
+    public:
+        Szamolas() noexcept;
+        ~Szamolas();
+        Szamolas(const Szamolas&) = delete;
+        Szamolas& operator=(const Szamolas&) = delete;
+    };
+
+    // Throws away what was typed at the terminal `fd` and not yet read.
+    static void BegepeltetEldob(int fd) noexcept;
 
 private:
     struct sigaction regi;
