@@ -8,7 +8,9 @@
 #include <cstdint>
 #include <string>
 
-// Bonto: splits one line, fed in pieces of any size, into tokens.
+// Bonto: splits one line, fed in pieces of any size, into tokens. Its
+// members that take the receiver are defined in BontoTorzs.h, which the
+// evaluator's definitions include, so that the loop is inlined there.
 //
 // Representation note:
 //   Between pieces it keeps only the token in progress: a literal's digit
@@ -89,37 +91,29 @@ private:
     struct Osztalyok {
         Osztaly t[256];
     };
-    static constexpr Osztalyok osztalyok() noexcept
-    {
-        Osztalyok o{};
-        for (unsigned c = 0; c < 256; ++c) {
-            const auto b = static_cast<unsigned char>(c);
-            o.t[c] = terkoz(b)     ? Osztaly::Koz
-                     : szamjegy(b) ? Osztaly::Szamjegy
-                     : b == '.'    ? Osztaly::Pont
-                     : nevEleje(b) ? Osztaly::Betu
-                     : b == '#'    ? Osztaly::Kettoskereszt
-                     : b >= 0x80   ? Osztaly::Idegen
-                                   : Osztaly::Egyeb;
-        }
-        return o;
-    }
+    static constexpr Osztalyok osztalyok() noexcept;
     static Osztaly osztaly(unsigned char c) noexcept;
 
+    // A literal or a name: started at its first byte, then read on from q; at
+    // the piece's end it stays in progress, otherwise it goes to f.
+    template <class F>
+    void SzamKezd(unsigned char c, std::uint64_t oszlop) noexcept;
+    void NevKezd(unsigned char c, std::uint64_t oszlop) noexcept;
     template <class F>
     const unsigned char* SzamResz(const unsigned char* q, const unsigned char* vege, F& f);
     template <class F>
     const unsigned char* NevResz(const unsigned char* q, const unsigned char* vege, F& f);
+
     // Outside ASCII: out of line, so that the loop over ASCII stays as small.
     template <class F>
     [[gnu::noinline]] const unsigned char* IdegenResz(const unsigned char* q, const unsigned char* vege, F& f,
-                                                      std::uint64_t oszlop, IdegenJel& muvelet);
+                                                      std::uint64_t oszlop);
     template <class F>
     [[gnu::noinline]] const unsigned char* Folytat(const unsigned char* eleje, const unsigned char* vege, F& f,
-                                                   std::uint64_t oszlop, IdegenJel& muvelet);
+                                                   std::uint64_t oszlop);
     template <class F>
-    [[gnu::noinline]] const unsigned char* MuveletHiba(const unsigned char* q, const unsigned char* vege, F& f,
-                                                       const IdegenJel& muvelet);
+    [[gnu::noinline]] const unsigned char* MuveletJel(const unsigned char* utana, const unsigned char* vege, F& f,
+                                                      const IdegenJel& muvelet);
     template <class F>
     [[gnu::noinline]] void CsonkaVeg(F& f);
     template <class F>
@@ -127,17 +121,11 @@ private:
     void Ellenoriz(const unsigned char* q, const unsigned char* vege) noexcept;
     void Felretesz(const unsigned char* q, std::size_t n) noexcept;
 
-    static constexpr unsigned char operatorJel(char32_t kod) noexcept
-    {
-        return kod == 0x2212 ? '-' : kod == 0xd7 ? '*' : kod == 0xf7 ? '/' : 0;
-    }
-
-    static constexpr bool szamjegy(unsigned char c) noexcept { return c >= '0' && c <= '9'; }
-    static constexpr bool nevEleje(unsigned char c) noexcept
-    {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
-    }
-    static constexpr bool nevBetu(unsigned char c) noexcept { return nevEleje(c) || szamjegy(c); }
+    // The ASCII operator a Unicode one is read as, or 0.
+    static constexpr unsigned char operatorJel(char32_t kod) noexcept;
+    static constexpr bool szamjegy(unsigned char c) noexcept;
+    static constexpr bool nevEleje(unsigned char c) noexcept;
+    static constexpr bool nevBetu(unsigned char c) noexcept;
 
     Allapot allapot;
     std::uint64_t alap;            // columns of the line fed so far
@@ -149,16 +137,5 @@ private:
     unsigned char fuggoHossz = 0;  // sequence cut by the piece's end (no column yet); 0 after Zar
     bool hibasUtf8;                // a stray byte was seen in this line
 };
-
-inline Bonto::Osztaly Bonto::osztaly(unsigned char c) noexcept
-{
-    static constexpr Osztalyok kOsztalyok = osztalyok();
-    return kOsztalyok.t[c];
-}
-
-// The members the receiver's type shapes: the loop over ASCII and the
-// literals and names it reads, then what lies outside ASCII.
-#include "BontoTorzs.h"
-#include "BontoIdegen.h"
 
 #endif

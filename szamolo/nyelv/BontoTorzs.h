@@ -1,30 +1,31 @@
 #ifndef RACSZAMOLO_BONTO_TORZS_H
 #define RACSZAMOLO_BONTO_TORZS_H
 
-// Bonto's loop: a piece walked between tokens, its literals and names, and
-// the line's end. Included at the end of Bonto.h; what lies outside ASCII is
-// in BontoIdegen.h.
+// The definitions of Bonto's members, included by the evaluator's
+// definitions, where the receiver's type is known and the loop is inlined
+// into it. First the loop over a piece, its literals and names and the
+// line's end; then what lies outside ASCII, kept out of the loop so that it
+// stays small.
 
 #include "Bonto.h"
 #include "RacBelso.h"
+#include "Utf8.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 // The piece is walked between tokens in one loop; a literal or a name is read
 // to its end by its own loop, so a byte costs one table look-up and the state
-// is stored only where a token ends or the piece does.
+// is stored only where a token ends or the piece does. The bytes of a
+// character after its first are no columns: where one is read, alap drops by
+// them, and the column of *eleje with it.
 template <class F>
 void Bonto::Resz(const unsigned char* eleje, const unsigned char* vege, F& f)
 {
     std::uint64_t elsoOszlop = alap + 1;  // the column of *eleje
-    // The one-byte token for f.Bajt: an ASCII byte, or the ASCII operator a
-    // Unicode one (`muvelet`) is read as, ending before `utana`.
-    unsigned char c;
-    unsigned char jel;
-    std::uint64_t jelOszlop;
-    const unsigned char* utana;
-    IdegenJel muvelet{0, 0, 0, 0};
     const auto oszlop = [&](const unsigned char* q) { return elsoOszlop + static_cast<std::uint64_t>(q - eleje); };
     alap += static_cast<std::uint64_t>(vege - eleje);
     const unsigned char* q = eleje;
@@ -35,12 +36,8 @@ void Bonto::Resz(const unsigned char* eleje, const unsigned char* vege, F& f)
         case Allapot::Fuggo:
         case Allapot::Ellenoriz: {
             const std::uint64_t elotte = alap;
-            q = Folytat(q, vege, f, elsoOszlop, muvelet);
+            q = Folytat(q, vege, f, elsoOszlop);
             elsoOszlop -= elotte - alap;
-            if (muvelet.jel != 0) {
-                utana = q;
-                goto muveletJel;
-            }
             break;
         }
         case Allapot::Szam: q = SzamResz(q, vege, f); break;
@@ -50,23 +47,14 @@ void Bonto::Resz(const unsigned char* eleje, const unsigned char* vege, F& f)
         }
     }
     while (q != vege) {
-        c = *q;
+        const unsigned char c = *q;
         switch (osztaly(c)) {
         case Osztaly::Koz:
             ++q;
             break;
-        case Osztaly::Egyeb:
-            jel = c;
-            jelOszlop = oszlop(q);
-            utana = q + 1;
-        bajt:
-            // The one call of f.Bajt, for ASCII and for the Unicode operators
-            // alike, so that it is inlined once.
-            if (f.Bajt(jel, jelOszlop)) {
-                q = utana;
-                muvelet.jel = 0;
-            } else if (muvelet.jel != 0) {
-                q = MuveletHiba(utana, vege, f, muvelet);
+        case Osztaly::Egyeb:  // an ASCII byte that is a token of its own
+            if (f.Bajt(c, oszlop(q))) {
+                ++q;
             } else {
                 allapot = Allapot::Kihagy;
                 q = vege;
@@ -74,24 +62,11 @@ void Bonto::Resz(const unsigned char* eleje, const unsigned char* vege, F& f)
             break;
         case Osztaly::Pont:  // a literal that starts with its point, or a lone '.'
         case Osztaly::Szamjegy:
-            szo.fajta = Szo::Szam;
-            szo.bajt = c;
-            szo.oszlop = oszlop(q);
-            szo.szamjegyek = rac_belso::Szamjegyek();
-            szo.pont = false;
-            szo.tizedesek = 0;
-            if constexpr (F::kJegyTarolas != 0) {
-                szo.jegyDb = 0;
-                jegyPuffer.clear();
-            }
+            SzamKezd<F>(c, oszlop(q));
             q = SzamResz(q, vege, f);
             break;
         case Osztaly::Betu:
-            szo.fajta = Szo::Nev;
-            szo.bajt = c;
-            szo.oszlop = oszlop(q);
-            szo.nev = std::string_view();
-            szo.tulHosszu = false;
+            NevKezd(c, oszlop(q));
             q = NevResz(q, vege, f);
             break;
         case Osztaly::Kettoskereszt:
@@ -100,21 +75,59 @@ void Bonto::Resz(const unsigned char* eleje, const unsigned char* vege, F& f)
             q = vege;
             break;
         case Osztaly::Idegen: {
-            // The bytes of a character after its first are no columns.
             const std::uint64_t elotte = alap;
-            const unsigned char* const uj = IdegenResz(q, vege, f, oszlop(q), muvelet);
+            q = IdegenResz(q, vege, f, oszlop(q));
             elsoOszlop -= elotte - alap;
-            if (muvelet.jel == 0) {
-                q = uj;
-                break;
-            }
-            utana = uj;
+            break;
         }
-        muveletJel:
-            jel = muvelet.jel;
-            jelOszlop = muvelet.oszlop;
-            goto bajt;
         }
+    }
+}
+
+constexpr bool Bonto::szamjegy(unsigned char c) noexcept { return c >= '0' && c <= '9'; }
+
+constexpr bool Bonto::nevEleje(unsigned char c) noexcept
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+}
+
+constexpr bool Bonto::nevBetu(unsigned char c) noexcept { return nevEleje(c) || szamjegy(c); }
+
+constexpr Bonto::Osztalyok Bonto::osztalyok() noexcept
+{
+    Osztalyok o{};
+    for (unsigned c = 0; c < 256; ++c) {
+        const auto b = static_cast<unsigned char>(c);
+        o.t[c] = terkoz(b)     ? Osztaly::Koz
+                 : szamjegy(b) ? Osztaly::Szamjegy
+                 : b == '.'    ? Osztaly::Pont
+                 : nevEleje(b) ? Osztaly::Betu
+                 : b == '#'    ? Osztaly::Kettoskereszt
+                 : b >= 0x80   ? Osztaly::Idegen
+                               : Osztaly::Egyeb;
+    }
+    return o;
+}
+
+inline Bonto::Osztaly Bonto::osztaly(unsigned char c) noexcept
+{
+    static constexpr Osztalyok kOsztalyok = osztalyok();
+    return kOsztalyok.t[c];
+}
+
+// A literal that starts with c, at `oszlop`, becomes the token in progress.
+template <class F>
+void Bonto::SzamKezd(unsigned char c, std::uint64_t oszlop) noexcept
+{
+    szo.fajta = Szo::Szam;
+    szo.bajt = c;
+    szo.oszlop = oszlop;
+    szo.szamjegyek = rac_belso::Szamjegyek();
+    szo.pont = false;
+    szo.tizedesek = 0;
+    if constexpr (F::kJegyTarolas != 0) {
+        szo.jegyDb = 0;
+        jegyPuffer.clear();
     }
 }
 
@@ -168,6 +181,16 @@ inline const unsigned char* Bonto::SzamResz(const unsigned char* q, const unsign
     return vege;
 }
 
+// The same for a name.
+inline void Bonto::NevKezd(unsigned char c, std::uint64_t oszlop) noexcept
+{
+    szo.fajta = Szo::Nev;
+    szo.bajt = c;
+    szo.oszlop = oszlop;
+    szo.nev = std::string_view();
+    szo.tulHosszu = false;
+}
+
 // The same for the name in `szo`.
 template <class F>
 const unsigned char* Bonto::NevResz(const unsigned char* q, const unsigned char* vege, F& f)
@@ -218,6 +241,168 @@ void Bonto::Zar(F& f)
         }
     }
     f.SorVege(allapot == Allapot::Megjegyzes ? megjegyzesOszlop : alap + 1);
+}
+
+// Outside ASCII: a character between tokens, a UTF-8 sequence cut by a
+// piece's end or by the line's, a Unicode operator, and the check of a
+// line's rest for UTF-8.
+
+constexpr unsigned char Bonto::operatorJel(char32_t kod) noexcept
+{
+    return kod == 0x2212 ? '-' : kod == 0xd7 ? '*' : kod == 0xf7 ? '/' : 0;
+}
+
+// The character at q, not ASCII, between tokens (at `oszlop`). Returns the
+// byte after it, or vege once the receiver wants no more.
+template <class F>
+const unsigned char* Bonto::IdegenResz(const unsigned char* q, const unsigned char* vege, F& f, std::uint64_t oszlop)
+{
+    const utf8::Jel j = utf8::olvas(q, vege);
+    if (j.hossz == 0) {
+        Felretesz(q, static_cast<std::size_t>(vege - q));
+        return vege;
+    }
+    alap -= j.hossz - 1;
+    if (operatorJel(j.kod) != 0) {
+        return MuveletJel(q + j.hossz, vege, f, IdegenJel{j.kod, *q, operatorJel(j.kod), oszlop});
+    }
+    Jelez(f, j.kod, *q, oszlop);
+    if (allapot != Allapot::Kozott) {
+        if (allapot == Allapot::Ellenoriz) {
+            Ellenoriz(q + j.hossz, vege);
+        }
+        return vege;
+    }
+    return q + j.hossz;
+}
+
+// A piece that starts where the last one cut a sequence off, at `oszlop` (the
+// sequence's column): the sequence is completed from the piece, or its bytes
+// are stray ones; in Ellenoriz, the piece is checked. Returns where the piece
+// goes on, or vege.
+template <class F>
+const unsigned char* Bonto::Folytat(const unsigned char* eleje, const unsigned char* vege, F& f, std::uint64_t oszlop)
+{
+    if (fuggoHossz == 0) {  // Ellenoriz, with nothing cut off
+        Ellenoriz(eleje, vege);
+        return vege;
+    }
+    const std::size_t regi = fuggoHossz;
+    unsigned char t[4];
+    std::memcpy(t, fuggo, regi);
+    const std::size_t uj = std::min(sizeof t - regi, static_cast<std::size_t>(vege - eleje));
+    std::memcpy(t + regi, eleje, uj);
+    const std::size_t n = regi + uj;
+    fuggoHossz = 0;
+    alap += regi;
+    if (allapot == Allapot::Fuggo) {
+        allapot = Allapot::Kozott;
+    }
+    IdegenJel muvelet{0, 0, 0, 0};  // a Unicode operator completed, for f.Bajt
+    std::size_t i = 0;
+    while (i < regi) {
+        const utf8::Jel j = utf8::olvas(t + i, t + n);
+        if (j.hossz == 0) {  // still cut off, by this piece's end
+            Felretesz(t + i, n - i);
+            return vege;
+        }
+        alap -= j.hossz - 1;
+        if (allapot == Allapot::Kozott && operatorJel(j.kod) != 0) {
+            muvelet = IdegenJel{j.kod, t[i], operatorJel(j.kod), oszlop};
+        } else {
+            Jelez(f, j.kod, t[i], oszlop);
+        }
+        ++oszlop;
+        i += j.hossz;
+    }
+    const unsigned char* const q = eleje + (i - regi);
+    if (allapot == Allapot::Ellenoriz) {
+        Ellenoriz(q, vege);
+    }
+    const unsigned char* const tovabb = allapot == Allapot::Kozott ? q : vege;
+    return muvelet.jel != 0 ? MuveletJel(tovabb, vege, f, muvelet) : tovabb;
+}
+
+// The Unicode operator `muvelet`, ending before `utana`, goes to f.Bajt as
+// the ASCII byte it is read as; when f.Bajt refuses it, the receiver hears
+// which character it was, and the rest of the line is checked for UTF-8.
+// Out of line, so that f.Bajt is inlined into the loop only for ASCII.
+template <class F>
+const unsigned char* Bonto::MuveletJel(const unsigned char* utana, const unsigned char* vege, F& f,
+                                       const IdegenJel& muvelet)
+{
+    if (f.Bajt(muvelet.jel, muvelet.oszlop)) {
+        return utana;
+    }
+    f.Idegen(muvelet);
+    allapot = Allapot::Ellenoriz;
+    Ellenoriz(utana, vege);
+    return vege;
+}
+
+// A non-ASCII character goes to the receiver when it is between tokens;
+// stray bytes count anywhere, and after one nothing needs checking.
+template <class F>
+void Bonto::Jelez(F& f, char32_t kod, unsigned char bajt, std::uint64_t oszlop)
+{
+    if (allapot == Allapot::Kozott) {
+        if (!f.Idegen(IdegenJel{kod, bajt, operatorJel(kod), oszlop})) {
+            allapot = Allapot::Ellenoriz;
+        }
+    }
+    if (kod == utf8::Jel::kKobor) {
+        hibasUtf8 = true;
+        if (allapot == Allapot::Ellenoriz) {
+            allapot = Allapot::Kihagy;
+        }
+    }
+}
+
+inline void Bonto::Felretesz(const unsigned char* q, std::size_t n) noexcept
+{
+    std::memcpy(fuggo, q, n);
+    fuggoHossz = static_cast<unsigned char>(n);
+    alap -= n;
+    if (allapot == Allapot::Kozott) {
+        allapot = Allapot::Fuggo;
+    }
+}
+
+inline void Bonto::Ellenoriz(const unsigned char* q, const unsigned char* vege) noexcept
+{
+    while (q != vege) {
+        if (*q < 0x80) {
+            ++q;
+            continue;
+        }
+        const utf8::Jel j = utf8::olvas(q, vege);
+        if (j.hossz == 0) {
+            Felretesz(q, static_cast<std::size_t>(vege - q));
+            return;
+        }
+        if (j.kod == utf8::Jel::kKobor) {
+            hibasUtf8 = true;
+            allapot = Allapot::Kihagy;
+            return;
+        }
+        q += j.hossz;
+    }
+}
+
+// A sequence the line's end cuts off: its bytes are stray ones.
+template <class F>
+void Bonto::CsonkaVeg(F& f)
+{
+    const std::uint64_t oszlop = alap + 1;
+    const std::size_t n = fuggoHossz;
+    alap += n;
+    fuggoHossz = 0;
+    if (allapot == Allapot::Fuggo) {
+        allapot = Allapot::Kozott;
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        Jelez(f, utf8::Jel::kKobor, fuggo[i], oszlop + i);
+    }
 }
 
 #endif

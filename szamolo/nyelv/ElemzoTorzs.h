@@ -7,6 +7,7 @@
 #ifndef RACSZAMOLO_ELEMZO_TORZS_H
 #define RACSZAMOLO_ELEMZO_TORZS_H
 
+#include "BontoTorzs.h"
 #include "Elemzo.h"
 #include "ElemzoSzamitas.h"
 
