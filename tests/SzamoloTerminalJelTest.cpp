@@ -8,11 +8,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
 
-// The built racszamolo's signals at a real terminal: the signals its
-// starter ignores, an end while the terminal's output is held.
+// The built racszamolo's signals and screen at a real terminal: the signals
+// its starter ignores, an end while the terminal's output is held, the end
+// of the input, Ctrl-Z while a line is evaluated.
 // RACSZAMOLO_LIBEDIT is 1 when the build edits lines with libedit.
 
 namespace {
@@ -56,6 +58,20 @@ bool varSorra(const std::string& ut)
         }
     }
     return false;
+}
+
+// The processor time process `p` has used, in clock ticks, or -1.
+long processzorIdo(int p)
+{
+    std::istringstream stat(fajlSzoveg("/proc/" + std::to_string(p) + "/stat"));
+    std::string mezo;
+    // The name, field 2, is in parentheses and may hold spaces; none here.
+    for (int i = 1; i < 14 && stat >> mezo; ++i) {
+    }
+    long felhasznalo = -1;
+    long rendszer = -1;
+    stat >> felhasznalo >> rendszer;
+    return stat ? felhasznalo + rendszer : -1;
 }
 
 // A signal ignored by whoever started the program (nohup, a shell's trap)
@@ -110,6 +126,77 @@ TEST(TerminalJel, EndsWhileOutputIsHeld)
     EXPECT_EQ(ablak.Kilepes(), 128 + SIGTERM);
     EXPECT_EQ(fajlSzoveg(m + "/utana"), fajlSzoveg(m + "/elotte"));
     EXPECT_NE(fajlSzoveg(m + "/elotte"), "");
+}
+
+// Ctrl-D on an empty line ends the input: the prompt's line is ended as it
+// stands, nothing shown for the key, as bash and Python do. On a line with
+// text Ctrl-D edits: at its end it does nothing, elsewhere it deletes the
+// character under the cursor.
+TEST(TerminalJel, CtrlDEndsTheLineAsItStands)
+{
+    CSAK_LIBEDITTEL();
+    Ablak ablak;
+    ablak.Indit("HOME=" + idez(ablak.Mappa()) + " " + idez(RACSZAMOLO_PROGRAM) + "; s=$?; echo vege; (exit $s)");
+    ASSERT_NO_FATAL_FAILURE(var(ablak, ">"));
+    ablak.Ir("12");
+    ablak.Nyom("C-d");
+    ablak.Ir("3");
+    ablak.Nyom("Home C-d");
+    ASSERT_NO_FATAL_FAILURE(var(ablak, "> 23"));
+    ablak.Nyom("Enter");
+    ASSERT_NO_FATAL_FAILURE(var(ablak, "> 23\n(23/1)\n>"));
+    ablak.Nyom("C-d");
+    EXPECT_EQ(ablak.Kilepes(), 0);
+    EXPECT_EQ(ablak.Kepernyo(), "> 23\n(23/1)\n>\nvege");
+}
+
+// Ctrl-Z while a line is evaluated, then fg: the evaluation goes on, and the
+// next prompt is drawn once.
+TEST(TerminalJel, CtrlZDuringAnEvaluation)
+{
+    CSAK_LIBEDITTEL();
+    Ablak ablak;
+    ablak.Indit("HOME=" + idez(ablak.Mappa()) + " PS1='$ ' sh -i");
+    ASSERT_NO_FATAL_FAILURE(var(ablak, "$"));
+    ablak.Ir(piddel(ablak, " -u"));
+    ablak.Nyom("Enter");
+    ASSERT_NE(ablak.VarReszre("\n>").find("\n>"), std::string::npos);
+    // A line that takes seconds: each bound of 19000 digits a long run of
+    // continued fraction steps on numbers of 20000 digits.
+    const std::string kozelites = "floor(approx(3^41900 / 2^66000, 10^19000))";
+    std::string hosszu = "(" + kozelites;
+    for (int i = 1; i < 20; ++i) {
+        hosszu += " + " + kozelites;
+    }
+    hosszu += ") * 0";
+    ablak.Beilleszt(hosszu);
+    ASSERT_NE(ablak.VarReszre(") * 0").find(") * 0"), std::string::npos);
+    const int p = pid(ablak);
+    const long elotte = processzorIdo(p);
+    ASSERT_GE(elotte, 0);
+    ablak.Nyom("Enter");
+    // The line is being evaluated once it has taken a third of a second of
+    // processor time, far more than reading it takes.
+    long most = elotte;
+    for (auto hatar = ora::now() + kHatar; ora::now() < hatar && most < elotte + 33; std::this_thread::sleep_for(kLepes)) {
+        most = processzorIdo(p);
+    }
+    ASSERT_GE(most, elotte + 33);
+    ablak.Nyom("C-z");
+    std::string k = ablak.VarReszre("Stopped");
+    ASSERT_NE(k.find("Stopped"), std::string::npos) << k;
+    ASSERT_EQ(k.find("(0/1)"), std::string::npos) << "the evaluation ended before the stop";
+    k = ablak.VarReszre("\n$", k.find("Stopped"));
+    ASSERT_EQ(k.back(), '$') << k;
+    ablak.Ir("fg");
+    ablak.Nyom("Enter");
+    k = ablak.VarReszre("(0/1)\n>", k.size());
+    ASSERT_EQ(k.substr(k.size() - 7), "(0/1)\n>") << k;
+    ablak.Ir("1");
+    ablak.Nyom("Enter");
+    ASSERT_NO_FATAL_FAILURE(var(ablak, k + " 1\n(1/1)\n>"));
+    ablak.Nyom("C-d");
+    EXPECT_NE(ablak.VarReszre("\n$", k.size()).find("\n$", k.size()), std::string::npos);
 }
 
 }  // namespace

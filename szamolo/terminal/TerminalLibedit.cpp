@@ -71,6 +71,24 @@ void koborVissza(std::string& sor)
     sor.resize(ide);
 }
 
+// Ctrl-D as libedit's emacs binding has it, but for the echo: on an empty
+// line the end of the input, which Olvas ends with a newline, where libedit
+// would show "^D" first; at the end of a line with text nothing (a beep);
+// elsewhere the character under the cursor is deleted.
+unsigned char vegeVagyTorles(EditLine* el, int)
+{
+    const LineInfoW* const s = el_wline(el);
+    if (s->buffer == s->lastchar) {
+        return CC_EOF;
+    }
+    if (s->cursor == s->lastchar) {
+        return CC_ERROR;
+    }
+    el_cursor(el, 1);
+    el_wdeletestr(el, 1);
+    return CC_REFRESH;
+}
+
 }  // namespace
 
 // The session's state. libedit's client data points to it: the prompt
@@ -93,6 +111,8 @@ struct Terminal::Allapot {
         // characters are read here, so that each signal is seen as it comes.
         el_set(el, EL_SIGNAL, 0);
         el_set(el, EL_GETCFN, karakter);
+        el_set(el, EL_ADDFN, "racszamolo-vege", "End of input on an empty line, else delete", vegeVagyTorles);
+        el_set(el, EL_BIND, "^D", "racszamolo-vege", static_cast<const char*>(nullptr));
         for (const std::string& s : fajl.Olvas()) {
             history(tortenet, &esemeny, H_ENTER, s.c_str());
         }
@@ -225,6 +245,11 @@ bool Terminal::Olvas(const char* prompt, std::string& sor)
     for (;;) {
         int db = 0;
         a.megszakitva = false;
+        // A stop or a new size while no line was shown (during an
+        // evaluation) needs nothing more: el_gets draws the prompt afresh,
+        // at the window's size of now.
+        Jelek::Folytatott();
+        Jelek::Atmeretezett();
         const char* s = el_gets(a.el, &db);
         const int ok = errno;
         if (a.megszakitva) {
