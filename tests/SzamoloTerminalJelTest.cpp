@@ -8,13 +8,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 // The built racszamolo's signals and screen at a real terminal: the signals
 // its starter ignores, an end while the terminal's output is held, the end
-// of the input, Ctrl-Z while a line is evaluated.
+// of the input, a new window width, Ctrl-Z while a line is evaluated.
 // RACSZAMOLO_LIBEDIT is 1 when the build edits lines with libedit.
 
 namespace {
@@ -72,6 +74,17 @@ long processzorIdo(int p)
     long rendszer = -1;
     stat >> felhasznalo >> rendszer;
     return stat ? felhasznalo + rendszer : -1;
+}
+
+// "> " and `sor` as a terminal `szeles` columns wide shows it.
+std::string tordelve(const std::string& sor, std::size_t szeles)
+{
+    const std::string s = "> " + sor;
+    std::string k;
+    for (std::size_t i = 0; i < s.size(); i += szeles) {
+        k += (i == 0 ? "" : "\n") + s.substr(i, szeles);
+    }
+    return k;
 }
 
 // A signal ignored by whoever started the program (nohup, a shell's trap)
@@ -149,6 +162,77 @@ TEST(TerminalJel, CtrlDEndsTheLineAsItStands)
     EXPECT_EQ(ablak.Kilepes(), 0);
     EXPECT_EQ(ablak.Kepernyo(), "> 23\n(23/1)\n>\nvege");
 }
+
+// A line typed in a window `tol` columns wide, the keys `elotte` pressed
+// (tmux's names, or none), the window made `ig` columns wide, the keys
+// `utana` pressed, then Enter: the screen shows the prompt and the line
+// once, `vegso` as it then stands, and then its answer.
+struct Atmeretezes {
+    int tol;
+    int ig;
+    std::string sor;
+    std::string elotte;
+    std::string utana;
+    std::string vegso;
+    std::string valasz;
+};
+
+void PrintTo(const Atmeretezes& e, std::ostream* ki)
+{
+    *ki << e.tol << " to " << e.ig << " columns, keys '" << e.elotte << "' then '" << e.utana << "'";
+}
+
+class TerminalMeret : public ::testing::TestWithParam<Atmeretezes> {};
+
+TEST_P(TerminalMeret, ShowsTheLineOnce)
+{
+    CSAK_LIBEDITTEL();
+    const Atmeretezes& e = GetParam();
+    Ablak ablak;
+    ablak.Indit("HOME=" + idez(ablak.Mappa()) + " " + idez(RACSZAMOLO_PROGRAM));
+    ablak.Meretez(e.tol, 24);
+    // A line before: tmux keeps the cursor's row, and a narrower window
+    // moves the rows above it up, the prompt's among them; from the top row
+    // it would go into the history, out of the cursor's reach.
+    ASSERT_NO_FATAL_FAILURE(var(ablak, ">"));
+    ablak.Ir("1");
+    ablak.Nyom("Enter");
+    const std::string elso = "> 1\n(1/1)\n";
+    ASSERT_NO_FATAL_FAILURE(var(ablak, elso + ">"));
+    ablak.Ir(e.sor);
+    ASSERT_NO_FATAL_FAILURE(var(ablak, elso + tordelve(e.sor, static_cast<std::size_t>(e.tol))));
+    for (const std::string* billentyuk : {&e.elotte, &e.utana}) {
+        if (billentyuk == &e.utana) {
+            ablak.Meretez(e.ig, 24);
+        }
+        if (!billentyuk->empty()) {
+            ablak.Nyom(*billentyuk);
+        }
+    }
+    const std::string sor = elso + tordelve(e.vegso, static_cast<std::size_t>(e.ig));
+    ASSERT_NO_FATAL_FAILURE(var(ablak, sor));
+    ablak.Nyom("Enter");
+    ASSERT_NO_FATAL_FAILURE(var(ablak, sor + "\n" + e.valasz + "\n>"));
+    ablak.Nyom("C-d");
+    EXPECT_EQ(ablak.Kilepes(), 0);
+}
+
+const std::string kTizenketto = "1 + 2 + 3 + 4 + 5 + 6 + 7 + 8 + 9 + 10 + 11 + 12";
+const std::string kHusz = kTizenketto + " + 13 + 14 + 15 + 16 + 17 + 18 + 19 + 20";
+
+INSTANTIATE_TEST_SUITE_P(
+    Terminal, TerminalMeret,
+    ::testing::Values(
+        // Three rows become one, the cursor at the end.
+        Atmeretezes{40, 100, kHusz, "", "", kHusz, "(210/1)"},
+        // Two rows become one, the cursor at the end.
+        Atmeretezes{40, 100, kTizenketto + " + 13", "", "", kTizenketto + " + 13", "(91/1)"},
+        // Two rows become one, the cursor in the first.
+        Atmeretezes{40, 100, kTizenketto + " + 13", "Home", "Delete 7", "7 + 2 + 3 + 4 + 5 + 6 + 7 + 8 + 9 + 10 + 11 + 12 + 13", "(97/1)"},
+        // One row becomes two, the cursor in the second.
+        Atmeretezes{100, 40, kTizenketto + " + 13", "", "BSpace 4", kTizenketto + " + 14", "(92/1)"},
+        // One row becomes two, the cursor in the first.
+        Atmeretezes{100, 40, kTizenketto + " + 13", "Home", "Delete 7", "7 + 2 + 3 + 4 + 5 + 6 + 7 + 8 + 9 + 10 + 11 + 12 + 13", "(97/1)"}));
 
 // Ctrl-Z while a line is evaluated, then fg: the evaluation goes on, and the
 // next prompt is drawn once.

@@ -7,10 +7,13 @@
 #include "Tortenet.h"
 #include "Utf8.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <clocale>
+#include <cstdint>
 #include <cstring>
 #include <cwchar>
+#include <cwctype>
 #include <string_view>
 #include <utility>
 #include <string>
@@ -87,6 +90,71 @@ unsigned char vegeVagyTorles(EditLine* el, int)
     el_cursor(el, 1);
     el_wdeletestr(el, 1);
     return CC_REFRESH;
+}
+
+// The cell of the cursor, counted from the prompt's first one along rows
+// `szeles` cells wide, as libedit lays out `prompt` (ASCII) and the line: a
+// tab goes on to a multiple of 8 in its row, a control character below 256
+// takes 2 cells (^X), another character that does not print 7 (\U+XXXX) or,
+// above U+FFFF, 8, and a character too wide for what is left of a row
+// starts the next one.
+long kurzorCellaja(const char* prompt, const LineInfoW& s, int szeles)
+{
+    long sor = 0;
+    int oszlop = 0;
+    const auto cellak = [&](int w) {
+        if (oszlop + w > szeles) {
+            ++sor;
+            oszlop = 0;
+        }
+        oszlop += w;
+        if (oszlop >= szeles) {
+            ++sor;
+            oszlop = 0;
+        }
+    };
+    const auto rajzol = [&](wchar_t c) {
+        if (c == L'\t') {
+            do {
+                cellak(1);
+            } while (oszlop % 8 != 0);
+        } else if (c == L'\n') {
+            ++sor;
+            oszlop = 0;
+        } else if (static_cast<std::uint32_t>(c) < 0x100 && std::iswcntrl(static_cast<std::wint_t>(c))) {
+            cellak(1);
+            cellak(1);
+        } else if (std::iswprint(static_cast<std::wint_t>(c))) {
+            cellak(std::max(::wcwidth(c), 0));
+        } else {
+            for (int i = static_cast<std::uint32_t>(c) > 0xffff ? 8 : 7; i > 0; --i) {
+                cellak(1);
+            }
+        }
+    };
+    for (const char* p = prompt; *p != '\0'; ++p) {
+        rajzol(static_cast<wchar_t>(static_cast<unsigned char>(*p)));
+    }
+    for (const wchar_t* p = s.buffer; p < s.cursor; ++p) {
+        rajzol(*p);
+    }
+    if (s.cursor < s.lastchar && oszlop + ::wcwidth(*s.cursor) > szeles) {
+        ++sor;
+        oszlop = 0;
+    }
+    return sor * szeles + oszlop;
+}
+
+// A string of the terminal's description, its delays ("$<5>") left out.
+void kepesseget(std::FILE* ki, const char* s)
+{
+    for (; s != nullptr && *s != '\0'; ++s) {
+        if (s[0] == '$' && s[1] == '<' && std::strchr(s, '>') != nullptr) {
+            s = std::strchr(s, '>');
+        } else {
+            std::fputc(*s, ki);
+        }
+    }
 }
 
 }  // namespace
@@ -166,12 +234,14 @@ struct Terminal::Allapot {
                 errno = EINTR;
                 return -1;
             }
-            if (Jelek::Atmeretezett()) {
-                el_resize(el);
-            }
             if (Jelek::Folytatott()) {
+                // The shell has had the screen: the line is drawn afresh
+                // where the cursor now is, at the window's size of now.
+                Jelek::Atmeretezett();
                 el_resize(el);
                 el_set(el, EL_REFRESH);
+            } else if (Jelek::Atmeretezett()) {
+                a.atmeretez();
             }
             unsigned char b = 0;
             const ssize_t db = ::read(a.fd, &b, 1);
@@ -206,6 +276,42 @@ struct Terminal::Allapot {
                 return -1;
             }
         }
+    }
+
+    // The window's width in libedit's eyes.
+    int oszlopok() const
+    {
+        int n = 0;
+        el_get(el, EL_GETTC, "co", static_cast<void*>(&n), static_cast<void*>(nullptr));
+        return n > 0 ? n : 80;
+    }
+
+    // A new window size while the line is shown. A terminal that rewraps
+    // what it shows (tmux, and most others) has put the cells libedit wrote,
+    // one run from the prompt's first column, into rows of the new width,
+    // the cursor on the same cell. libedit, given the new size, takes the
+    // cursor to be at the prompt's first column and the screen after it to
+    // be blank: so the screen is cleared from the cursor on, and the cursor
+    // taken back to the prompt's first column, up as many rows as the new
+    // width puts before it; then libedit draws the prompt and the line
+    // again. (Cleared from the prompt's first column, a screen whose top row
+    // that is would be cleared whole, which tmux first copies to its history.)
+    void atmeretez()
+    {
+        const long cella = kurzorCellaja(prompt, *el_wline(el), oszlopok());
+        el_resize(el);
+        const int szeles = oszlopok();
+        const auto kepesseg = [this](const char* nev) {
+            char* k = nullptr;
+            el_get(el, EL_GETTC, nev, static_cast<void*>(&k), static_cast<void*>(nullptr));
+            return k;
+        };
+        kepesseget(ki, kepesseg("cd"));
+        std::fputc('\r', ki);
+        for (long i = cella / szeles; i > 0; --i) {
+            kepesseget(ki, kepesseg("up"));
+        }
+        el_set(el, EL_REFRESH);
     }
 
     Karaktertipus karaktertipus;  // before el_init, which reads it
