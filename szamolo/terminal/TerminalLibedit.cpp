@@ -179,8 +179,10 @@ struct Terminal::Allapot {
         // characters are read here, so that each signal is seen as it comes.
         el_set(el, EL_SIGNAL, 0);
         el_set(el, EL_GETCFN, karakter);
-        el_set(el, EL_ADDFN, "racszamolo-vege", "End of input on an empty line, else delete", vegeVagyTorles);
-        el_set(el, EL_BIND, "^D", "racszamolo-vege", static_cast<const char*>(nullptr));
+        // Through the wide interface, which keeps the names as given (the
+        // narrow one copies them and never frees the copies).
+        el_wset(el, EL_ADDFN, L"racszamolo-vege", L"End of input on an empty line, else delete", vegeVagyTorles);
+        el_wset(el, EL_BIND, L"^D", L"racszamolo-vege", static_cast<const wchar_t*>(nullptr));
         for (const std::string& s : fajl.Olvas()) {
             history(tortenet, &esemeny, H_ENTER, s.c_str());
         }
