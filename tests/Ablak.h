@@ -98,10 +98,7 @@ public:
     void Meretez(int x, int y)
     {
         EXPECT_EQ(tmux("resize-window -t proba -x " + std::to_string(x) + " -y " + std::to_string(y)), 0);
-        std::string tty = kimenet("display-message -p -t proba '#{pane_tty}'");
-        if (!tty.empty() && tty.back() == '\n') {
-            tty.pop_back();
-        }
+        const std::string tty = Eszkoz();
         for (auto hatar = ora::now() + kHatar; ora::now() < hatar; std::this_thread::sleep_for(kLepes)) {
             struct winsize meret {};
             const int fd = ::open(tty.c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK);
@@ -114,6 +111,16 @@ public:
             }
         }
         ADD_FAILURE() << "the terminal " << tty << " has not become " << x << "x" << y;
+    }
+
+    // The path of the program's terminal device.
+    std::string Eszkoz() const
+    {
+        std::string tty = kimenet("display-message -p -t proba '#{pane_tty}'");
+        if (!tty.empty() && tty.back() == '\n') {
+            tty.pop_back();
+        }
+        return tty;
     }
 
     // The window's lines, from the first one written (also those scrolled
