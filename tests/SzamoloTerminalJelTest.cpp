@@ -12,10 +12,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
-
-#include <fcntl.h>
-#include <termios.h>
-#include <unistd.h>
+#include <vector>
 
 // The built racszamolo's signals and screen at a real terminal: the signals
 // its starter ignores, an end while the terminal's output is held, the end
@@ -36,32 +33,6 @@ constexpr std::chrono::milliseconds kLepes{20};
 void var(const Ablak& ablak, const std::string& vart)
 {
     ASSERT_EQ(ablak.Var(vart), vart);
-}
-
-// Waits for libedit to read key by key, the terminal's own line mode off: it
-// draws the prompt first, and a key typed before would be echoed twice.
-void varSzerkesztore(const Ablak& ablak)
-{
-    const std::string tty = ablak.Eszkoz();
-    for (auto hatar = ora::now() + kHatar; ora::now() < hatar; std::this_thread::sleep_for(kLepes)) {
-        struct termios t {};
-        const int fd = ::open(tty.c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK);
-        const bool nyers = fd >= 0 && ::tcgetattr(fd, &t) == 0 && (t.c_lflag & ICANON) == 0;
-        if (fd >= 0) {
-            ::close(fd);
-        }
-        if (nyers) {
-            return;
-        }
-    }
-    FAIL() << "the line editor has not taken the terminal " << tty;
-}
-
-// The screen `vart`, then the line editor waiting for keys.
-void szerkeszt(const Ablak& ablak, const std::string& vart)
-{
-    ASSERT_NO_FATAL_FAILURE(var(ablak, vart));
-    ASSERT_NO_FATAL_FAILURE(varSzerkesztore(ablak));
 }
 
 // racszamolo with `opciok` (quoted for the shell), HOME the window's folder,
@@ -124,7 +95,7 @@ TEST(TerminalJel, IgnoredSignalsStayIgnored)
     CSAK_LIBEDITTEL();
     Ablak ablak;
     ablak.Indit("ulimit -c 0; trap '' TERM HUP QUIT; " + piddel(ablak));
-    ASSERT_NO_FATAL_FAILURE(szerkeszt(ablak, ">"));
+    ASSERT_NO_FATAL_FAILURE(var(ablak, ">"));
     ablak.Ir("1");
     std::string sor = "> 1";
     for (const int jel : {SIGTERM, SIGHUP, SIGQUIT}) {
@@ -137,7 +108,7 @@ TEST(TerminalJel, IgnoredSignalsStayIgnored)
     ablak.Nyom("BSpace");
     ablak.Ir("2");
     ablak.Nyom("Enter");
-    ASSERT_NO_FATAL_FAILURE(szerkeszt(ablak, "> 1 + 1 + 1 + 2\n(5/1)\n>"));
+    ASSERT_NO_FATAL_FAILURE(var(ablak, "> 1 + 1 + 1 + 2\n(5/1)\n>"));
     ablak.Nyom("C-d");
     EXPECT_EQ(ablak.Kilepes(), 0);
 }
@@ -157,7 +128,7 @@ TEST(TerminalJel, EndsWhileOutputIsHeld)
                 "verify_asan_link_order=0 RACSZAMOLO_TARTOTT=" + idez(tartott) + " LD_PRELOAD=" +
                 idez(TARTOTT_KIMENET) + " " + piddel(ablak) + "; s=$?; stty -g >" + idez(m + "/utana") +
                 "; echo $s >" + idez(m + "/vege") + "; (exit $s)");
-    ASSERT_NO_FATAL_FAILURE(szerkeszt(ablak, ">"));
+    ASSERT_NO_FATAL_FAILURE(var(ablak, ">"));
     ablak.Ir("1 +");
     ASSERT_NO_FATAL_FAILURE(var(ablak, "> 1 +"));
     std::ofstream(tartott).put('\n');
@@ -179,14 +150,14 @@ TEST(TerminalJel, CtrlDEndsTheLineAsItStands)
     CSAK_LIBEDITTEL();
     Ablak ablak;
     ablak.Indit("HOME=" + idez(ablak.Mappa()) + " " + idez(RACSZAMOLO_PROGRAM) + "; s=$?; echo vege; (exit $s)");
-    ASSERT_NO_FATAL_FAILURE(szerkeszt(ablak, ">"));
+    ASSERT_NO_FATAL_FAILURE(var(ablak, ">"));
     ablak.Ir("12");
     ablak.Nyom("C-d");
     ablak.Ir("3");
     ablak.Nyom("Home C-d");
     ASSERT_NO_FATAL_FAILURE(var(ablak, "> 23"));
     ablak.Nyom("Enter");
-    ASSERT_NO_FATAL_FAILURE(szerkeszt(ablak, "> 23\n(23/1)\n>"));
+    ASSERT_NO_FATAL_FAILURE(var(ablak, "> 23\n(23/1)\n>"));
     ablak.Nyom("C-d");
     EXPECT_EQ(ablak.Kilepes(), 0);
     EXPECT_EQ(ablak.Kepernyo(), "> 23\n(23/1)\n>\nvege");
@@ -223,11 +194,11 @@ TEST_P(TerminalMeret, ShowsTheLineOnce)
     // A line before: tmux keeps the cursor's row, and a narrower window
     // moves the rows above it up, the prompt's among them; from the top row
     // it would go into the history, out of the cursor's reach.
-    ASSERT_NO_FATAL_FAILURE(szerkeszt(ablak, ">"));
+    ASSERT_NO_FATAL_FAILURE(var(ablak, ">"));
     ablak.Ir("1");
     ablak.Nyom("Enter");
     const std::string elso = "> 1\n(1/1)\n";
-    ASSERT_NO_FATAL_FAILURE(szerkeszt(ablak, elso + ">"));
+    ASSERT_NO_FATAL_FAILURE(var(ablak, elso + ">"));
     ablak.Ir(e.sor);
     ASSERT_NO_FATAL_FAILURE(var(ablak, elso + tordelve(e.sor, static_cast<std::size_t>(e.tol))));
     for (const std::string* billentyuk : {&e.elotte, &e.utana}) {
@@ -274,7 +245,6 @@ TEST(TerminalJel, CtrlZDuringAnEvaluation)
     ablak.Ir(piddel(ablak, " -u"));
     ablak.Nyom("Enter");
     ASSERT_NE(ablak.VarReszre("\n>").find("\n>"), std::string::npos);
-    ASSERT_NO_FATAL_FAILURE(varSzerkesztore(ablak));
     // A line that takes seconds: each bound of 19000 digits a long run of
     // continued fraction steps on numbers of 20000 digits.
     const std::string kozelites = "floor(approx(3^41900 / 2^66000, 10^19000))";
@@ -306,7 +276,6 @@ TEST(TerminalJel, CtrlZDuringAnEvaluation)
     ablak.Nyom("Enter");
     k = ablak.VarReszre("(0/1)\n>", k.size());
     ASSERT_EQ(k.substr(k.size() - 7), "(0/1)\n>") << k;
-    ASSERT_NO_FATAL_FAILURE(varSzerkesztore(ablak));
     ablak.Ir("1");
     ablak.Nyom("Enter");
     ASSERT_NO_FATAL_FAILURE(var(ablak, k + " 1\n(1/1)\n>"));

@@ -358,6 +358,10 @@ bool Terminal::Olvas(const char* prompt, std::string& sor)
         // at the window's size of now.
         Jelek::Folytatott();
         Jelek::Atmeretezett();
+        // The terminal is the editor's before the prompt shows (el_gets
+        // would take it only after drawing it): a key typed as soon as the
+        // prompt is seen is not echoed by the terminal too.
+        el_set(a.el, EL_PREP_TERM, 1);
         const char* s = el_gets(a.el, &db);
         const int ok = errno;
         if (a.megszakitva) {
