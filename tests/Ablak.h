@@ -10,6 +10,8 @@
 #include <iterator>
 #include <string>
 #include <thread>
+#include <fcntl.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -90,10 +92,35 @@ public:
     void Nyom(const std::string& nevek) { EXPECT_EQ(tmux("send-keys -t proba " + nevek), 0); }
 
     // Makes the window `x` columns wide and `y` lines high, as a person
-    // resizing it would.
+    // resizing it would, and returns once the program's terminal has that
+    // size (tmux may give it a moment later than its screen): the signal of
+    // the change has then been sent, before any key typed after.
     void Meretez(int x, int y)
     {
         EXPECT_EQ(tmux("resize-window -t proba -x " + std::to_string(x) + " -y " + std::to_string(y)), 0);
+        const std::string tty = Eszkoz();
+        for (auto hatar = ora::now() + kHatar; ora::now() < hatar; std::this_thread::sleep_for(kLepes)) {
+            struct winsize meret {};
+            const int fd = ::open(tty.c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK);
+            const bool van = fd >= 0 && ::ioctl(fd, TIOCGWINSZ, &meret) == 0;
+            if (fd >= 0) {
+                ::close(fd);
+            }
+            if (van && meret.ws_col == x && meret.ws_row == y) {
+                return;
+            }
+        }
+        ADD_FAILURE() << "the terminal " << tty << " has not become " << x << "x" << y;
+    }
+
+    // The path of the program's terminal device.
+    std::string Eszkoz() const
+    {
+        std::string tty = kimenet("display-message -p -t proba '#{pane_tty}'");
+        if (!tty.empty() && tty.back() == '\n') {
+            tty.pop_back();
+        }
+        return tty;
     }
 
     // The window's lines, from the first one written (also those scrolled

@@ -20,9 +20,10 @@ bool vanEredeti = false;
 extern "C" void vegzodik(int jel)
 {
     // SA_RESETHAND has put back the default action, and SA_NODEFER lets the
-    // raise act at once.
+    // raise act at once. The settings take effect at once (TCSANOW): waiting
+    // for the output to leave could wait for ever where it is held (XOFF).
     if (vanEredeti) {
-        ::tcsetattr(terminalFd, TCSADRAIN, &eredeti);
+        ::tcsetattr(terminalFd, TCSANOW, &eredeti);
     }
     ::raise(jel);
 }
@@ -72,6 +73,13 @@ extern "C" void meret(int)
     atmeretezett = 1;
 }
 
+// The signal's default action, as a process starts with it unless its
+// starter has it ignored.
+bool alapon(const struct sigaction& m) noexcept
+{
+    return (m.sa_flags & SA_SIGINFO) == 0 && m.sa_handler == SIG_DFL;
+}
+
 }  // namespace
 
 Jelek::Jelek(int terminal) : regi(), beallitva()
@@ -98,7 +106,11 @@ Jelek::Jelek(int terminal) : regi(), beallitva()
             uj.sa_flags = static_cast<int>(SA_RESETHAND | SA_NODEFER);
             break;
         }
-        beallitva[i] = ::sigaction(kJelek[i], &uj, &regi[i]) == 0;
+        // A signal found other than at its default is left as it is: one
+        // ignored by whoever started the program (nohup, a shell's trap '')
+        // stays ignored.
+        beallitva[i] = ::sigaction(kJelek[i], nullptr, &regi[i]) == 0 && alapon(regi[i]) &&
+                       ::sigaction(kJelek[i], &uj, nullptr) == 0;
     }
 }
 

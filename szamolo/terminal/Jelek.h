@@ -18,6 +18,8 @@
 //   happen (no job control), the program just goes on. A window size change
 //   is noted for Atmeretezett(). These handlers do not restart a read waiting
 //   for input: it fails with EINTR, so that the reader sees them at once.
+//   Only a signal found at its default action is handled: one ignored (or
+//   handled) before, as by nohup or a shell's trap '', is left so.
 //   The handling before (`regi`, for each signal whose `beallitva` is set)
 //   comes back when it is destroyed.
 class Jelek {

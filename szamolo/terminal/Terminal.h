@@ -16,7 +16,8 @@
 //   which only the chosen implementation knows. While a Terminal lives, SIGINT
 //   does not end the program: it throws away the line being typed. With
 //   libedit, SIGHUP, SIGTERM, SIGQUIT and Ctrl-Z put the terminal's settings
-//   back first (Jelek.h), and a window size change is followed. The previous
+//   back first (Jelek.h; one ignored when the program started stays
+//   ignored), and a window size change is followed. The previous
 //   signal handling and the terminal's settings come back when it is
 //   destroyed.
 //   The history file (Tortenet.h) is read when the Terminal is made, and

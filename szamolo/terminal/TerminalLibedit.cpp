@@ -7,10 +7,13 @@
 #include "Megszakitas.h"
 #include "Tortenet.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <clocale>
+#include <cstdint>
 #include <cstring>
 #include <cwchar>
+#include <cwctype>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -61,6 +64,89 @@ struct Karaktertipus {
     std::string regi = "C";
 };
 
+// Ctrl-D as libedit's emacs binding has it, but for the echo: on an empty
+// line the end of the input, which Olvas ends with a newline, where libedit
+// would show "^D" first; at the end of a line with text nothing (a beep);
+// elsewhere the character under the cursor is deleted.
+unsigned char vegeVagyTorles(EditLine* el, int)
+{
+    const LineInfoW* const s = el_wline(el);
+    if (s->buffer == s->lastchar) {
+        return CC_EOF;
+    }
+    if (s->cursor == s->lastchar) {
+        return CC_ERROR;
+    }
+    el_cursor(el, 1);
+    el_wdeletestr(el, 1);
+    return CC_REFRESH;
+}
+
+// The cell of the cursor, counted from the prompt's first one along rows
+// `szeles` cells wide, as libedit lays out `prompt` (ASCII) and the line: a
+// tab goes on to a multiple of 8 in its row, a control character below 256
+// takes 2 cells (^X), another character that does not print 7 (\U+XXXX) or,
+// above U+FFFF, 8, and a character too wide for what is left of a row
+// starts the next one.
+long kurzorCellaja(const char* prompt, const LineInfoW& s, int szeles)
+{
+    long sor = 0;
+    int oszlop = 0;
+    const auto cellak = [&](int w) {
+        if (oszlop + w > szeles) {
+            ++sor;
+            oszlop = 0;
+        }
+        oszlop += w;
+        if (oszlop >= szeles) {
+            ++sor;
+            oszlop = 0;
+        }
+    };
+    const auto rajzol = [&](wchar_t c) {
+        if (c == L'\t') {
+            do {
+                cellak(1);
+            } while (oszlop % 8 != 0);
+        } else if (c == L'\n') {
+            ++sor;
+            oszlop = 0;
+        } else if (static_cast<std::uint32_t>(c) < 0x100 && std::iswcntrl(static_cast<std::wint_t>(c))) {
+            cellak(1);
+            cellak(1);
+        } else if (std::iswprint(static_cast<std::wint_t>(c))) {
+            cellak(std::max(::wcwidth(c), 0));
+        } else {
+            for (int i = static_cast<std::uint32_t>(c) > 0xffff ? 8 : 7; i > 0; --i) {
+                cellak(1);
+            }
+        }
+    };
+    for (const char* p = prompt; *p != '\0'; ++p) {
+        rajzol(static_cast<wchar_t>(static_cast<unsigned char>(*p)));
+    }
+    for (const wchar_t* p = s.buffer; p < s.cursor; ++p) {
+        rajzol(*p);
+    }
+    if (s.cursor < s.lastchar && oszlop + ::wcwidth(*s.cursor) > szeles) {
+        ++sor;
+        oszlop = 0;
+    }
+    return sor * szeles + oszlop;
+}
+
+// A string of the terminal's description, its delays ("$<5>") left out.
+void kepesseget(std::FILE* ki, const char* s)
+{
+    for (; s != nullptr && *s != '\0'; ++s) {
+        if (s[0] == '$' && s[1] == '<' && std::strchr(s, '>') != nullptr) {
+            s = std::strchr(s, '>');
+        } else {
+            std::fputc(*s, ki);
+        }
+    }
+}
+
 }  // namespace
 
 // The session's state. libedit's client data points to it: the prompt
@@ -85,6 +171,10 @@ struct Terminal::Allapot {
         // characters are read here, so that each signal is seen as it comes.
         el_set(el, EL_SIGNAL, 0);
         el_set(el, EL_GETCFN, karakter);
+        // Through the wide interface, which keeps the names as given (the
+        // narrow one copies them and never frees the copies).
+        el_wset(el, EL_ADDFN, L"racszamolo-vege", L"End of input on an empty line, else delete", vegeVagyTorles);
+        el_wset(el, EL_BIND, L"^D", L"racszamolo-vege", static_cast<const wchar_t*>(nullptr));
         for (const std::string& s : fajl.Olvas()) {
             history_w(tortenet, &esemeny, H_ENTER, kodolo.Szelesre(s).c_str());
         }
@@ -129,12 +219,14 @@ struct Terminal::Allapot {
                 errno = EINTR;
                 return -1;
             }
-            if (Jelek::Atmeretezett()) {
-                el_resize(el);
-            }
             if (Jelek::Folytatott()) {
+                // The shell has had the screen: the line is drawn afresh
+                // where the cursor now is, at the window's size of now.
+                Jelek::Atmeretezett();
                 el_resize(el);
                 el_set(el, EL_REFRESH);
+            } else if (Jelek::Atmeretezett()) {
+                a.atmeretez();
             }
             unsigned char b = 0;
             const ssize_t db = ::read(a.fd, &b, 1);
@@ -167,6 +259,43 @@ struct Terminal::Allapot {
         fuggoHossz -= j.hossz;
         std::memmove(fuggo, fuggo + j.hossz, fuggoHossz);
         return true;
+    }
+
+
+    // The window's width in libedit's eyes.
+    int oszlopok() const
+    {
+        int n = 0;
+        el_get(el, EL_GETTC, "co", static_cast<void*>(&n), static_cast<void*>(nullptr));
+        return n > 0 ? n : 80;
+    }
+
+    // A new window size while the line is shown. A terminal that rewraps
+    // what it shows (tmux, and most others) has put the cells libedit wrote,
+    // one run from the prompt's first column, into rows of the new width,
+    // the cursor on the same cell. libedit, given the new size, takes the
+    // cursor to be at the prompt's first column and the screen after it to
+    // be blank: so the screen is cleared from the cursor on, and the cursor
+    // taken back to the prompt's first column, up as many rows as the new
+    // width puts before it; then libedit draws the prompt and the line
+    // again. (Cleared from the prompt's first column, a screen whose top row
+    // that is would be cleared whole, which tmux first copies to its history.)
+    void atmeretez()
+    {
+        const long cella = kurzorCellaja(prompt, *el_wline(el), oszlopok());
+        el_resize(el);
+        const int szeles = oszlopok();
+        const auto kepesseg = [this](const char* nev) {
+            char* k = nullptr;
+            el_get(el, EL_GETTC, nev, static_cast<void*>(&k), static_cast<void*>(nullptr));
+            return k;
+        };
+        kepesseget(ki, kepesseg("cd"));
+        std::fputc('\r', ki);
+        for (long i = cella / szeles; i > 0; --i) {
+            kepesseget(ki, kepesseg("up"));
+        }
+        el_set(el, EL_REFRESH);
     }
 
     Karaktertipus karaktertipus;  // before el_init and kodolo, which read it
@@ -205,6 +334,15 @@ bool Terminal::Olvas(const char* prompt, std::string& sor)
     for (;;) {
         int db = 0;
         a.megszakitva = false;
+        // A stop or a new size while no line was shown (during an
+        // evaluation) needs nothing more: el_wgets draws the prompt afresh,
+        // at the window's size of now.
+        Jelek::Folytatott();
+        Jelek::Atmeretezett();
+        // The terminal is the editor's before the prompt shows (el_wgets
+        // would take it only after drawing it): a key typed as soon as the
+        // prompt is seen is not echoed by the terminal too.
+        el_set(a.el, EL_PREP_TERM, 1);
         const wchar_t* s = el_wgets(a.el, &db);
         const int ok = errno;
         if (a.megszakitva) {
