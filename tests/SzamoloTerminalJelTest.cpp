@@ -113,6 +113,23 @@ TEST(TerminalJel, IgnoredSignalsStayIgnored)
     EXPECT_EQ(ablak.Kilepes(), 0);
 }
 
+// A SIGINT ignored by the caller stays ignored too: it drops no line.
+TEST(TerminalJel, IgnoredInterruptStaysIgnored)
+{
+    CSAK_LIBEDITTEL();
+    Ablak ablak;
+    ablak.Indit("trap '' INT; " + piddel(ablak));
+    ASSERT_NO_FATAL_FAILURE(var(ablak, ">"));
+    ablak.Ir("6 * 7");
+    ASSERT_NO_FATAL_FAILURE(var(ablak, "> 6 * 7"));
+    ASSERT_EQ(::kill(pid(ablak), SIGINT), 0);
+    ablak.Ir(" + 1");
+    ablak.Nyom("Enter");
+    ASSERT_NO_FATAL_FAILURE(var(ablak, "> 6 * 7 + 1\n(43/1)\n>"));
+    ablak.Nyom("C-d");
+    EXPECT_EQ(ablak.Kilepes(), 0);
+}
+
 // Ended by a signal, the program puts the terminal back without waiting for
 // its output to leave: while the output is held (XOFF, here a stand-in for
 // the terminal's line, TartottKimenet.cpp), it still ends, by that signal,

@@ -32,7 +32,11 @@ bool beallit(int jelzok, struct sigaction* regi) noexcept
 Megszakitas::Megszakitas() : regi()
 {
     jott = 0;
-    beallitva = beallit(0, &regi);  // no SA_RESTART: the read waiting for a line is interrupted
+    // A SIGINT that the caller ignored or handles is left as it is; only one
+    // at its default is taken over. No SA_RESTART: the read waiting for a
+    // line is interrupted.
+    beallitva = sigaction(SIGINT, nullptr, &regi) == 0 && (regi.sa_flags & SA_SIGINFO) == 0 &&
+                regi.sa_handler == SIG_DFL && beallit(0, nullptr);
     el = beallitva;
 }
 

@@ -7,7 +7,8 @@
 // noted, and it interrupts the read waiting for input (the handler is set
 // without SA_RESTART, so read(2) fails with EINTR), so that the reader can
 // throw away the line being typed. The handling before it comes back when it
-// is destroyed. One at a time.
+// is destroyed. One at a time. A SIGINT that was not at its default when it
+// is made (ignored by the caller, say) is left alone.
 //
 // Representation note:
 //   The handler notes SIGINT twice: for the reader (Jott) and as a stop
