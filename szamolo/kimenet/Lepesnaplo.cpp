@@ -1,12 +1,14 @@
 #include "Lepesnaplo.h"
 
 #include "RacBelso.h"
+#include "Szelesseg.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -35,9 +37,10 @@ struct PufferIro {
         p += s.size();
     }
     void Jel(char c) noexcept { *p++ = c; }
-    void Szam(int64_t a) noexcept { p = std::to_chars(p, p + 20, a).ptr; }
-    void Szam(uint64_t a) noexcept { p = std::to_chars(p, p + 20, a).ptr; }
-    void Szam(std::int32_t a) noexcept { Szam(int64_t{a}); }
+    void Szam(int64_t a) noexcept { p = std::to_chars(p, p + kSzamHossz<int64_t>, a).ptr; }
+    void Szam(uint64_t a) noexcept { p = std::to_chars(p, p + kSzamHossz<uint64_t>, a).ptr; }
+    // Written as an int64_t, which takes g++ fewer instructions, within an int32_t's width.
+    void Szam(std::int32_t a) noexcept { p = std::to_chars(p, p + kSzamHossz<std::int32_t>, int64_t{a}).ptr; }
     void Szam(Elojeles a) noexcept
     {
         if (a.negativ && a.abs != 0) {
@@ -90,6 +93,11 @@ template <class Sz>
 constexpr std::string_view kNemFer =
     std::is_same_v<Sz, Rac> ? std::string_view("does not fit in 32 bits") : std::string_view("has more than 20000 digits");
 
+// The other failures that end a line.
+constexpr std::string_view kNullaOsztas = ": division by zero";
+constexpr std::string_view kNemEgesz = ": exponent is not an integer";
+constexpr std::string_view kRosszKorlat = ": 'approx' needs a positive integer bound";
+
 // "x*y"
 template <class Ki, class E>
 void szorzatSzoveg(Ki& ki, const E& x, const E& y)
@@ -107,7 +115,7 @@ void hatvanySor(const LepesT<Sz>& l, Ki& ki)
     ki.Jel('^');
     if (l.vegzodes == LepesKimenet::NemEgesz) {
         ki.Ertek(l.jobb);
-        ki.Ir(": exponent is not an integer");
+        ki.Ir(kNemEgesz);
         return;
     }
     ki.Szam(*egeszKitevo(l.jobb));
@@ -116,7 +124,7 @@ void hatvanySor(const LepesT<Sz>& l, Ki& ki)
         ki.Ir(" = ");
         ki.Ertek(l.ertek);
         return;
-    case LepesKimenet::NullaOsztas: ki.Ir(": division by zero"); return;
+    case LepesKimenet::NullaOsztas: ki.Ir(kNullaOsztas); return;
     default:
         ki.Ir(": ");
         ki.Ir(kNemFer<Sz>);
@@ -151,7 +159,7 @@ void hivasSor(const LepesT<Sz>& l, Ki& ki)
         ki.Ir(" = ");
         ki.Ertek(l.ertek);
         return;
-    case LepesKimenet::RosszKorlat: ki.Ir(": 'approx' needs a positive integer bound"); return;
+    case LepesKimenet::RosszKorlat: ki.Ir(kRosszKorlat); return;
     default:
         ki.Ir(": ");
         ki.Ir(kNemFer<Sz>);
@@ -186,7 +194,7 @@ void lepesSor(const LepesT<Sz>& l, Ki& ki)
         ki.Ertek(l.jobb);
     }
     if (l.vegzodes == LepesKimenet::NullaOsztas) {
-        ki.Ir(": division by zero");
+        ki.Ir(kNullaOsztas);
         return;
     }
 
@@ -234,6 +242,55 @@ void lepesSor(const LepesT<Sz>& l, Ki& ki)
         ki.Ir(kNemFer<Sz>);
     }
 }
+
+// The widest of Rac's lines of each kind, piece by piece as lepesSor writes
+// them: each number at its type's widest, each value as "(n/d)" at its
+// widest, and of the texts that may end a line the longest.
+constexpr std::size_t kRacHossz = Rac::kSzovegHossz;
+constexpr std::size_t kResz = kSzamHossz<std::int32_t> + hossz("/") + kSzamHossz<std::int32_t>;     // "n/d"
+constexpr std::size_t kSzorzat = kSzamHossz<std::int32_t> + hossz("*") + kSzamHossz<std::int32_t>;  // "x*y"
+constexpr std::size_t kNyersResz = hossz("-") + kSzamHossz<uint64_t>;  // a raw part (Elojeles)
+constexpr std::size_t kVeg = std::max(kRacHossz, hossz(kNemFer<Rac>));  // the result, or the failure
+// ") = N/D, lnko G: (n/d)", the end of the four operations' and of -x's lines
+constexpr std::size_t kNyersVeg = hossz(") = ") + kNyersResz + hossz("/") + kNyersResz + hossz(", lnko ") +
+                                  kSzamHossz<uint64_t> + hossz(": ") + kVeg;
+// "  (a/b) + (c/d) = (a*d + c*b)/(b*d)...", and '-' alike
+constexpr std::size_t kOsszegSor = hossz("  ") + kRacHossz + hossz(" + ") + kRacHossz + hossz(" = (") + kSzorzat +
+                                   hossz(" + ") + kSzorzat + hossz(")/(") + kSzorzat + kNyersVeg;
+// "  (a/b) * (c/d) = (a*c)/(b*d)...", and '/' alike
+constexpr std::size_t kSzorzatSor =
+    hossz("  ") + kRacHossz + hossz(" * ") + kRacHossz + hossz(" = (") + kSzorzat + hossz(")/(") + kSzorzat + kNyersVeg;
+// "  (a/b) / (c/d): division by zero"
+constexpr std::size_t kNullaOsztasSor = hossz("  ") + kRacHossz + hossz(" / ") + kRacHossz + hossz(kNullaOsztas);
+// "  -(a/b) = (0*b - a*1)/(1*b)..."
+constexpr std::size_t kEllentettSor = hossz("  ") + hossz("-") + kRacHossz + hossz(" = (") + hossz("0*") +
+                                      kSzamHossz<std::int32_t> + hossz(" - ") + kSzamHossz<std::int32_t> +
+                                      hossz("*1)/(1*") + kSzamHossz<std::int32_t> + kNyersVeg;
+// "  (a/b)^(c/d): exponent is not an integer", or "  (a/b)^k" and its outcome
+constexpr std::size_t kHatvanySor =
+    hossz("  ") + kRacHossz + hossz("^") +
+    std::max(kRacHossz + hossz(kNemEgesz),
+             kSzamHossz<int64_t> +
+                 std::max({hossz(" = ") + kRacHossz, hossz(kNullaOsztas), hossz(": ") + hossz(kNemFer<Rac>)}));
+
+constexpr std::size_t leghosszabbNev() noexcept
+{
+    std::size_t h = 0;
+    for (const FuggvenyLeiras& f : kFuggvenyek) {
+        h = std::max(h, hossz(f.nev));
+    }
+    return h;
+}
+
+// "  approx(a/b, c/d) = (n/d)", or its failure
+constexpr std::size_t kHivasSor =
+    hossz("  ") + leghosszabbNev() + hossz("(") + kResz + hossz(", ") + kResz + hossz(")") +
+    std::max({hossz(" = ") + kRacHossz, hossz(kRosszKorlat), hossz(": ") + hossz(kNemFer<Rac>)});
+
+static_assert(std::max({kOsszegSor, kSzorzatSor, kNullaOsztasSor, kEllentettSor, kHatvanySor, kHivasSor}) +
+                      hossz("\n") <=
+                  kLepesHossz,
+              "every step line of Rac and its newline fit in kLepesHossz bytes");
 
 // While one lives, a write past the file size limit (ulimit -f) fails with
 // EFBIG instead of ending the program by SIGXFSZ.
@@ -345,6 +402,8 @@ void LepesTar::Hozzaad(const char* sor, std::size_t n)
         return;
     }
     if (fajl == nullptr && !fajlNelkul) {
+        // The buffer first: where there is no memory for it, nothing has changed.
+        puffer.reset(new char[kPufferHossz]);
         fajl = ideiglenesFajl();
         fajlNelkul = fajl == nullptr;
     }
@@ -362,17 +421,17 @@ void LepesTar::Hozzaad(const char* sor, std::size_t n)
         return;
     }
     fajlban += n;
-    if (varo + n > sizeof puffer) {
-        if (!Kiir(puffer, varo)) {
+    if (varo + n > kPufferHossz) {
+        if (!Kiir(puffer.get(), varo)) {
             return;
         }
         varo = 0;
-        if (n > sizeof puffer) {
+        if (n > kPufferHossz) {
             Kiir(sor, n);
             return;
         }
     }
-    std::memcpy(puffer + varo, sor, n);
+    std::memcpy(puffer.get() + varo, sor, n);
     varo += n;
 }
 
@@ -388,7 +447,7 @@ bool LepesTar::Kiir(const char* p, std::size_t n)
 
 bool LepesTar::Teljes()
 {
-    if (!Eldobva() && varo != 0 && Kiir(puffer, varo)) {
+    if (!Eldobva() && varo != 0 && Kiir(puffer.get(), varo)) {
         varo = 0;
     }
     return !Eldobva();
@@ -409,12 +468,12 @@ bool LepesTar::FajlResz(std::size_t hol, std::string_view& resz)
         hiba = errno;
         return false;
     }
-    const std::size_t db = std::fread(puffer, 1, std::min(sizeof puffer, fajlban - hol), fajl);
+    const std::size_t db = std::fread(puffer.get(), 1, std::min(kPufferHossz, fajlban - hol), fajl);
     if (db == 0) {
         hiba = std::ferror(fajl) && errno != 0 ? errno : EIO;
         return false;
     }
-    resz = std::string_view(puffer, db);
+    resz = std::string_view(puffer.get(), db);
     return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -28,7 +29,10 @@
 // Numbers are plain decimal, a negative one with its '-': "1*-2". NagyRac's
 // lines have the same form with numbers of any size, and a result past the
 // cap ends in "has more than 20000 digits" where Rac's does not fit.
-constexpr std::size_t kLepesHossz = 256;  // the longest line takes 233 bytes
+// Rac's line is written from p on, and takes fewer than kLepesHossz bytes
+// (checked in Lepesnaplo.cpp against the widths of its parts), so that its
+// newline fits after it.
+constexpr std::size_t kLepesHossz = 256;
 char* lepesSorba(const Lepes& lepes, char* p) noexcept;
 // NagyRac's line, appended to s.
 void lepesSorba(const LepesT<NagyRac>& lepes, std::string& s);
@@ -41,10 +45,12 @@ void lepesSorba(const LepesT<NagyRac>& lepes, std::string& s);
 //   the last Torol, in order: its first `hatar` bytes in `szoveg`, the rest,
 //   `fajlban` bytes, in a temporary file (tmpfile), so memory stays flat
 //   however many operations a line performs. Of the file's part the last
-//   `varo` bytes are still in `puffer`, written out a block at a time (the
-//   same buffer then serves the reading back). The file's descriptor is never
-//   0, 1 or 2, even where one of those is closed. Torol keeps the capacity
-//   and the file, so after the first lines nothing is allocated or opened.
+//   `varo` bytes are still in `puffer`, kPufferHossz bytes on the heap, made
+//   just before the file is, and written out a block at a time (the same
+//   buffer then serves the reading back). The file's descriptor is never 0,
+//   1 or 2, even where one of those is closed. Torol keeps the capacity, the
+//   buffer and the file, so after the first lines nothing is allocated or
+//   opened.
 //   Where no temporary file could be made (`fajlNelkul`, not tried again)
 //   the text stays in memory. A line's text is at most `fajlKorlat` bytes,
 //   or `memoriaKorlat` without a file: past it `tele` is set and nothing more
@@ -68,7 +74,7 @@ public:
     LepesTar(const LepesTar&) = delete;
     LepesTar& operator=(const LepesTar&) = delete;
 
-    // Appends n bytes of lines.
+    // Appends n bytes of lines; std::bad_alloc where memory runs out.
     void Hozzaad(const char* p, std::size_t n);
 
     // Hands the text to `ki`, in order, in pieces (a std::string_view each);
@@ -93,6 +99,8 @@ protected:
     bool Eldobva() const noexcept { return tele || hiba != 0; }
 
 private:
+    static constexpr std::size_t kPufferHossz = std::size_t{1} << 16;
+
     std::size_t Korlat() const noexcept { return fajlNelkul ? memoriaKorlat : fajlKorlat; }
     // The whole text is there to be read: the bytes waiting written out.
     bool Teljes();
@@ -111,7 +119,7 @@ private:
     bool fajlNelkul = false;
     bool tele = false;
     int hiba = 0;
-    char puffer[1 << 16];
+    std::unique_ptr<char[]> puffer;
 };
 
 template <class F>

@@ -15,10 +15,10 @@ char* normalba(const Rac& r, char* p) noexcept
         n = -n;
         d = -d;
     }
-    p = std::to_chars(p, p + 11, n).ptr;
+    p = std::to_chars(p, p + kSzamHossz<std::int32_t>, n).ptr;
     if (d != 1) {
         *p++ = '/';
-        p = std::to_chars(p, p + 10, d).ptr;
+        p = std::to_chars(p, p + kSzamHossz<std::uint32_t>, d).ptr;
     }
     return p;
 }

@@ -94,7 +94,7 @@ char* tizedesbe(const Rac& r, char* p) noexcept
     if (sz != 0 && (sz < 0) != (nv < 0)) {
         *p++ = '-';
     }
-    p = std::to_chars(p, p + 10, n / d).ptr;
+    p = std::to_chars(p, p + kSzamHossz<uint32_t>, n / d).ptr;
     const uint64_t maradek = n % d;  // below 2^31, so ten times it fits
     if (maradek == 0) {
         return p;

@@ -3,8 +3,10 @@
 
 #include "NagyRac.h"
 #include "Rac.h"
+#include "Szelesseg.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 // The value of a Rac or a NagyRac in decimal, as the calculator's --decimal shows it.
@@ -23,9 +25,12 @@
 // The most digits after the point.
 constexpr int kJegyek = 40;
 
-// The most bytes the text takes: sign, 10 integer digits, point, the digits
-// and "..." (parentheses take one byte less).
-constexpr std::size_t kTizedesHossz = 1 + 10 + 1 + kJegyek + 3;
+// The most bytes the text takes: the sign, the integer part (at most 2^31, a
+// uint32_t's width), the point, the digits and "..." (the parentheses of a
+// period take one byte less).
+constexpr std::size_t kTizedesHossz = hossz("-") + kSzamHossz<std::uint32_t> + hossz(".") +
+                                      static_cast<std::size_t>(kJegyek) + hossz("...");
+static_assert(hossz("()") <= hossz("..."), "a period's parentheses fit where \"...\" does");
 
 // Writes the text from p on, without a terminator; returns its end.
 char* tizedesbe(const Rac& r, char* p) noexcept;

@@ -7,10 +7,10 @@
 
 void Kiiro::Formazott(const Rac& r, bool normal, bool tizedes)
 {
-    if (hely + kTizedesSorHossz > sizeof puffer && !Kiurit()) {
+    if (hely + kTizedesSorHossz > kPufferHossz && !Kiurit()) {
         return;
     }
-    char* p = normal ? normalba(r, puffer + hely) : r.Szovegbe(puffer + hely);
+    char* p = normal ? normalba(r, puffer.get() + hely) : r.Szovegbe(puffer.get() + hely);
     if (tizedes) {
         *p++ = ' ';
         *p++ = '=';
@@ -18,7 +18,7 @@ void Kiiro::Formazott(const Rac& r, bool normal, bool tizedes)
         p = tizedesbe(r, p);
     }
     *p++ = '\n';
-    hely = static_cast<std::size_t>(p - puffer);
+    hely = static_cast<std::size_t>(p - puffer.get());
 }
 
 void Kiiro::Formazott(const NagyRac& r, bool normal, bool tizedes)
@@ -61,7 +61,7 @@ bool Kiiro::Lezar()
 
 bool Kiiro::Kiurit()
 {
-    if (jo && hely != 0 && std::fwrite(puffer, 1, hely, ki) != hely) {
+    if (jo && hely != 0 && std::fwrite(puffer.get(), 1, hely, ki) != hely) {
         IrasHibatJelent();
     }
     hely = 0;

@@ -3,11 +3,13 @@
 
 #include "Normal.h"
 #include "Rac.h"
+#include "Szelesseg.h"
 #include "Tizedes.h"
 
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -15,14 +17,16 @@
 // output stream a block at a time.
 //
 // Representation note:
-//   `puffer` holds `hely` bytes not yet written. A failed write is reported
+//   `puffer`, kPufferHossz bytes on the heap made with the Kiiro (once per
+//   run), holds `hely` bytes not yet written. A failed write is reported
 //   once on `hibaKi` ("racszamolo: write error: <reason>"); from then on `jo`
 //   is false and nothing more is written. Messages go to `hibaKi` only after
 //   the buffer has been written out and the stream flushed, so the two keep
 //   their order when both reach the same file.
 class Kiiro {
 public:
-    Kiiro(std::FILE* k, std::FILE* h) : ki(k), hibaKi(h) {}
+    // std::bad_alloc where there is no memory for the buffer.
+    Kiiro(std::FILE* k, std::FILE* h) : ki(k), hibaKi(h), puffer(new char[kPufferHossz]) {}
 
     // False once a write has failed; the failure has been reported.
     bool Jo() const noexcept { return jo; }
@@ -30,12 +34,12 @@ public:
     // "(n/d)\n".
     void Ertek(const Rac& r)
     {
-        if (hely + kSorHossz > sizeof puffer && !Kiurit()) {
+        if (hely + kSorHossz > kPufferHossz && !Kiurit()) {
             return;
         }
-        char* p = r.Szovegbe(puffer + hely);
+        char* p = r.Szovegbe(puffer.get() + hely);
         *p++ = '\n';
-        hely = static_cast<std::size_t>(p - puffer);
+        hely = static_cast<std::size_t>(p - puffer.get());
     }
 
     // The same for a NagyRac, of any length.
@@ -49,8 +53,8 @@ public:
     // Text in the buffer, or written out at once where it does not fit.
     void Sorok(std::string_view s)
     {
-        if (hely + s.size() <= sizeof puffer) {
-            std::memcpy(puffer + hely, s.data(), s.size());
+        if (hely + s.size() <= kPufferHossz) {
+            std::memcpy(puffer.get() + hely, s.data(), s.size());
             hely += s.size();
         } else {
             Szoveg(s);
@@ -67,11 +71,15 @@ public:
     bool Lezar();
 
 private:
+    static constexpr std::size_t kPufferHossz = std::size_t{1} << 16;
     // A result's line, "(n/d)\n", at most; with its decimal value, "(n/d) = E\n".
-    static constexpr std::size_t kSorHossz = Rac::kSzovegHossz + 1;
+    static constexpr std::size_t kSorHossz = Rac::kSzovegHossz + hossz("\n");
     // The normal form is no longer than "(n/d)".
-    static constexpr std::size_t kTizedesSorHossz = Rac::kSzovegHossz + 3 + kTizedesHossz + 1;
+    static constexpr std::size_t kTizedesSorHossz = Rac::kSzovegHossz + hossz(" = ") + kTizedesHossz + hossz("\n");
     static_assert(kNormalHossz <= Rac::kSzovegHossz, "the normal form fits where (n/d) does");
+    // Each is written whole once the buffer is empty.
+    static_assert(kSorHossz <= kTizedesSorHossz && kTizedesSorHossz <= kPufferHossz,
+                  "a result's line fits in the buffer");
 
     bool Kiurit();
     // Marks the output failed and reports errno's reason.
@@ -81,7 +89,7 @@ private:
     std::FILE* hibaKi;
     bool jo = true;
     std::size_t hely = 0;
-    char puffer[1 << 16];
+    std::unique_ptr<char[]> puffer;
 };
 
 // The exit status once the input has ended: 1 when a write has failed; on a

@@ -18,7 +18,7 @@
 #include <string_view>
 #include <vector>
 
-#if defined(RACSZAMOLO_TERMINAL)
+#if defined(RACSZAMOLO_PARBESZED)
 #include "Parbeszed.h"
 
 #include <unistd.h>
@@ -61,7 +61,7 @@ int szamol(const Opciok& o, int argc, const char* const* argv, std::FILE* be, [[
         return kiiro.Lezar() && mind ? 0 : 1;
     }
 
-#if defined(RACSZAMOLO_TERMINAL)
+#if defined(RACSZAMOLO_PARBESZED)
     if (isatty(fileno(be)) == 1 && isatty(fileno(ki)) == 1) {
         return parbeszed(be, ki, hibaKi, kiiro, elemzo, m);
     }
