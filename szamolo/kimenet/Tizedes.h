@@ -15,25 +15,31 @@
 //   denominator, and an integer value has no point. Otherwise '.' and the
 //   digits of the long division of |n| by |d|: with r0 the remainder before
 //   the first digit and rk the one after digit k, the first k from 1 to
-//   kJegyek with rk = 0 ends the digits there, and the first with rk equal to
-//   an earlier rj shows digits j+1 .. k in parentheses, the period. When no
-//   k up to kJegyek does either, the first kJegyek digits and "..." follow.
+//   `jegyek` (at least 1; kJegyek unless --digits says otherwise) with rk = 0
+//   ends the digits there, and the first with rk equal to an earlier rj shows
+//   digits j+1 .. k in parentheses, the period. When no k up to `jegyek` does
+//   either, the first `jegyek` digits and "..." follow.
 //   Examples: (1/4) is 0.25, (5/-6) is -0.8(3), (22/7) is 3.(142857).
 
-// The most digits after the point.
+// The most digits after the point by default.
 constexpr int kJegyek = 40;
 
-// The most bytes the text takes: sign, 10 integer digits, point, the digits
-// and "..." (parentheses take one byte less).
-constexpr std::size_t kTizedesHossz = 1 + 10 + 1 + kJegyek + 3;
+// The most bytes the text takes with at most `jegyek` digits: sign, 10
+// integer digits, point, the digits and "..." (parentheses take one byte less).
+constexpr std::size_t tizedesHossz(int jegyek) noexcept
+{
+    return 1 + 10 + 1 + static_cast<std::size_t>(jegyek) + 3;
+}
+constexpr std::size_t kTizedesHossz = tizedesHossz(kJegyek);
 
-// Writes the text from p on, without a terminator; returns its end.
-char* tizedesbe(const Rac& r, char* p) noexcept;
+// Writes the text from p on, at most tizedesHossz(jegyek) bytes, without a
+// terminator; returns its end.
+char* tizedesbe(const Rac& r, char* p, int jegyek = kJegyek) noexcept;
 
 // The same text as a string.
-std::string tizedes(const Rac& r);
+std::string tizedes(const Rac& r, int jegyek = kJegyek);
 
 // The same text for a NagyRac, its integer part of any length.
-std::string tizedes(const NagyRac& r);
+std::string tizedes(const NagyRac& r, int jegyek = kJegyek);
 
 #endif

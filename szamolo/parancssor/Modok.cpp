@@ -27,7 +27,8 @@ bool eredmenytIrMind(const EredmenyT<Sz>& e, std::uint64_t sor, Kiiro& kiiro, co
             naplo.Torol();
         }
         if (e.fajta == Eredmeny::Ertek && (modok->tizedes || modok->normal)) {
-            kiiro.Formazott(e.ertek, modok->normal, modok->tizedes);
+            const Kiiro::Alak alak = modok->vegyes ? Kiiro::Vegyes : modok->normal ? Kiiro::Normal : Kiiro::Zarojeles;
+            kiiro.Formazott(e.ertek, alak, modok->tizedes, modok->jegyek);
             return true;
         }
     }
