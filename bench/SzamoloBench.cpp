@@ -214,6 +214,19 @@ void tizedesKifejtes(benchmark::State& st)
     st.SetItemsProcessed(st.iterations() * static_cast<std::int64_t>(ertekek.size()));
 }
 
+// The longest work of --digits 100000 under -u: 1/(10^19000 + 1) repeats
+// after 38000 digits, each a division by a number of 19001 digits, and
+// 1/3^40000 shows all 100000 digits, by a number of 19085.
+void tizedesKorlatlanHosszu(benchmark::State& st)
+{
+    const NagyEgesz d = st.range(0) == 0 ? NagyEgesz(boost::multiprecision::pow(NagyEgesz(10), 19000) + 1)
+                                          : NagyEgesz(boost::multiprecision::pow(NagyEgesz(3), 40000));
+    const NagyRac r(NagyEgesz(1), d);
+    for (auto _ : st) {
+        benchmark::DoNotOptimize(tizedes(r, 100000));
+    }
+}
+
 // The operations of "-12/34 + 56/78" and of wide operands, each into the
 // step log, which is cleared once per line of three.
 void lepesSorok(benchmark::State& st)
@@ -257,6 +270,7 @@ BENCHMARK(elemzoTipikusKorlatlan)->Name("Elemzo/typical_lines_unbounded")->Unit(
 BENCHMARK(programTipikusKorlatlan)->Name("szamolo/typical_lines_unbounded")->Unit(benchmark::kMillisecond);
 BENCHMARK(programHarmonikus)->Name("szamolo/harmonic_sum_5000_unbounded")->Unit(benchmark::kMillisecond);
 BENCHMARK(tizedesKifejtes)->Name("Tizedes/expansion");
+BENCHMARK(tizedesKorlatlanHosszu)->Name("Tizedes/unbounded_100000_digits")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(lepesSorok)->Name("Lepesnaplo/step_lines");
 
 BENCHMARK_MAIN();

@@ -28,33 +28,34 @@ NagyEgesz lnko(const NagyEgesz& a, const NagyEgesz& b)
 // d / gcd(n, d) = 2^a * 5^b * m and m prime to 10, they never repeat before
 // index max(a, b), the preperiod, and from there they repeat with a period,
 // so the first repeated remainder is the one at the preperiod (0 when m is
-// 1). Past kJegyek neither a zero remainder nor the period shows, so the
-// count stops at kJegyek + 1.
+// 1). Past `jegyek` neither a zero remainder nor the period shows, so the
+// count stops at jegyek + 1.
 template <class U>
-int elotag(const U& n, U d)
+int elotag(const U& n, U d, int jegyek)
 {
     d /= lnko(n, d);
     int ketto = 0;
-    for (; ketto <= kJegyek && d % 2 == 0; d /= 2) {
+    for (; ketto <= jegyek && d % 2 == 0; d /= 2) {
         ++ketto;
     }
     int ot = 0;
-    for (; ot <= kJegyek && d % 5 == 0; d /= 5) {
+    for (; ot <= jegyek && d % 5 == 0; d /= 5) {
         ++ot;
     }
     return ketto > ot ? ketto : ot;
 }
 
-// '.' and the digits of maradek/d (0 < maradek < d) from p on, j the preperiod.
+// '.' and the digits of maradek/d (0 < maradek < d) from p on, j the
+// preperiod, at most `jegyek` of them.
 template <class U, class D>
-char* jegyekbe(U maradek, const D& d, int j, char* p)
+char* jegyekbe(U maradek, const D& d, int j, int jegyek, char* p)
 {
     *p++ = '.';
     // Digits 1 .. j go from p on; the rest leave one byte free after them,
     // where '(' goes if a period closes.
     U ismetlodo = 0;  // the remainder rj, once reached
     char* jegy = p;
-    for (int k = 1; k <= kJegyek; ++k) {
+    for (int k = 1; k <= jegyek; ++k) {
         if constexpr (!std::is_integral_v<U>) {
             megallas::Ellenoriz();  // each digit of a NagyRac divides numbers of any length
         }
@@ -74,9 +75,9 @@ char* jegyekbe(U maradek, const D& d, int j, char* p)
             return jegy;
         }
     }
-    if (j < kJegyek) {
+    if (j < jegyek) {
         // No period closed: close up the free byte.
-        std::memmove(p + j, p + j + 1, static_cast<std::size_t>(kJegyek - j));
+        std::memmove(p + j, p + j + 1, static_cast<std::size_t>(jegyek - j));
         --jegy;
     }
     std::memcpy(jegy, "...", 3);
@@ -85,7 +86,7 @@ char* jegyekbe(U maradek, const D& d, int j, char* p)
 
 }  // namespace
 
-char* tizedesbe(const Rac& r, char* p) noexcept
+char* tizedesbe(const Rac& r, char* p, int jegyek) noexcept
 {
     const std::int32_t sz = r.Szamlalo();
     const std::int32_t nv = r.Nevezo();
@@ -99,16 +100,17 @@ char* tizedesbe(const Rac& r, char* p) noexcept
     if (maradek == 0) {
         return p;
     }
-    return jegyekbe(maradek, d, elotag(n, d), p);
+    return jegyekbe(maradek, d, elotag(n, d, jegyek), jegyek, p);
 }
 
-std::string tizedes(const Rac& r)
+std::string tizedes(const Rac& r, int jegyek)
 {
-    char puffer[kTizedesHossz];
-    return std::string(puffer, tizedesbe(r, puffer));
+    std::string s(tizedesHossz(jegyek), '\0');
+    s.resize(static_cast<std::size_t>(tizedesbe(r, s.data(), jegyek) - s.data()));
+    return s;
 }
 
-std::string tizedes(const NagyRac& r)
+std::string tizedes(const NagyRac& r, int jegyek)
 {
     const NagyEgesz n = abs(r.Szamlalo());
     const NagyEgesz d = abs(r.Nevezo());
@@ -118,8 +120,11 @@ std::string tizedes(const NagyRac& r)
     divide_qr(n, d, egesz, maradek);
     s += egesz.str();
     if (maradek != 0) {
-        char puffer[kTizedesHossz];
-        s.append(puffer, jegyekbe(std::move(maradek), d, elotag(n, d), puffer));
+        // Room for '.', the digits and "...".
+        const std::size_t eleje = s.size();
+        s.resize(eleje + 1 + static_cast<std::size_t>(jegyek) + 3);
+        const int j = elotag(n, d, jegyek);
+        s.resize(static_cast<std::size_t>(jegyekbe(std::move(maradek), d, j, jegyek, s.data() + eleje) - s.data()));
     }
     return s;
 }

@@ -5,28 +5,47 @@
 #include <cerrno>
 #include <string>
 
-void Kiiro::Formazott(const Rac& r, bool normal, bool tizedes)
+namespace {
+
+// The line of Formazott from p on, at most kSorHossz bytes, and
+// tizedesHossz(jegyek) + 3 more with `tizedes`; returns its end.
+char* sorba(const Rac& r, Kiiro::Alak alak, bool tizedes, int jegyek, char* p) noexcept
 {
-    if (hely + kTizedesSorHossz > kPufferHossz && !Kiurit()) {
-        return;
-    }
-    char* p = normal ? normalba(r, puffer.get() + hely) : r.Szovegbe(puffer.get() + hely);
+    p = alak == Kiiro::Vegyes ? vegyesbe(r, p) : alak == Kiiro::Normal ? normalba(r, p) : r.Szovegbe(p);
     if (tizedes) {
         *p++ = ' ';
         *p++ = '=';
         *p++ = ' ';
-        p = tizedesbe(r, p);
+        p = tizedesbe(r, p, jegyek);
     }
     *p++ = '\n';
-    hely = static_cast<std::size_t>(p - puffer.get());
+    return p;
 }
 
-void Kiiro::Formazott(const NagyRac& r, bool normal, bool tizedes)
+}  // namespace
+
+void Kiiro::Formazott(const Rac& r, Alak alak, bool tizedes, int jegyek)
 {
-    std::string s = normal ? ::normal(r) : r.Szoveg();
+    const std::size_t sorHossz = kSorHossz + (tizedes ? hossz(" = ") + tizedesHossz(jegyek) : 0);
+    if (sorHossz > kPufferHossz) {
+        // Longer than the buffer could ever take (--digits): made apart.
+        std::string s(sorHossz, '\0');
+        s.resize(static_cast<std::size_t>(sorba(r, alak, tizedes, jegyek, s.data()) - s.data()));
+        Sorok(s);
+        return;
+    }
+    if (hely + sorHossz > kPufferHossz && !Kiurit()) {
+        return;
+    }
+    hely = static_cast<std::size_t>(sorba(r, alak, tizedes, jegyek, puffer.get() + hely) - puffer.get());
+}
+
+void Kiiro::Formazott(const NagyRac& r, Alak alak, bool tizedes, int jegyek)
+{
+    std::string s = alak == Vegyes ? ::vegyes(r) : alak == Normal ? ::normal(r) : r.Szoveg();
     if (tizedes) {
         s += " = ";
-        s += ::tizedes(r);
+        s += ::tizedes(r, jegyek);
     }
     s += '\n';
     Sorok(s);
@@ -34,7 +53,7 @@ void Kiiro::Formazott(const NagyRac& r, bool normal, bool tizedes)
 
 void Kiiro::Ertek(const NagyRac& r)
 {
-    Formazott(r, false, false);
+    Formazott(r, Zarojeles, false);
 }
 
 void Kiiro::Szoveg(std::string_view s)

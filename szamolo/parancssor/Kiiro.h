@@ -45,10 +45,15 @@ public:
     // The same for a NagyRac, of any length.
     void Ertek(const NagyRac& r);
 
-    // "(n/d)\n", or with `normal` the normal form "n/d\n" (Normal.h); with
-    // `tizedes`, " = E" before the newline, E the value in decimal.
-    void Formazott(const Rac& r, bool normal, bool tizedes);
-    void Formazott(const NagyRac& r, bool normal, bool tizedes);
+    // How Formazott writes a value: "(n/d)", the normal form "n/d" or the
+    // mixed number "w r/d" (Normal.h).
+    enum Alak : unsigned char { Zarojeles, Normal, Vegyes };
+
+    // The value in the form `alak` and a newline; with `tizedes`, " = E"
+    // before the newline, E the value in decimal with at most `jegyek`
+    // digits after the point (Tizedes.h).
+    void Formazott(const Rac& r, Alak alak, bool tizedes, int jegyek = kJegyek);
+    void Formazott(const NagyRac& r, Alak alak, bool tizedes, int jegyek = kJegyek);
 
     // Text in the buffer, or written out at once where it does not fit.
     void Sorok(std::string_view s)
@@ -74,10 +79,13 @@ private:
     static constexpr std::size_t kPufferHossz = std::size_t{1} << 16;
     // A result's line, "(n/d)\n", at most; with its decimal value, "(n/d) = E\n".
     static constexpr std::size_t kSorHossz = Rac::kSzovegHossz + hossz("\n");
-    // The normal form is no longer than "(n/d)".
+    // With the decimal value of the default length.
     static constexpr std::size_t kTizedesSorHossz = Rac::kSzovegHossz + hossz(" = ") + kTizedesHossz + hossz("\n");
+    // The normal form and the mixed number are no longer than "(n/d)".
     static_assert(kNormalHossz <= Rac::kSzovegHossz, "the normal form fits where (n/d) does");
-    // Each is written whole once the buffer is empty.
+    static_assert(kVegyesHossz <= Rac::kSzovegHossz, "the mixed number fits where (n/d) does");
+    // Each is written whole once the buffer is empty; a longer decimal value
+    // (--digits) is made apart.
     static_assert(kSorHossz <= kTizedesSorHossz && kTizedesSorHossz <= kPufferHossz,
                   "a result's line fits in the buffer");
 

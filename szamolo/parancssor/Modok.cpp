@@ -46,7 +46,8 @@ bool kiir(const EredmenyT<Sz>& e, std::uint64_t sor, Kiiro& kiiro, const ModokT<
             naplo.Torol();
         }
         if (e.fajta == Eredmeny::Ertek && (modok->tizedes || modok->normal)) {
-            kiiro.Formazott(e.ertek, modok->normal, modok->tizedes);
+            const Kiiro::Alak alak = modok->vegyes ? Kiiro::Vegyes : modok->normal ? Kiiro::Normal : Kiiro::Zarojeles;
+            kiiro.Formazott(e.ertek, alak, modok->tizedes, modok->jegyek);
             return true;
         }
     }

@@ -11,7 +11,10 @@
 // Sz (Rac, or NagyRac with -u).
 //
 // Representation note:
-//   `tizedes` is set by --decimal, `normal` by --normal. `naplo` is null
+//   `tizedes` is set by --decimal (and --digits), `normal` by --normal (and
+//   --mixed), `vegyes` by --mixed, which writes the mixed number where the
+//   normal form would go; `jegyek` is the most digits of a decimal value
+//   after the point (--digits). `naplo` is null
 //   without --steps; with it, it collects the steps of the line being
 //   evaluated, which the line's output writes (or drops, for a problem with
 //   a column) and then clears. The driver passes no ModokT at all when none
@@ -21,6 +24,8 @@ struct ModokT {
     bool tizedes;              // --decimal
     bool normal;               // --normal
     LepesnaploT<Sz>* naplo;    // with --steps: the line's steps so far
+    bool vegyes = false;       // --mixed
+    int jegyek = kJegyek;      // --digits
 };
 
 using Modok = ModokT<Rac>;

@@ -20,6 +20,9 @@ bool hosszu(std::string_view nev, Opciok& o) noexcept
         o.normal = true;
     } else if (nev == "unbounded") {
         o.korlatlan = true;
+    } else if (nev == "mixed") {
+        o.normal = true;
+        o.vegyes = true;
     } else if (nev == "help") {
         o.teendo = Opciok::Sugo;
     } else if (nev == "version") {
@@ -38,9 +41,34 @@ bool rovid(char c, Opciok& o) noexcept
     case 'd': o.tizedes = true; return true;
     case 'n': o.normal = true; return true;
     case 'u': o.korlatlan = true; return true;
+    case 'm': o.normal = o.vegyes = true; return true;
     case 'h': o.teendo = Opciok::Sugo; return true;
     default: return false;
     }
+}
+
+// The value of --digits: ASCII digits alone, from 1 to kJegyekHatar; false
+// for anything else, or for none (null).
+bool jegyszam(const char* s, int& jegyek) noexcept
+{
+    if (s == nullptr || *s == '\0') {
+        return false;
+    }
+    long ertek = 0;
+    for (; *s != '\0'; ++s) {
+        if (*s < '0' || *s > '9') {
+            return false;
+        }
+        ertek = ertek * 10 + (*s - '0');
+        if (ertek > Opciok::kJegyekHatar) {
+            return false;
+        }
+    }
+    if (ertek < 1) {
+        return false;
+    }
+    jegyek = static_cast<int>(ertek);
+    return true;
 }
 
 }  // namespace
@@ -55,7 +83,17 @@ Opciok opciok(int argc, const char* const* argv)
             return o;
         }
         bool jo = true;
-        if (a.size() > 2 && a[0] == '-' && a[1] == '-' && betu(a[2])) {
+        if (a == "--digits" || a.rfind("--digits=", 0) == 0) {
+            // The value is the rest of the argument, or the next one.
+            const char* ertek = a.size() > 8 ? argv[i] + 9 : i + 1 < argc ? argv[++i] : nullptr;
+            o.elso = i + 1;
+            if (!jegyszam(ertek, o.jegyek)) {
+                o.teendo = Opciok::HibasErtek;
+                o.hiba = "--digits needs a whole number from 1 to 100000";
+                return o;
+            }
+            o.tizedes = true;
+        } else if (a.size() > 2 && a[0] == '-' && a[1] == '-' && betu(a[2])) {
             jo = hosszu(a.substr(2), o);
         } else if (a.size() > 1 && a[0] == '-' && betu(a[1])) {
             for (std::size_t j = 1; jo && o.teendo == Opciok::Futtat && j < a.size(); ++j) {

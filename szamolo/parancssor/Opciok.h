@@ -13,21 +13,34 @@
 //   the first unknown option does the same, and `ismeretlen` is then the
 //   whole argument it came in. `elso` is the index of the expression's first
 //   argument (argc when there is none); meaningful only for Futtat.
+//   --digits takes a value, as "--digits N" or "--digits=N": N is ASCII
+//   digits alone (leading zeros allowed) with a value from 1 to kJegyekHatar;
+//   the last one given counts. A missing or other value acts as an unknown
+//   option does, with HibasErtek and the message in `hiba`. -m implies -n,
+//   and --digits implies -d; with `vegyes` the mixed number takes the
+//   normal form's place.
 struct Opciok {
     enum Teendo : unsigned char {
-        Futtat,     // evaluate
-        Sugo,       // -h, --help: print the usage
-        Verzio,     // --version: print the version
-        Ismeretlen  // an unknown option: `ismeretlen`
+        Futtat,      // evaluate
+        Sugo,        // -h, --help: print the usage
+        Verzio,      // --version: print the version
+        Ismeretlen,  // an unknown option: `ismeretlen`
+        HibasErtek   // an option without a good value: `hiba`
     };
+
+    // The most digits after the point --digits takes.
+    static constexpr int kJegyekHatar = 100000;
 
     Teendo teendo = Futtat;
     bool lepesek = false;   // -s, --steps
     bool tizedes = false;   // -d, --decimal
     bool normal = false;    // -n, --normal
     bool korlatlan = false; // -u, --unbounded
+    bool vegyes = false;    // -m, --mixed
+    int jegyek = 40;        // --digits: the most digits after the point (Tizedes.h's kJegyek)
     int elso = 1;
     const char* ismeretlen = nullptr;
+    const char* hiba = nullptr;
 };
 
 Opciok opciok(int argc, const char* const* argv);

@@ -26,6 +26,11 @@
 
 namespace {
 
+static_assert(Opciok().jegyek == kJegyek, "--digits defaults to the decimal form's own length");
+
+// The line after a usage error's message.
+constexpr const char* kTipp = "Try 'racszamolo --help' for more information.";
+
 // The usage or the version on `ki`; the exit status.
 int szovegKi(std::string_view s, std::FILE* ki, std::FILE* hibaKi)
 {
@@ -44,7 +49,7 @@ int szamol(const Opciok& o, int argc, const char* const* argv, std::FILE* be, [[
     const int elso = o.elso;
     ElemzoT<Sz> elemzo;
     LepesnaploT<Sz> naplo;
-    const ModokT<Sz> modok{o.tizedes, o.normal, o.lepesek ? &naplo : nullptr};
+    const ModokT<Sz> modok{o.tizedes, o.normal, o.lepesek ? &naplo : nullptr, o.vegyes, o.jegyek};
     const ModokT<Sz>* const m = o.lepesek || o.tizedes || o.normal ? &modok : nullptr;
     if (o.lepesek) {
         elemzo.Figyel(&naplo);
@@ -125,9 +130,9 @@ int szamolo(int argc, const char* const* argv, std::FILE* be, std::FILE* ki, std
         case Opciok::Ismeretlen:
             // Quoted as the messages quote a character, so that no byte of it
             // acts on the terminal.
-            hibasorKi(hibaKi, "unknown option '" + utf8::latszo(o.ismeretlen) +
-                                  "'\nTry 'racszamolo --help' for more information.");
+            hibasorKi(hibaKi, "unknown option '" + utf8::latszo(o.ismeretlen) + "'\n" + kTipp);
             return 2;
+        case Opciok::HibasErtek: hibasorKi(hibaKi, std::string(o.hiba) + "\n" + kTipp); return 2;
         case Opciok::Futtat: break;
         }
         return futtat(o, argc, argv, be, ki, hibaKi);
