@@ -8,6 +8,7 @@
 #include <limits>
 #include <sstream>
 #include <string>
+#include <vector>
 
 // NagyRac's parts read in place, whether a value keeps them in machine words
 // or in multiprecision integers, and the gcd and the reduction that its code
@@ -19,25 +20,38 @@ namespace bmp = boost::multiprecision;
 
 constexpr std::int64_t kSzoMin = std::numeric_limits<std::int64_t>::min();
 
-const NagyEgesz k63 = NagyEgesz(1) << 63;
+// 2^63. The integers here are made in the tests, not before main, where
+// the numbers' memory may not be ready to count them yet.
+NagyEgesz k63()
+{
+    return NagyEgesz(1) << 63;
+}
 
 // Parts on both sides of the edges of a machine word.
-const NagyEgesz kReszek[] = {
-    0, 1, -1, 6, -4, 3037000499, -(NagyEgesz(1) << 32), k63 - 1, -(k63 - 1), k63, -k63, -(k63 + 1),
-    (NagyEgesz(1) << 64) * 3, -bmp::pow(NagyEgesz(10), 40) * 6,
-};
+std::vector<NagyEgesz> reszek()
+{
+    const NagyEgesz k = k63();
+    return {0, 1, -1, 6, -4, 3037000499, -(NagyEgesz(1) << 32), k - 1, -(k - 1), k, -k, -(k + 1),
+            (NagyEgesz(1) << 64) * 3, -bmp::pow(NagyEgesz(10), 40) * 6};
+}
 
+// -2^63 <= x < 2^63: an int64_t.
+bool int64(const NagyEgesz& x)
+{
+    return x >= -k63() && x < k63();
+}
+
+// Above -2^63 and below 2^63, as Resz::Szoban takes it.
 bool szoban(const NagyEgesz& x)
 {
-    return x > -k63 && x < k63;
+    return x > -k63() && x < k63();
 }
 
 // x/y, from machine words where both fit and `szobol` asks for it, so that a
 // value of the same parts is kept both ways.
 NagyRac racbol(const NagyEgesz& x, const NagyEgesz& y, bool szobol)
 {
-    const auto fer = [](const NagyEgesz& z) { return z >= -k63 && z < k63; };
-    if (szobol && fer(x) && fer(y)) {
+    if (szobol && int64(x) && int64(y)) {
         return NagyRac(x.convert_to<std::int64_t>(), y.convert_to<std::int64_t>());
     }
     return NagyRac(x, y);
@@ -47,7 +61,7 @@ NagyRac racbol(const NagyEgesz& x, const NagyEgesz& y, bool szobol)
 // value in every comparison, its text, and the value n/1 made from it.
 TEST(NagyRacResz, ReadsThePartAsStored)
 {
-    for (const NagyEgesz& x : kReszek) {
+    for (const NagyEgesz& x : reszek()) {
         for (const NagyEgesz& y : {NagyEgesz(7), NagyEgesz(-(NagyEgesz(1) << 70))}) {
             for (const bool szobol : {false, true}) {
                 SCOPED_TRACE(x.str() + "/" + y.str() + (szobol ? " from words" : ""));
@@ -64,7 +78,7 @@ TEST(NagyRacResz, ReadsThePartAsStored)
                 EXPECT_FALSE(n != x);
                 EXPECT_FALSE(n == x + 1);
                 EXPECT_TRUE(n != x - 1);
-                if (x >= -k63 && x < k63) {
+                if (int64(x)) {
                     EXPECT_TRUE(n == x.convert_to<std::int64_t>());
                     EXPECT_FALSE(n != x.convert_to<std::int64_t>());
                 }
@@ -108,7 +122,9 @@ protected:
     {
         szammemoria::proba::HibaLegyen(0);
         megallas::Kivesz(megallas::Elfogyott);
+        megallas::Kivesz(megallas::KeretFelett);
         szammemoria::Telepit();
+        szammemoria::SorKezdete();
     }
 
     // True when f allocated digits.
@@ -160,13 +176,14 @@ TEST_F(NagyRacReszMemoria, ReadingAPartAllocatesNothing)
 // the lowest terms of values kept either way.
 TEST(NagyRacLnko, WordsAndMultiprecisionAgree)
 {
-    for (const NagyEgesz& x : kReszek) {
-        for (const NagyEgesz& y : kReszek) {
+    const std::vector<NagyEgesz> r = reszek();
+    for (const NagyEgesz& x : r) {
+        for (const NagyEgesz& y : r) {
             SCOPED_TRACE(x.str() + "/" + y.str());
             const NagyEgesz g = bmp::gcd(x, y);
             EXPECT_EQ(nagyrac::lnko(x, y), g);
             EXPECT_EQ(nagyrac::lnko(y, x), g);
-            const bool szavak = x >= -k63 && x < k63 && y >= -k63 && y < k63;
+            const bool szavak = int64(x) && int64(y);
             if (szavak) {
                 EXPECT_EQ(NagyEgesz(nagyrac::lnko(x.convert_to<std::int64_t>(), y.convert_to<std::int64_t>())), g);
             }
