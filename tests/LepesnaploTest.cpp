@@ -196,7 +196,7 @@ TEST(Lepesnaplo, UnboundedLines)
     l.vegzodes = Lepes::Sikerult;
     l.bal = NagyRac(NagyEgesz(314159), NagyEgesz(100000));
     l.jobb = NagyRac(NagyEgesz("99999999999999999999"));
-    l.ertek = l.bal.Korlatozott(l.jobb.Szamlalo());
+    l.ertek = l.bal.Korlatozott(l.jobb.Szamlalo().Egesz());
     EXPECT_EQ(sor(l), "  approx(314159/100000, 99999999999999999999/1) = (314159/100000)");
 }
 

@@ -43,7 +43,7 @@ std::string szoveg(const NagyRac& r)
 // Equal values: x/y == u/v exactly when x*v == u*y.
 bool egyenlo(const NagyRac& a, const NagyRac& b)
 {
-    return a.Szamlalo() * b.Nevezo() == b.Szamlalo() * a.Nevezo();
+    return a.Szamlalo().Egesz() * b.Nevezo().Egesz() == b.Szamlalo().Egesz() * a.Nevezo().Egesz();
 }
 
 TEST(NagyRac, KeepsRacsRulesWithoutTheLimit)
@@ -266,9 +266,9 @@ TEST(NagyRac, IdentitiesHoldBeyond128Bits)
         const NagyRac b(huzEgesz(true), huzEgesz(true));
         // Results, in lowest terms, take the shorter way; it must end where
         // the raw result reduced by its gcd does.
-        for (const NagyRac& c : {a + b, a * b, a - a, NagyRac(NagyEgesz(0), b.Nevezo()) * b}) {
+        for (const NagyRac& c : {a + b, a * b, a - a, NagyRac(NagyEgesz(0), b.Nevezo().Egesz()) * b}) {
             for (const char jel : {'+', '-', '*', '/'}) {
-                if (jel == '/' && b.Szamlalo().is_zero()) {
+                if (jel == '/' && b.Szamlalo().Elojel() == 0) {
                     continue;
                 }
                 const NagyNyers ny = nyersEredmeny(jel, c, b);
@@ -276,7 +276,7 @@ TEST(NagyRac, IdentitiesHoldBeyond128Bits)
                 ASSERT_EQ(e.Szamlalo(), ny.n / ny.lnko);
                 ASSERT_EQ(e.Nevezo(), ny.d / ny.lnko);
                 const NagyNyers ny2 = nyersEredmeny(jel, b, c);
-                if (jel != '/' || !c.Szamlalo().is_zero()) {
+                if (jel != '/' || c.Szamlalo().Elojel() != 0) {
                     const NagyRac e2 = szamol(b, jel, c);
                     ASSERT_EQ(e2.Szamlalo(), ny2.n / ny2.lnko);
                     ASSERT_EQ(e2.Nevezo(), ny2.d / ny2.lnko);
@@ -294,8 +294,8 @@ TEST(NagyRac, IdentitiesHoldBeyond128Bits)
         EXPECT_EQ(hatvany(b, NagyEgesz(-2)).Szoveg(), (NagyRac(NagyEgesz(1), NagyEgesz(1)) / (b * b)).Szoveg());
         const NagyRac n = a.Egyszerusitett();
         EXPECT_TRUE(egyenlo(n, a));
-        EXPECT_EQ(bmp::gcd(n.Szamlalo(), n.Nevezo()), 1);
-        EXPECT_GT(n.Nevezo(), 0);
+        EXPECT_EQ(bmp::gcd(n.Szamlalo().Egesz(), n.Nevezo().Egesz()), 1);
+        EXPECT_GT(n.Nevezo().Elojel(), 0);
         // floor(a) <= a < floor(a) + 1, and the others from it.
         const NagyRac f = lefele(a);
         EXPECT_EQ(f.Nevezo(), 1);
@@ -355,8 +355,8 @@ TEST(NagyRac, RoundingAndApproxAgreeWithRacAndASearch)
         const auto p = static_cast<std::int64_t>(gen() % 20001) - 10000;
         const auto q = static_cast<std::int64_t>(gen() % 999) + 1;
         const NagyRac x(NagyEgesz(p), NagyEgesz(gen() % 2 ? q : -q));
-        const std::int64_t xn = x.Egyszerusitett().Szamlalo().convert_to<std::int64_t>();
-        const std::int64_t xd = x.Egyszerusitett().Nevezo().convert_to<std::int64_t>();
+        const std::int64_t xn = x.Egyszerusitett().Szamlalo().Egesz().convert_to<std::int64_t>();
+        const std::int64_t xd = x.Egyszerusitett().Nevezo().Egesz().convert_to<std::int64_t>();
         for (std::int64_t m = 1; m <= 12; ++m) {
             // The nearest p/q, q <= m: for each q the numerators next to x*q.
             std::int64_t bp = 0, bq = 0;

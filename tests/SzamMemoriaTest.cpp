@@ -60,7 +60,7 @@ TEST_F(SzamMemoria, AFailedAllocationIsBadAllocOutOfTheOperation)
         {"quotient", [](const NagyRac& x, const NagyRac& y) { return x / y; }},
         {"power", [](const NagyRac& x, const NagyRac&) { return hatvany(x, NagyEgesz(5)); }},
         {"negative power", [](const NagyRac& x, const NagyRac&) { return hatvany(x, NagyEgesz(-3)); }},
-        {"approx", [](const NagyRac& x, const NagyRac& y) { return x.Korlatozott(y.Nevezo()); }},
+        {"approx", [](const NagyRac& x, const NagyRac& y) { return x.Korlatozott(y.Nevezo().Egesz()); }},
     };
     const std::string aSzoveg = a.Szoveg();
     const std::string bSzoveg = b.Szoveg();
@@ -137,7 +137,7 @@ TEST_F(SzamMemoria, ApproxLooksForAStop)
     const NagyRac x = nagy(3000) / nagy(2999);
     megallas::Jelez(megallas::Megszakitas);
     try {
-        x.Korlatozott(nagy(2900).Szamlalo());
+        x.Korlatozott(nagy(2900).Szamlalo().Egesz());
         ADD_FAILURE() << "approx did not look";
     } catch (const megallas::Megallitva& m) {
         EXPECT_EQ(m.ok, megallas::Megszakitas);

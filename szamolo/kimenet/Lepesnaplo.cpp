@@ -58,6 +58,7 @@ struct SzovegIro {
     void Ir(std::string_view t) { s += t; }
     void Jel(char c) { s += c; }
     void Szam(const NagyEgesz& a) { s += a.str(); }
+    void Szam(NagyRac::Resz a) { a.Szovegbe(s); }
     void Ertek(const NagyRac& r) { s += r.Szoveg(); }
 };
 

@@ -45,10 +45,11 @@ std::string normal(const Rac& r)
 std::string normal(const NagyRac& r)
 {
     const NagyRac e = r.Egyszerusitett();
-    std::string s = e.Szamlalo().str();
+    std::string s;
+    e.Szamlalo().Szovegbe(s);
     if (e.Nevezo() != 1) {
         s += '/';
-        s += e.Nevezo().str();
+        e.Nevezo().Szovegbe(s);
     }
     return s;
 }

@@ -112,8 +112,9 @@ std::string tizedes(const Rac& r, int jegyek)
 
 std::string tizedes(const NagyRac& r, int jegyek)
 {
-    const NagyEgesz n = abs(r.Szamlalo());
-    const NagyEgesz d = abs(r.Nevezo());
+    const NagyRac::Reszek p(r);
+    const NagyEgesz n = abs(p.Szamlalo());
+    const NagyEgesz d = abs(p.Nevezo());
     std::string s = r.Elojel() < 0 ? "-" : "";
     NagyEgesz egesz;
     NagyEgesz maradek;

@@ -65,9 +65,10 @@ constexpr std::optional<std::int64_t> egeszKitevo(Rac b) noexcept
 
 inline std::optional<NagyEgesz> egeszKitevo(const NagyRac& b)
 {
+    const NagyRac::Reszek p(b);
     NagyEgesz q;
     NagyEgesz r;
-    boost::multiprecision::divide_qr(b.Szamlalo(), b.Nevezo(), q, r);
+    boost::multiprecision::divide_qr(p.Szamlalo(), p.Nevezo(), q, r);
     if (!r.is_zero()) {
         return std::nullopt;
     }

@@ -2,8 +2,9 @@
 
 #include <charconv>
 #include <cstdint>
-#include <numeric>
 #include <limits>
+#include <numeric>
+#include <ostream>
 #include <utility>
 
 #if !defined(RACSZAMOLO_GMP)
@@ -83,22 +84,6 @@ bool osszead(std::int64_t a, std::int64_t b, std::int64_t& r)
 #endif
 }
 
-// |x| as an unsigned word, -2^63 included.
-std::uint64_t magnitudo(std::int64_t x)
-{
-    return x < 0 ? 0 - static_cast<std::uint64_t>(x) : static_cast<std::uint64_t>(x);
-}
-
-// x / g for a positive divisor g of |x|, the sign kept.
-std::int64_t osztva(std::int64_t x, std::uint64_t g)
-{
-    if (g == 1) {
-        return x;
-    }
-    const std::uint64_t m = magnitudo(x) / g;  // below 2^63, as g >= 2
-    return x < 0 ? -static_cast<std::int64_t>(m) : static_cast<std::int64_t>(m);
-}
-
 // Appends x in decimal.
 void szambol(std::string& s, std::int64_t x)
 {
@@ -112,9 +97,51 @@ void szambol(std::string& s, const NagyEgesz& x)
     s += x.str();
 }
 
-// gcd(|a|, |b|). cpp_int's gcd takes time with the longer one's length, so
-// one Euclidean step goes first: where one is far shorter, the rest is on
-// numbers no longer than it. GMP's gcd does that step itself.
+// The positive divisor Rac's rules reduce n/d by: gcd(|n|, |d|), or 1 when
+// n is 0.
+NagyEgesz oszto(const NagyEgesz& n, const NagyEgesz& d)
+{
+    return n.is_zero() ? NagyEgesz(1) : nagyrac::lnko(n, d);
+}
+
+// The raw result of a op b, n/d, as Rac forms it from the stored parts.
+void nyersReszek(char op, const NagyRac& a, const NagyRac& b, NagyEgesz& n, NagyEgesz& d)
+{
+    const NagyRac::Reszek ar(a);
+    const NagyRac::Reszek br(b);
+    const NagyEgesz& x = ar.Szamlalo();
+    const NagyEgesz& y = ar.Nevezo();
+    const NagyEgesz& u = br.Szamlalo();
+    const NagyEgesz& v = br.Nevezo();
+    switch (op) {
+    case '+':
+        n = x * v + u * y;
+        d = y * v;
+        break;
+    case '-':
+        n = x * v - u * y;
+        d = y * v;
+        break;
+    case '*':
+        n = x * u;
+        d = y * v;
+        break;
+    default:  // '/'
+        n = x * v;
+        d = y * u;
+        break;
+    }
+}
+
+constexpr std::int64_t kLegkisebb = std::numeric_limits<std::int64_t>::min();
+
+}  // namespace
+
+namespace nagyrac {
+
+// cpp_int's gcd takes time with the longer one's length, so one Euclidean
+// step goes first: where one is far shorter, the rest is on numbers no
+// longer than it. GMP's gcd does that step itself.
 NagyEgesz lnko(const NagyEgesz& a, const NagyEgesz& b)
 {
 #if defined(RACSZAMOLO_GMP)
@@ -130,46 +157,45 @@ NagyEgesz lnko(const NagyEgesz& a, const NagyEgesz& b)
 #endif
 }
 
-// The positive divisor Rac's rules reduce n/d by.
-NagyEgesz oszto(const NagyEgesz& n, const NagyEgesz& d)
+void egyszerusit(NagyEgesz& n, NagyEgesz& d)
 {
-    return n.is_zero() ? NagyEgesz(1) : lnko(n, d);
+    const NagyEgesz g = oszto(n, d);
+    if (g != 1) {
+        n /= g;
+        d /= g;
+    }
 }
 
-constexpr std::int64_t kLegkisebb = std::numeric_limits<std::int64_t>::min();
+}  // namespace nagyrac
 
-}  // namespace
-
-// The parts of a value as multiprecision integers: its own where it holds
-// them, made from its words otherwise.
-class NagyRac::Reszek {
-public:
-    explicit Reszek(const NagyRac& a)
-    {
-        if (a.nagy) {
-            n = &a.nagy->szamlalo;
-            d = &a.nagy->nevezo;
-        } else {
-            sajatN = a.kSzamlalo;
-            sajatD = a.kNevezo;
-        }
-    }
-    Reszek(const Reszek&) = delete;
-    Reszek& operator=(const Reszek&) = delete;
-
-    const NagyEgesz& Szamlalo() const noexcept { return *n; }
-    const NagyEgesz& Nevezo() const noexcept { return *d; }
-
-private:
-    NagyEgesz sajatN;
-    NagyEgesz sajatD;
-    const NagyEgesz* n = &sajatN;
-    const NagyEgesz* d = &sajatD;
-};
-
-NagyRac::NagyRac(const Rac& r) : kSzamlalo(r.Szamlalo()), kNevezo(r.Nevezo())
+bool NagyRac::Resz::Szoban(std::int64_t& v) const noexcept
 {
-    relativPrim = std::gcd(std::int64_t{r.Szamlalo()}, std::int64_t{r.Nevezo()}) == 1;
+    if (!nagy) {
+        v = szo;
+        return true;
+    }
+    return szoban(*nagy, v);
+}
+
+void NagyRac::Resz::Szovegbe(std::string& s) const
+{
+    if (nagy) {
+        szambol(s, *nagy);
+    } else {
+        szambol(s, szo);
+    }
+}
+
+std::ostream& operator<<(std::ostream& ki, NagyRac::Resz r)
+{
+    std::string s;
+    r.Szovegbe(s);
+    return ki << s;
+}
+
+NagyRac::NagyRac(const Rac& r) : szoSzamlalo(r.Szamlalo()), szoNevezo(r.Nevezo())
+{
+    relativPrim = nagyrac::lnko(r.Szamlalo(), r.Nevezo()) == 1;
 }
 
 NagyRac::NagyRac(std::int64_t n)
@@ -177,7 +203,7 @@ NagyRac::NagyRac(std::int64_t n)
     if (n == kLegkisebb) {
         Tarol(NagyEgesz(n), NagyEgesz(1));  // -2^63 is kept as a multiprecision part
     } else {
-        kSzamlalo = n;
+        szoSzamlalo = n;
     }
 }
 
@@ -186,12 +212,12 @@ NagyRac::NagyRac(std::int64_t p, std::int64_t q)
     if (q == 0) {
         throw NullaNevezo;
     }
-    relativPrim = std::gcd(magnitudo(p), magnitudo(q)) == 1;
+    relativPrim = nagyrac::lnko(p, q) == 1;
     if (p == kLegkisebb || q == kLegkisebb) {
         Tarol(NagyEgesz(p), NagyEgesz(q));
     } else {
-        kSzamlalo = p;
-        kNevezo = q;
+        szoSzamlalo = p;
+        szoNevezo = q;
     }
 }
 
@@ -211,18 +237,27 @@ NagyRac::NagyRac(NagyEgesz p, NagyEgesz q)
     if (TulHosszuE(p) || TulHosszuE(q)) {
         throw TulHosszu;
     }
-    relativPrim = lnko(p, q) == 1;
+    relativPrim = nagyrac::lnko(p, q) == 1;
     Tarol(std::move(p), std::move(q));
+}
+
+NagyRac::NagyRac(Resz n)
+{
+    if (n.nagy) {
+        Tarol(*n.nagy, NagyEgesz(1));  // a part is within the cap
+    } else {
+        szoSzamlalo = n.szo;  // above -2^63, as every word part is
+    }
 }
 
 void NagyRac::Tarol(NagyEgesz n, NagyEgesz d)
 {
-    if (szoban(n, kSzamlalo) && szoban(d, kNevezo)) {
+    if (szoban(n, szoSzamlalo) && szoban(d, szoNevezo)) {
         nagy.reset();
         return;
     }
-    kSzamlalo = 0;
-    kNevezo = 1;
+    szoSzamlalo = 0;
+    szoNevezo = 1;
     nagy = std::make_shared<const Nagy>(Nagy{std::move(n), std::move(d)});
 }
 
@@ -248,31 +283,8 @@ NagyRac NagyRac::Reszekbol(NagyEgesz n, NagyEgesz d)
 
 NagyNyers nyersEredmeny(char op, const NagyRac& a, const NagyRac& b)
 {
-    const NagyRac::Reszek ar(a);
-    const NagyRac::Reszek br(b);
-    const NagyEgesz& x = ar.Szamlalo();
-    const NagyEgesz& y = ar.Nevezo();
-    const NagyEgesz& u = br.Szamlalo();
-    const NagyEgesz& v = br.Nevezo();
     NagyNyers e;
-    switch (op) {
-    case '+':
-        e.n = x * v + u * y;
-        e.d = y * v;
-        break;
-    case '-':
-        e.n = x * v - u * y;
-        e.d = y * v;
-        break;
-    case '*':
-        e.n = x * u;
-        e.d = y * v;
-        break;
-    default:  // '/'
-        e.n = x * v;
-        e.d = y * u;
-        break;
-    }
+    nyersReszek(op, a, b, e.n, e.d);
     e.lnko = oszto(e.n, e.d);
     return e;
 }
@@ -284,7 +296,7 @@ bool NagyRac::KicsiMuvelet(char op, const NagyRac& a, const NagyRac& b, NagyRac&
     if (a.nagy || b.nagy) {
         return false;
     }
-    const std::int64_t x = a.kSzamlalo, y = a.kNevezo, u = b.kSzamlalo, v = b.kNevezo;
+    const std::int64_t x = a.szoSzamlalo, y = a.szoNevezo, u = b.szoSzamlalo, v = b.szoNevezo;
     std::int64_t n, d;
     switch (op) {
     case '+':
@@ -309,16 +321,12 @@ bool NagyRac::KicsiMuvelet(char op, const NagyRac& a, const NagyRac& b, NagyRac&
         }
         break;
     }
-    if (n != 0) {
-        const std::uint64_t g = std::gcd(magnitudo(n), magnitudo(d));
-        n = osztva(n, g);
-        d = osztva(d, g);
-    }
+    nagyrac::egyszerusit(n, d);
     if (n == kLegkisebb || d == kLegkisebb) {
         e = Reszekbol(NagyEgesz(n), NagyEgesz(d));  // -2^63 is kept as a multiprecision part
     } else {
-        e.kSzamlalo = n;
-        e.kNevezo = d;
+        e.szoSzamlalo = n;
+        e.szoNevezo = d;
         e.relativPrim = n != 0 || d == 1 || d == -1;
     }
     return true;
@@ -341,12 +349,11 @@ NagyRac NagyRac::NagyMuvelet(char op, const NagyRac& a, const NagyRac& b)
     if (a.relativPrim && b.relativPrim && bitek(Reszek(a).Nevezo()) + bitek(Reszek(b).Nevezo()) > 128) {
         r = PrimMuvelet(op, a, b);
     } else {
-        NagyNyers e = nyersEredmeny(op, a, b);
-        if (e.lnko != 1) {
-            e.n /= e.lnko;
-            e.d /= e.lnko;
-        }
-        r = Reszekbol(std::move(e.n), std::move(e.d));
+        NagyEgesz n;
+        NagyEgesz d;
+        nyersReszek(op, a, b, n, d);
+        nagyrac::egyszerusit(n, d);
+        r = Reszekbol(std::move(n), std::move(d));
     }
     megallas::Ellenoriz();  // after the multiprecision work: memory may have run out in it
     return r;
@@ -367,7 +374,7 @@ NagyRac NagyRac::PrimMuvelet(char op, const NagyRac& a, const NagyRac& b)
     if (op == '+' || op == '-') {
         // x/y +- u/v = (x*(v/g) +- u*(y/g)) / (y*(v/g)) with g = gcd(y, v);
         // what t and the denominator share divides g.
-        const NagyEgesz g = lnko(y, v);
+        const NagyEgesz g = nagyrac::lnko(y, v);
         if (g == 1) {
             NagyEgesz t = op == '+' ? NagyEgesz(x * v + u * y) : NagyEgesz(x * v - u * y);
             return Reszekbol(std::move(t), y * v);
@@ -378,7 +385,7 @@ NagyRac NagyRac::PrimMuvelet(char op, const NagyRac& a, const NagyRac& b)
         if (t.is_zero()) {
             return Reszekbol(NagyEgesz(0), y * v);
         }
-        const NagyEgesz g2 = lnko(t, g);
+        const NagyEgesz g2 = nagyrac::lnko(t, g);
         return Reszekbol(t / g2, yg * (v / g2));
     }
     // x/y * u/v = (x*u)/(y*v), and x/y / u/v = (x*v)/(y*u): each numerator
@@ -390,8 +397,8 @@ NagyRac NagyRac::PrimMuvelet(char op, const NagyRac& a, const NagyRac& b)
     if (p.is_zero() || q.is_zero()) {
         return Reszekbol(NagyEgesz(0), r * s);
     }
-    const NagyEgesz g1 = lnko(p, s);
-    const NagyEgesz g2 = lnko(q, r);
+    const NagyEgesz g1 = nagyrac::lnko(p, s);
+    const NagyEgesz g2 = nagyrac::lnko(q, r);
     return Reszekbol((p / g1) * (q / g2), (r / g2) * (s / g1));
 }
 
@@ -431,9 +438,9 @@ std::string NagyRac::Szoveg() const
         s += '/';
         szambol(s, nagy->nevezo);
     } else {
-        szambol(s, kSzamlalo);
+        szambol(s, szoSzamlalo);
         s += '/';
-        szambol(s, kNevezo);
+        szambol(s, szoNevezo);
     }
     s += ')';
     return s;
@@ -454,10 +461,8 @@ NagyRac hatvany(const NagyRac& a, const NagyEgesz& k)
         // its raw sign to the k-th power. Each part's size is known from its
         // bits before it is formed.
         const NagyRac::Reszek ar(a);
-        const NagyEgesz& n = ar.Szamlalo();
-        const NagyEgesz& d = ar.Nevezo();
-        const NagyEgesz g = oszto(n, d);
-        const NagyEgesz alapok[2] = {n / g, d / g};
+        NagyEgesz alapok[2] = {ar.Szamlalo(), ar.Nevezo()};
+        nagyrac::egyszerusit(alapok[0], alapok[1]);
         NagyEgesz reszek[2];
         for (int i = 0; i < 2; ++i) {
             const NagyEgesz alap = bmp::abs(alapok[i]);

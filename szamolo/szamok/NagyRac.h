@@ -6,7 +6,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <iosfwd>
 #include <memory>
+#include <numeric>
 #include <string>
 
 // The integers under NagyRac: GMP's through Boost.Multiprecision's gmp_int
@@ -40,10 +42,12 @@ using NagyEgesz = boost::multiprecision::number<boost::multiprecision::cpp_int_b
 //   same reduced result through smaller numbers (the denominators' gcd
 //   first), without forming the raw parts. While both parts are above -2^63
 //   and below 2^63, as most values' are, they are kept in machine words
-//   (`kSzamlalo`, `kNevezo`; `nagy` is then empty), and + - * / work in words
-//   as long as every intermediate fits, so such a value allocates nothing
-//   and copies as two words. Otherwise `nagy` holds the multiprecision pair,
-//   shared by the copies of the value, since no operation changes it.
+//   (`szoSzamlalo`, `szoNevezo`; `nagy` is then empty), and + - * / work in
+//   words as long as every intermediate fits, so such a value allocates
+//   nothing and copies as two words. Otherwise `nagy` holds the
+//   multiprecision pair, shared by the copies of the value, since no
+//   operation changes it, and the words are 0/1. The parts are read in place
+//   (Resz, Reszek), never copied unless asked for.
 //   A stop asked for (Megallas.h) is thrown at the end of an operation that
 //   computed in multiprecision integers, of a power, and in each pass of
 //   Korlatozott's loop: std::bad_alloc once memory has run out, Megallitva
@@ -60,6 +64,9 @@ public:
     // The most decimal digits of a part: 10^19999 has 20000.
     static constexpr std::size_t kJegyHatar = 20000;
 
+    class Resz;
+    class Reszek;
+
     NagyRac() = default;
     explicit NagyRac(const Rac& r);
     // n/1.
@@ -70,9 +77,80 @@ public:
     explicit NagyRac(NagyEgesz n);
     // p/q as given: NullaNevezo if q is 0, then TulHosszu past the cap.
     NagyRac(NagyEgesz p, NagyEgesz q);
+    // n/1, for a part of a value.
+    explicit NagyRac(Resz n);
 
-    NagyEgesz Szamlalo() const { return nagy ? nagy->szamlalo : NagyEgesz(kSzamlalo); }
-    NagyEgesz Nevezo() const { return nagy ? nagy->nevezo : NagyEgesz(kNevezo); }
+    // A stored part read in place: the word itself, or a pointer to the
+    // value's multiprecision integer. So, like a std::string_view, it is
+    // valid while the value it came from lives and is not assigned to.
+    // Reading a sign, comparing or writing it copies nothing; Egesz() is the
+    // copy, for a part to keep.
+    class Resz {
+    public:
+        // -1, 0 or 1.
+        int Elojel() const noexcept { return nagy ? nagy->sign() : (szo > 0) - (szo < 0); }
+        // True, with v set to the value, when it is above -2^63 and below
+        // 2^63 (so -v fits as well), as every part kept in a word is.
+        bool Szoban(std::int64_t& v) const noexcept;
+        // The part as an integer of its own: a copy.
+        NagyEgesz Egesz() const { return nagy ? *nagy : NagyEgesz(szo); }
+        // Appends the part in decimal.
+        void Szovegbe(std::string& s) const;
+
+        friend bool operator==(Resz a, Resz b)
+        {
+            if (a.nagy) {
+                return b.nagy ? *a.nagy == *b.nagy : *a.nagy == b.szo;
+            }
+            return b == a.szo;
+        }
+        friend bool operator==(Resz a, const NagyEgesz& b) { return a.nagy ? *a.nagy == b : b == a.szo; }
+        friend bool operator==(Resz a, std::int64_t b) { return a.nagy ? *a.nagy == b : a.szo == b; }
+        friend bool operator!=(Resz a, Resz b) { return !(a == b); }
+        friend bool operator!=(Resz a, const NagyEgesz& b) { return !(a == b); }
+        friend bool operator!=(Resz a, std::int64_t b) { return !(a == b); }
+        // The part in decimal.
+        friend std::ostream& operator<<(std::ostream& ki, Resz r);
+
+    private:
+        friend class NagyRac;
+        explicit Resz(std::int64_t w) noexcept : szo(w) {}
+        explicit Resz(const NagyEgesz& n) noexcept : nagy(&n) {}
+
+        const NagyEgesz* nagy = nullptr;  // the multiprecision part, or none
+        std::int64_t szo = 0;             // the part while `nagy` is null
+    };
+
+    // Both parts as multiprecision integers, for computing with them: the
+    // value's own where it holds them, made here from its words otherwise.
+    // Valid while the value lives and is not assigned to.
+    class Reszek {
+    public:
+        explicit Reszek(const NagyRac& a)
+        {
+            if (a.nagy) {
+                n = &a.nagy->szamlalo;
+                d = &a.nagy->nevezo;
+            } else {
+                sajatN = a.szoSzamlalo;
+                sajatD = a.szoNevezo;
+            }
+        }
+        Reszek(const Reszek&) = delete;
+        Reszek& operator=(const Reszek&) = delete;
+
+        const NagyEgesz& Szamlalo() const noexcept { return *n; }
+        const NagyEgesz& Nevezo() const noexcept { return *d; }
+
+    private:
+        NagyEgesz sajatN;
+        NagyEgesz sajatD;
+        const NagyEgesz* n = &sajatN;
+        const NagyEgesz* d = &sajatD;
+    };
+
+    Resz Szamlalo() const noexcept { return nagy ? Resz(nagy->szamlalo) : Resz(szoSzamlalo); }
+    Resz Nevezo() const noexcept { return nagy ? Resz(nagy->nevezo) : Resz(szoNevezo); }
 
     // True when |x| has more than kJegyHatar decimal digits.
     static bool TulHosszuE(const NagyEgesz& x);
@@ -87,8 +165,8 @@ public:
     int Elojel() const noexcept
     {
         if (!nagy) {
-            const int sz = (kSzamlalo > 0) - (kSzamlalo < 0);
-            return kNevezo > 0 ? sz : -sz;
+            const int sz = (szoSzamlalo > 0) - (szoSzamlalo < 0);
+            return szoNevezo > 0 ? sz : -sz;
         }
         return nagy->szamlalo.sign() * nagy->nevezo.sign();
     }
@@ -107,13 +185,11 @@ public:
 
 private:
     friend NagyRac hatvany(const NagyRac& a, const NagyEgesz& k);
-    friend NagyNyers nyersEredmeny(char op, const NagyRac& a, const NagyRac& b);
 
     struct Nagy {
         NagyEgesz szamlalo;
         NagyEgesz nevezo;
     };
-    class Reszek;
 
     // Stores n/d, in words where both fit; no checks.
     void Tarol(NagyEgesz n, NagyEgesz d);
@@ -128,8 +204,8 @@ private:
     // The same for operands with relatively prime parts.
     static NagyRac PrimMuvelet(char op, const NagyRac& a, const NagyRac& b);
 
-    std::int64_t kSzamlalo = 0;
-    std::int64_t kNevezo = 1;
+    std::int64_t szoSzamlalo = 0;
+    std::int64_t szoNevezo = 1;
     std::shared_ptr<const Nagy> nagy;
     bool relativPrim = true;
 };
@@ -143,6 +219,44 @@ struct NagyNyers {
     NagyEgesz lnko;
 };
 NagyNyers nyersEredmeny(char op, const NagyRac& a, const NagyRac& b);
+
+// The one gcd and the one reduction of NagyRac's code, in machine words and
+// in multiprecision integers alike. The words' forms are inline: they are on
+// the path of every + - * / of values in words.
+namespace nagyrac {
+
+// |x| as an unsigned word, -2^63 included.
+constexpr std::uint64_t magnitudo(std::int64_t x) noexcept
+{
+    return x < 0 ? 0 - static_cast<std::uint64_t>(x) : static_cast<std::uint64_t>(x);
+}
+
+// gcd(|a|, |b|): the other's magnitude where one is 0.
+inline std::uint64_t lnko(std::int64_t a, std::int64_t b) noexcept
+{
+    return std::gcd(magnitudo(a), magnitudo(b));
+}
+NagyEgesz lnko(const NagyEgesz& a, const NagyEgesz& b);
+
+// n/d (d not 0) divided by gcd(|n|, |d|) as Rac reduces a result: the
+// lowest terms with the raw signs kept, and a zero left as it stands.
+inline void egyszerusit(std::int64_t& n, std::int64_t& d) noexcept
+{
+    if (n == 0) {
+        return;
+    }
+    const std::uint64_t g = lnko(n, d);
+    if (g != 1) {
+        // Below 2^63 once divided by g >= 2, so each fits with its sign.
+        const std::uint64_t mn = magnitudo(n) / g;
+        const std::uint64_t md = magnitudo(d) / g;
+        n = n < 0 ? -static_cast<std::int64_t>(mn) : static_cast<std::int64_t>(mn);
+        d = d < 0 ? -static_cast<std::int64_t>(md) : static_cast<std::int64_t>(md);
+    }
+}
+void egyszerusit(NagyEgesz& n, NagyEgesz& d);
+
+}  // namespace nagyrac
 
 // a^k as the left-to-right product ((a*a)*a)... with NagyRac's *: 1/1 for
 // k = 0, a as it stands for k = 1, and for k < 0 NagyRac(1, 1) divided by

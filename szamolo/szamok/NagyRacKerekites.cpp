@@ -3,6 +3,7 @@
 // the value's parts as stored, of any size.
 #include "NagyRac.h"
 
+#include <cstdint>
 #include <utility>
 
 namespace bmp = boost::multiprecision;
@@ -24,19 +25,35 @@ NagyEgesz egeszResz(const NagyEgesz& n, const NagyEgesz& d)
 // The value of a as n/d with d > 0, the parts as stored.
 std::pair<NagyEgesz, NagyEgesz> pozitivNevezovel(const NagyRac& a)
 {
-    if (a.Nevezo().sign() < 0) {
-        return {-a.Szamlalo(), -a.Nevezo()};
+    const NagyRac::Reszek r(a);
+    if (r.Nevezo().sign() < 0) {
+        return {-r.Szamlalo(), -r.Nevezo()};
     }
-    return {a.Szamlalo(), a.Nevezo()};
+    return {r.Szamlalo(), r.Nevezo()};
 }
 
 }  // namespace
 
 NagyRac NagyRac::Egyszerusitett() const
 {
+    if (!nagy) {
+        // Words above -2^63: reduced, then negated, they stay words.
+        std::int64_t n = szoSzamlalo;
+        std::int64_t d = szoNevezo;
+        nagyrac::egyszerusit(n, d);
+        NagyRac r;
+        if (n != 0) {
+            r.szoSzamlalo = d < 0 ? -n : n;
+            r.szoNevezo = d < 0 ? -d : d;
+        }
+        return r;
+    }
     auto [n, d] = pozitivNevezovel(*this);
-    const NagyEgesz g = bmp::gcd(n, d);  // |d| when n is 0
-    return Reszekbol(n / g, d / g);
+    nagyrac::egyszerusit(n, d);
+    if (n.is_zero()) {
+        d = 1;
+    }
+    return Reszekbol(std::move(n), std::move(d));
 }
 
 NagyRac NagyRac::Korlatozott(const NagyEgesz& m) const
@@ -45,8 +62,9 @@ NagyRac NagyRac::Korlatozott(const NagyEgesz& m) const
         throw NullaNevezo;
     }
     const NagyRac x = Egyszerusitett();
-    const NagyEgesz xn = x.Szamlalo();
-    const NagyEgesz xd = x.Nevezo();
+    const Reszek xr(x);
+    const NagyEgesz& xn = xr.Szamlalo();
+    const NagyEgesz& xd = xr.Nevezo();
     if (xd <= m) {
         return x;
     }
