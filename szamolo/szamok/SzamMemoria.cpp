@@ -13,7 +13,7 @@ namespace szammemoria {
 namespace belso {
 std::int64_t elo = 0;
 std::int64_t keret = static_cast<std::int64_t>(kAlapKeret);
-std::int64_t hatar = keret;
+std::int64_t hatar = static_cast<std::int64_t>(kAlapKeret);  // a constant: set before any integer is made
 }  // namespace belso
 
 namespace {
