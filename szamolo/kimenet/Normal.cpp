@@ -89,10 +89,11 @@ std::string vegyes(const Rac& r)
 std::string vegyes(const NagyRac& r)
 {
     const NagyRac e = r.Egyszerusitett();
-    const NagyEgesz d = e.Nevezo();
+    const NagyRac::Reszek reszek(e);
+    const NagyEgesz& d = reszek.Nevezo();
     NagyEgesz egesz;
     NagyEgesz maradek;
-    divide_qr(abs(e.Szamlalo()), d, egesz, maradek);
+    divide_qr(abs(reszek.Szamlalo()), d, egesz, maradek);
     std::string s = e.Elojel() < 0 ? "-" : "";
     if (egesz != 0 || maradek == 0) {
         s += egesz.str();
