@@ -117,6 +117,32 @@ bool fuggoben(int p, int jel)
     return false;
 }
 
+// Under -u at the prompt of `ablak` (the program started by piddel): a line
+// that takes seconds is entered, each bound of 19000 digits a long run of
+// continued fraction steps on numbers of 20000 digits, whose value is 0.
+// Returns once it is being evaluated: when it has taken a third of a second
+// of processor time, far more than reading it takes.
+void hosszuSorSzamol(Ablak& ablak)
+{
+    const std::string kozelites = "floor(approx(3^41900 / 2^66000, 10^19000))";
+    std::string hosszu = "(" + kozelites;
+    for (int i = 1; i < 20; ++i) {
+        hosszu += " + " + kozelites;
+    }
+    hosszu += ") * 0";
+    ablak.Beilleszt(hosszu);
+    ASSERT_NE(ablak.VarReszre(") * 0").find(") * 0"), std::string::npos);
+    const int p = pid(ablak);
+    const long elotte = processzorIdo(p);
+    ASSERT_GE(elotte, 0);
+    ablak.Nyom("Enter");
+    long most = elotte;
+    for (auto hatar = ora::now() + kHatar; ora::now() < hatar && most < elotte + 33; std::this_thread::sleep_for(kLepes)) {
+        most = processzorIdo(p);
+    }
+    ASSERT_GE(most, elotte + 33);
+}
+
 // "> " and `sor` as a terminal `szeles` columns wide shows it.
 std::string tordelve(const std::string& sor, std::size_t szeles)
 {
@@ -303,27 +329,7 @@ TEST(TerminalJel, CtrlZDuringAnEvaluation)
     ablak.Ir(piddel(ablak, " -u"));
     ablak.Nyom("Enter");
     ASSERT_NE(ablak.VarReszre("\n>").find("\n>"), std::string::npos);
-    // A line that takes seconds: each bound of 19000 digits a long run of
-    // continued fraction steps on numbers of 20000 digits.
-    const std::string kozelites = "floor(approx(3^41900 / 2^66000, 10^19000))";
-    std::string hosszu = "(" + kozelites;
-    for (int i = 1; i < 20; ++i) {
-        hosszu += " + " + kozelites;
-    }
-    hosszu += ") * 0";
-    ablak.Beilleszt(hosszu);
-    ASSERT_NE(ablak.VarReszre(") * 0").find(") * 0"), std::string::npos);
-    const int p = pid(ablak);
-    const long elotte = processzorIdo(p);
-    ASSERT_GE(elotte, 0);
-    ablak.Nyom("Enter");
-    // The line is being evaluated once it has taken a third of a second of
-    // processor time, far more than reading it takes.
-    long most = elotte;
-    for (auto hatar = ora::now() + kHatar; ora::now() < hatar && most < elotte + 33; std::this_thread::sleep_for(kLepes)) {
-        most = processzorIdo(p);
-    }
-    ASSERT_GE(most, elotte + 33);
+    ASSERT_NO_FATAL_FAILURE(hosszuSorSzamol(ablak));
     ablak.Nyom("C-z");
     std::string k = ablak.VarReszre("Stopped");
     ASSERT_NE(k.find("Stopped"), std::string::npos) << k;
@@ -357,23 +363,8 @@ TEST_P(TerminalIrasJel, AnswerGoesOn)
     ablak.Indit(piddel(ablak, " -u -s"));
     ASSERT_NO_FATAL_FAILURE(var(ablak, ">"));
     // Seconds of computing, then steps of some megabytes.
-    const std::string kozelites = "floor(approx(3^41900 / 2^66000, 10^19000))";
-    std::string hosszu = "(" + kozelites;
-    for (int i = 1; i < 20; ++i) {
-        hosszu += " + " + kozelites;
-    }
-    hosszu += ") * 0";
-    ablak.Beilleszt(hosszu);
-    ASSERT_NE(ablak.VarReszre(") * 0").find(") * 0"), std::string::npos);
+    ASSERT_NO_FATAL_FAILURE(hosszuSorSzamol(ablak));
     const int p = pid(ablak);
-    const long elotte = processzorIdo(p);
-    ASSERT_GE(elotte, 0);
-    ablak.Nyom("Enter");
-    long most = elotte;
-    for (auto hatar = ora::now() + kHatar; ora::now() < hatar && most < elotte + 33; std::this_thread::sleep_for(kLepes)) {
-        most = processzorIdo(p);
-    }
-    ASSERT_GE(most, elotte + 33);
     ablak.Nyom("C-s");
     for (int i = 0; i < 3 && el(p); ++i) {
         SCOPED_TRACE(i);
