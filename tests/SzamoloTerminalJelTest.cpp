@@ -11,6 +11,7 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <sys/syscall.h>
 #include <thread>
 #include <vector>
 
@@ -74,6 +75,72 @@ long processzorIdo(int p)
     long rendszer = -1;
     stat >> felhasznalo >> rendszer;
     return stat ? felhasznalo + rendszer : -1;
+}
+
+// The call process `p` waits in, as /proc shows it (its number, then its
+// arguments), or "" while it runs or where it cannot be read.
+std::string varakozas(int p)
+{
+    std::string s = fajlSzoveg("/proc/" + std::to_string(p) + "/syscall");
+    return s.rfind("running", 0) == 0 ? std::string() : s;
+}
+
+// True while process `p` waits in a write(2) to descriptor `fd`.
+bool irasbanVar(int p, int fd)
+{
+    std::istringstream mezok(varakozas(p));
+    long hivas = -1;
+    std::string leiro;
+    mezok >> hivas >> leiro;
+    return mezok && hivas == SYS_write && leiro == "0x" + std::to_string(fd);
+}
+
+// True while process `p` has not ended.
+bool el(int p)
+{
+    const std::string s = fajlSzoveg("/proc/" + std::to_string(p) + "/stat");
+    const std::size_t zarojel = s.rfind(')');
+    return zarojel != std::string::npos && s.compare(zarojel, 3, ") Z") != 0;
+}
+
+// True while signal `jel` sent to process `p` has not yet been delivered.
+bool fuggoben(int p, int jel)
+{
+    std::istringstream allapot(fajlSzoveg("/proc/" + std::to_string(p) + "/status"));
+    for (std::string sor; std::getline(allapot, sor);) {
+        if (sor.rfind("ShdPnd:", 0) == 0 || sor.rfind("SigPnd:", 0) == 0) {
+            if ((std::stoull(sor.substr(7), nullptr, 16) >> (jel - 1) & 1) != 0) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Under -u at the prompt of `ablak` (the program started by piddel): a line
+// that takes seconds is entered, each bound of 19000 digits a long run of
+// continued fraction steps on numbers of 20000 digits, whose value is 0.
+// Returns once it is being evaluated: when it has taken a third of a second
+// of processor time, far more than reading it takes.
+void hosszuSorSzamol(Ablak& ablak)
+{
+    const std::string kozelites = "floor(approx(3^41900 / 2^66000, 10^19000))";
+    std::string hosszu = "(" + kozelites;
+    for (int i = 1; i < 20; ++i) {
+        hosszu += " + " + kozelites;
+    }
+    hosszu += ") * 0";
+    ablak.Beilleszt(hosszu);
+    ASSERT_NE(ablak.VarReszre(") * 0").find(") * 0"), std::string::npos);
+    const int p = pid(ablak);
+    const long elotte = processzorIdo(p);
+    ASSERT_GE(elotte, 0);
+    ablak.Nyom("Enter");
+    long most = elotte;
+    for (auto hatar = ora::now() + kHatar; ora::now() < hatar && most < elotte + 33; std::this_thread::sleep_for(kLepes)) {
+        most = processzorIdo(p);
+    }
+    ASSERT_GE(most, elotte + 33);
 }
 
 // "> " and `sor` as a terminal `szeles` columns wide shows it.
@@ -262,27 +329,7 @@ TEST(TerminalJel, CtrlZDuringAnEvaluation)
     ablak.Ir(piddel(ablak, " -u"));
     ablak.Nyom("Enter");
     ASSERT_NE(ablak.VarReszre("\n>").find("\n>"), std::string::npos);
-    // A line that takes seconds: each bound of 19000 digits a long run of
-    // continued fraction steps on numbers of 20000 digits.
-    const std::string kozelites = "floor(approx(3^41900 / 2^66000, 10^19000))";
-    std::string hosszu = "(" + kozelites;
-    for (int i = 1; i < 20; ++i) {
-        hosszu += " + " + kozelites;
-    }
-    hosszu += ") * 0";
-    ablak.Beilleszt(hosszu);
-    ASSERT_NE(ablak.VarReszre(") * 0").find(") * 0"), std::string::npos);
-    const int p = pid(ablak);
-    const long elotte = processzorIdo(p);
-    ASSERT_GE(elotte, 0);
-    ablak.Nyom("Enter");
-    // The line is being evaluated once it has taken a third of a second of
-    // processor time, far more than reading it takes.
-    long most = elotte;
-    for (auto hatar = ora::now() + kHatar; ora::now() < hatar && most < elotte + 33; std::this_thread::sleep_for(kLepes)) {
-        most = processzorIdo(p);
-    }
-    ASSERT_GE(most, elotte + 33);
+    ASSERT_NO_FATAL_FAILURE(hosszuSorSzamol(ablak));
     ablak.Nyom("C-z");
     std::string k = ablak.VarReszre("Stopped");
     ASSERT_NE(k.find("Stopped"), std::string::npos) << k;
@@ -299,5 +346,56 @@ TEST(TerminalJel, CtrlZDuringAnEvaluation)
     ablak.Nyom("C-d");
     EXPECT_NE(ablak.VarReszre("\n$", k.size()).find("\n$", k.size()), std::string::npos);
 }
+
+// A window size change or a continue (what fg sends) while a long answer is
+// being written to the terminal: the answer goes on to its end, where before
+// the write they interrupted failed ("write error: Interrupted system
+// call") and ended the session. The terminal's output is held (Ctrl-S) while
+// the line is computed, so that the answer's write waits; each signal comes
+// while it waits, the next once the last was taken; then Ctrl-Q lets it go.
+class TerminalIrasJel : public ::testing::TestWithParam<int> {};
+
+TEST_P(TerminalIrasJel, AnswerGoesOn)
+{
+    CSAK_LIBEDITTEL();
+    const int jel = GetParam();
+    Ablak ablak;
+    ablak.Indit(piddel(ablak, " -u -s"));
+    ASSERT_NO_FATAL_FAILURE(var(ablak, ">"));
+    // Seconds of computing, then steps of some megabytes.
+    ASSERT_NO_FATAL_FAILURE(hosszuSorSzamol(ablak));
+    const int p = pid(ablak);
+    ablak.Nyom("C-s");
+    for (int i = 0; i < 3 && el(p); ++i) {
+        SCOPED_TRACE(i);
+        bool var = false;
+        for (auto hatar = ora::now() + kHatar; ora::now() < hatar && !var && el(p);
+             std::this_thread::sleep_for(kLepes)) {
+            var = !fuggoben(p, jel) && (irasbanVar(p, 1) || irasbanVar(p, 2));
+        }
+        if (var) {
+            ASSERT_EQ(::kill(p, jel), 0);
+        } else {
+            ASSERT_FALSE(el(p)) << "not waiting in a write: " << varakozas(p);
+        }
+    }
+    ASSERT_TRUE(el(p)) << "the program ended while its answer was written";
+    ablak.Nyom("C-q");
+    const std::string vart = "(0/1)\n>";
+    std::string k;
+    for (auto hatar = ora::now() + kHatar; ora::now() < hatar; std::this_thread::sleep_for(kLepes)) {
+        k = ablak.Kepernyo();
+        if (k.find("write error") != std::string::npos ||
+            (k.size() >= vart.size() && k.compare(k.size() - vart.size(), vart.size(), vart) == 0)) {
+            break;
+        }
+    }
+    ASSERT_EQ(k.find("write error"), std::string::npos) << k.substr(k.size() - std::min<std::size_t>(k.size(), 300));
+    ASSERT_EQ(k.substr(k.size() - std::min(k.size(), vart.size())), vart);
+    ablak.Nyom("C-d");
+    EXPECT_EQ(ablak.Kilepes(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Jelek, TerminalIrasJel, ::testing::Values(SIGWINCH, SIGCONT));
 
 }  // namespace

@@ -10,9 +10,11 @@ namespace {
 
 volatile std::sig_atomic_t folytatott = 0;
 volatile std::sig_atomic_t atmeretezett = 0;
+volatile std::sig_atomic_t ujraindit = 0;  // Jelek::Ujraindit: the handlers that return restart a call
 int terminalFd = -1;
 struct termios eredeti {};
 bool vanEredeti = false;
+const Jelek* elo = nullptr;  // the one that lives
 
 // Only async-signal-safe calls here: tcgetattr, tcsetattr, sigemptyset,
 // sigaction, raise.
@@ -29,14 +31,34 @@ extern "C" void vegzodik(int jel)
 }
 
 extern "C" void megall(int);
+extern "C" void folytat(int);
+extern "C" void meret(int);
 
-// SIGTSTP's handling while a Jelek lives.
-struct sigaction megallas() noexcept
+// The handling of `jel` while a Jelek lives. The handlers that return
+// restart a call they interrupt while `ujraindit` is set.
+struct sigaction kezeles(int jel) noexcept
 {
     struct sigaction uj {};
-    uj.sa_handler = megall;
     sigemptyset(&uj.sa_mask);
-    uj.sa_flags = SA_NODEFER;
+    const int ujra = ujraindit != 0 ? SA_RESTART : 0;
+    switch (jel) {
+    case SIGTSTP:
+        uj.sa_handler = megall;
+        uj.sa_flags = SA_NODEFER | ujra;
+        break;
+    case SIGWINCH:
+        uj.sa_handler = meret;
+        uj.sa_flags = ujra;
+        break;
+    case SIGCONT:
+        uj.sa_handler = folytat;
+        uj.sa_flags = ujra;
+        break;
+    default:
+        uj.sa_handler = vegzodik;
+        uj.sa_flags = static_cast<int>(SA_RESETHAND | SA_NODEFER);
+        break;
+    }
     return uj;
 }
 
@@ -53,7 +75,7 @@ extern "C" void megall(int)
     sigemptyset(&alap.sa_mask);
     ::sigaction(SIGTSTP, &alap, nullptr);
     ::raise(SIGTSTP);  // stops here, until continued (or at once goes on)
-    const struct sigaction uj = megallas();
+    const struct sigaction uj = kezeles(SIGTSTP);
     ::sigaction(SIGTSTP, &uj, nullptr);
     if (vanMost) {
         ::tcsetattr(terminalFd, TCSADRAIN, &most);
@@ -89,39 +111,39 @@ Jelek::Jelek(int terminal) : regi(), beallitva()
     folytatott = 0;
     atmeretezett = 0;
     for (std::size_t i = 0; i < sizeof kJelek / sizeof kJelek[0]; ++i) {
-        struct sigaction uj {};
-        sigemptyset(&uj.sa_mask);
-        switch (kJelek[i]) {
-        case SIGTSTP:
-            uj = megallas();
-            break;
-        case SIGWINCH:
-            uj.sa_handler = meret;
-            break;
-        case SIGCONT:
-            uj.sa_handler = folytat;
-            break;
-        default:
-            uj.sa_handler = vegzodik;
-            uj.sa_flags = static_cast<int>(SA_RESETHAND | SA_NODEFER);
-            break;
-        }
+        const struct sigaction uj = kezeles(kJelek[i]);
         // A signal found other than at its default is left as it is: one
         // ignored by whoever started the program (nohup, a shell's trap '')
         // stays ignored.
         beallitva[i] = ::sigaction(kJelek[i], nullptr, &regi[i]) == 0 && alapon(regi[i]) &&
                        ::sigaction(kJelek[i], &uj, nullptr) == 0;
     }
+    elo = this;
 }
 
 Jelek::~Jelek()
 {
+    elo = nullptr;
     for (std::size_t i = 0; i < sizeof kJelek / sizeof kJelek[0]; ++i) {
         if (beallitva[i]) {
             ::sigaction(kJelek[i], &regi[i], nullptr);
         }
     }
     vanEredeti = false;
+}
+
+void Jelek::Ujraindit(bool be) noexcept
+{
+    ujraindit = be ? 1 : 0;
+    if (elo == nullptr) {
+        return;
+    }
+    for (std::size_t i = 0; i < sizeof kJelek / sizeof kJelek[0]; ++i) {
+        if (elo->beallitva[i]) {
+            const struct sigaction uj = kezeles(kJelek[i]);
+            ::sigaction(kJelek[i], &uj, nullptr);
+        }
+    }
 }
 
 bool Jelek::Folytatott() noexcept

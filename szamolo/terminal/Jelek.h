@@ -17,7 +17,9 @@
 //   once, so that the reader can redraw its line. Where the stop does not
 //   happen (no job control), the program just goes on. A window size change
 //   is noted for Atmeretezett(). These handlers do not restart a read waiting
-//   for input: it fails with EINTR, so that the reader sees them at once.
+//   for input: it fails with EINTR, so that the reader sees them at once;
+//   only while a line is computed and answered (Ujraindit) do they restart
+//   the call they interrupt, so that a write to the terminal goes on.
 //   Only a signal found at its default action is handled: one ignored (or
 //   handled) before, as by nohup or a shell's trap '', is left so.
 //   The handling before (`regi`, for each signal whose `beallitva` is set)
@@ -33,6 +35,12 @@ public:
     static bool Folytatott() noexcept;
     // True once after each change of the window's size.
     static bool Atmeretezett() noexcept;
+
+    // While `be`, a line is computed and answered: the handlers of the
+    // signals that do not end the program restart a call they interrupt
+    // (SA_RESTART), so that a write of the answer to the terminal goes on
+    // instead of failing with EINTR. Changes nothing while no Jelek lives.
+    static void Ujraindit(bool be) noexcept;
 
 private:
     static constexpr int kJelek[] = {SIGHUP, SIGTERM, SIGQUIT, SIGTSTP, SIGCONT, SIGWINCH};

@@ -1,5 +1,6 @@
 #include "Megszakitas.h"
 
+#include "Jelek.h"
 #include "Megallas.h"
 
 #include <csignal>
@@ -60,6 +61,7 @@ Megszakitas::Szamolas::Szamolas() noexcept
     if (el) {
         beallit(SA_RESTART, nullptr);
     }
+    Jelek::Ujraindit(true);
     megallas::Kivesz(megallas::Megszakitas);  // a Ctrl-C at the prompt was the reader's
 }
 
@@ -68,6 +70,7 @@ Megszakitas::Szamolas::~Szamolas()
     if (el) {
         beallit(0, nullptr);
     }
+    Jelek::Ujraindit(false);
 }
 
 void Megszakitas::BegepeltetEldob(int fd) noexcept

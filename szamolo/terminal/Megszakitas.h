@@ -29,7 +29,9 @@ public:
 
     // While one lives, a line is computed and answered: SIGINT stops the
     // computation where it next looks (Megallas.h), and nothing else. Made
-    // while no Megszakitas lives, it changes no handling.
+    // while no Megszakitas lives, it changes SIGINT's handling in nothing.
+    // The other signals handled at the terminal (Jelek.h) restart a write
+    // they interrupt meanwhile too, as SIGINT does.
     class Szamolas {
     public:
         Szamolas() noexcept;

@@ -365,41 +365,10 @@ bool Tortenet::Hozzafuz(std::string_view sor)
     if (fajl.empty() || tiltott) {
         return true;
     }
-    // The lock is on the file opened; if another session has renamed a new
-    // file into place meanwhile, the lock is taken again on that one.
-    Leiro fd(-1);
     struct stat adat {};
-    for (int proba = 0;; ++proba) {
-        Leiro nyitott(::open(fajl.c_str(), O_RDWR | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0600));
-        if (nyitott.Fd() < 0) {
-            Hiba(errno);
-            return true;
-        }
-        if (::fstat(nyitott.Fd(), &adat) != 0) {
-            Hiba(errno);
-            return true;
-        }
-        if (!S_ISREG(adat.st_mode)) {
-            NemFajl();
-            return true;
-        }
-        if (const int hiba = lock(nyitott.Fd(), LOCK_EX); hiba != 0) {
-            Hiba(hiba);
-            return true;
-        }
-        struct stat most {};
-        if (::fstat(nyitott.Fd(), &adat) != 0) {
-            Hiba(errno);
-            return true;
-        }
-        if (::stat(fajl.c_str(), &most) == 0 && ugyanaz(most, adat)) {
-            fd = std::move(nyitott);
-            break;
-        }
-        if (proba == 1000) {  // replaced as fast as it is opened: give up rather than write a lost file
-            Hiba(EAGAIN);
-            return true;
-        }
+    Leiro fd(Zarva(adat));
+    if (fd.Fd() < 0) {
+        return true;
     }
 
     // Its lines: counted on from where this session left the same file, if
@@ -444,6 +413,46 @@ bool Tortenet::Hozzafuz(std::string_view sor)
                                          : -1;
     Rogzit(uj >= 0 ? uj : fd.Felad(), meret, ujsorok);
     return true;
+}
+
+// The history file opened for appending, created if need be, and locked
+// (LOCK_EX), with what fstat then says of it in `adat`; -1 where it cannot
+// be, the reason warned of. The lock is on the file opened; if another
+// session has renamed a new file into place meanwhile, the lock is taken
+// again on that one.
+int Tortenet::Zarva(struct stat& adat)
+{
+    for (int proba = 0;; ++proba) {
+        Leiro nyitott(::open(fajl.c_str(), O_RDWR | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0600));
+        if (nyitott.Fd() < 0) {
+            Hiba(errno);
+            return -1;
+        }
+        if (::fstat(nyitott.Fd(), &adat) != 0) {
+            Hiba(errno);
+            return -1;
+        }
+        if (!S_ISREG(adat.st_mode)) {
+            NemFajl();
+            return -1;
+        }
+        if (const int hiba = lock(nyitott.Fd(), LOCK_EX); hiba != 0) {
+            Hiba(hiba);
+            return -1;
+        }
+        struct stat most {};
+        if (::fstat(nyitott.Fd(), &adat) != 0) {
+            Hiba(errno);
+            return -1;
+        }
+        if (::stat(fajl.c_str(), &most) == 0 && ugyanaz(most, adat)) {
+            return nyitott.Felad();
+        }
+        if (proba == 1000) {  // replaced as fast as it is opened: give up rather than write a lost file
+            Hiba(EAGAIN);
+            return -1;
+        }
+    }
 }
 
 // Trims the locked file `fd`, past kTortenetVagas lines, to its last

@@ -86,6 +86,7 @@ private:
 
     void Hiba(int hiba);
     void NemFajl();
+    int Zarva(struct stat& adat);
     void Rogzit(int fd, off_t meret, std::size_t ujsorok);
     int Vag(int fd, unsigned mod, off_t& meret, std::size_t& ujsorok);
 
