@@ -100,29 +100,42 @@ uint64_t osztoja(Elojeles n, Elojeles d) noexcept
     return binarisLnko(n.abs, d.abs);
 }
 
+// Whether the magnitude m has a 32-bit form with the sign `negativ`, and that
+// form: one comparison and a conditional negation, no branch on the sign.
+constexpr bool fer32(bool negativ, uint64_t m) noexcept
+{
+    return m <= uint64_t{0x7fffffff} + negativ;
+}
+
+constexpr int32_t elojelesen(bool negativ, uint64_t m) noexcept
+{
+    // m is at most 2^31 here; a product, not a branch, puts the sign on.
+    const auto e = static_cast<int64_t>(m);
+    return static_cast<int32_t>(e - 2 * e * static_cast<int64_t>(negativ));
+}
+
 // Reduces the raw result n/d by its divisor. The divisor is positive, so
 // both raw signs are kept; a zero part makes it 1, which leaves 0/d with its
 // raw denominator. Tulcsordulas where a reduced part has no 32-bit form.
-RacEredmeny<> egyszerusit(Elojeles n, Elojeles d) noexcept
+inline RacEredmeny<> egyszerusit(Elojeles n, Elojeles d) noexcept
 {
-    std::optional<int32_t> p;
-    std::optional<int32_t> q;
-    if (n.abs == 0 || d.abs == 0) {
-        p = int32Alak(n);
-        q = int32Alak(d);
-    } else if (kicsi(n, d)) {
-        const uint32_t c = binarisLnko(static_cast<uint32_t>(n.abs), static_cast<uint32_t>(d.abs));
-        p = int32Alak({n.negativ, static_cast<uint32_t>(n.abs) / c});
-        q = int32Alak({d.negativ, static_cast<uint32_t>(d.abs) / c});
-    } else {
-        const uint64_t c = binarisLnko(n.abs, d.abs);
-        p = int32Alak({n.negativ, n.abs / c});
-        q = int32Alak({d.negativ, d.abs / c});
+    uint64_t p = n.abs;
+    uint64_t q = d.abs;
+    if (p != 0 && q != 0) {
+        if (kicsi(n, d)) {
+            const uint32_t c = binarisLnko(static_cast<uint32_t>(p), static_cast<uint32_t>(q));
+            p = static_cast<uint32_t>(p) / c;
+            q = static_cast<uint32_t>(q) / c;
+        } else {
+            const uint64_t c = binarisLnko(p, q);
+            p /= c;
+            q /= c;
+        }
     }
-    if (!p || !q) {
+    if (!fer32(n.negativ, p) || !fer32(d.negativ, q)) {
         return Rac::Tulcsordulas;
     }
-    return tarolva(*p, *q);
+    return tarolva(elojelesen(n.negativ, p), elojelesen(d.negativ, q));
 }
 
 // The operators' one implementation, reporting: the throwing forms take the

@@ -492,28 +492,106 @@ constexpr bool operator>=(T n, Rac r) noexcept
 // A wider integer or a floating-point number on either side: the error that
 // says what to write instead, in place of a list of the candidates that do
 // not fit.
-#define RAC_ELUTASITO_PAR(jel, Tipus)                                                                   \
-    template <class T, std::enable_if_t<rac_tipus::elutasitott<T>, int> = 0>                            \
-    constexpr Tipus operator jel(Rac, T) noexcept                                                       \
-    {                                                                                                   \
-        return rac_tipus::elutasit<T>(), Tipus();                                                       \
-    }                                                                                                   \
-    template <class T, std::enable_if_t<rac_tipus::elutasitott<T>, int> = 0>                            \
-    constexpr Tipus operator jel(T, Rac) noexcept                                                       \
-    {                                                                                                   \
-        return rac_tipus::elutasit<T>(), Tipus();                                                       \
-    }
-RAC_ELUTASITO_PAR(+, Rac)
-RAC_ELUTASITO_PAR(-, Rac)
-RAC_ELUTASITO_PAR(*, Rac)
-RAC_ELUTASITO_PAR(/, Rac)
-RAC_ELUTASITO_PAR(==, bool)
-RAC_ELUTASITO_PAR(!=, bool)
-RAC_ELUTASITO_PAR(<, bool)
-RAC_ELUTASITO_PAR(<=, bool)
-RAC_ELUTASITO_PAR(>, bool)
-RAC_ELUTASITO_PAR(>=, bool)
-#undef RAC_ELUTASITO_PAR
+template <class T, std::enable_if_t<rac_tipus::elutasitott<T>, int> = 0>
+constexpr Rac operator+(Rac, T) noexcept
+{
+    return rac_tipus::elutasit<T>(), Rac();
+}
+template <class T, std::enable_if_t<rac_tipus::elutasitott<T>, int> = 0>
+constexpr Rac operator+(T, Rac) noexcept
+{
+    return rac_tipus::elutasit<T>(), Rac();
+}
+template <class T, std::enable_if_t<rac_tipus::elutasitott<T>, int> = 0>
+constexpr Rac operator-(Rac, T) noexcept
+{
+    return rac_tipus::elutasit<T>(), Rac();
+}
+template <class T, std::enable_if_t<rac_tipus::elutasitott<T>, int> = 0>
+constexpr Rac operator-(T, Rac) noexcept
+{
+    return rac_tipus::elutasit<T>(), Rac();
+}
+template <class T, std::enable_if_t<rac_tipus::elutasitott<T>, int> = 0>
+constexpr Rac operator*(Rac, T) noexcept
+{
+    return rac_tipus::elutasit<T>(), Rac();
+}
+template <class T, std::enable_if_t<rac_tipus::elutasitott<T>, int> = 0>
+constexpr Rac operator*(T, Rac) noexcept
+{
+    return rac_tipus::elutasit<T>(), Rac();
+}
+template <class T, std::enable_if_t<rac_tipus::elutasitott<T>, int> = 0>
+constexpr Rac operator/(Rac, T) noexcept
+{
+    return rac_tipus::elutasit<T>(), Rac();
+}
+template <class T, std::enable_if_t<rac_tipus::elutasitott<T>, int> = 0>
+constexpr Rac operator/(T, Rac) noexcept
+{
+    return rac_tipus::elutasit<T>(), Rac();
+}
+template <class T, std::enable_if_t<rac_tipus::elutasitott<T>, int> = 0>
+constexpr bool operator==(Rac, T) noexcept
+{
+    return rac_tipus::elutasit<T>(), bool();
+}
+template <class T, std::enable_if_t<rac_tipus::elutasitott<T>, int> = 0>
+constexpr bool operator==(T, Rac) noexcept
+{
+    return rac_tipus::elutasit<T>(), bool();
+}
+template <class T, std::enable_if_t<rac_tipus::elutasitott<T>, int> = 0>
+constexpr bool operator!=(Rac, T) noexcept
+{
+    return rac_tipus::elutasit<T>(), bool();
+}
+template <class T, std::enable_if_t<rac_tipus::elutasitott<T>, int> = 0>
+constexpr bool operator!=(T, Rac) noexcept
+{
+    return rac_tipus::elutasit<T>(), bool();
+}
+template <class T, std::enable_if_t<rac_tipus::elutasitott<T>, int> = 0>
+constexpr bool operator<(Rac, T) noexcept
+{
+    return rac_tipus::elutasit<T>(), bool();
+}
+template <class T, std::enable_if_t<rac_tipus::elutasitott<T>, int> = 0>
+constexpr bool operator<(T, Rac) noexcept
+{
+    return rac_tipus::elutasit<T>(), bool();
+}
+template <class T, std::enable_if_t<rac_tipus::elutasitott<T>, int> = 0>
+constexpr bool operator<=(Rac, T) noexcept
+{
+    return rac_tipus::elutasit<T>(), bool();
+}
+template <class T, std::enable_if_t<rac_tipus::elutasitott<T>, int> = 0>
+constexpr bool operator<=(T, Rac) noexcept
+{
+    return rac_tipus::elutasit<T>(), bool();
+}
+template <class T, std::enable_if_t<rac_tipus::elutasitott<T>, int> = 0>
+constexpr bool operator>(Rac, T) noexcept
+{
+    return rac_tipus::elutasit<T>(), bool();
+}
+template <class T, std::enable_if_t<rac_tipus::elutasitott<T>, int> = 0>
+constexpr bool operator>(T, Rac) noexcept
+{
+    return rac_tipus::elutasit<T>(), bool();
+}
+template <class T, std::enable_if_t<rac_tipus::elutasitott<T>, int> = 0>
+constexpr bool operator>=(Rac, T) noexcept
+{
+    return rac_tipus::elutasit<T>(), bool();
+}
+template <class T, std::enable_if_t<rac_tipus::elutasitott<T>, int> = 0>
+constexpr bool operator>=(T, Rac) noexcept
+{
+    return rac_tipus::elutasit<T>(), bool();
+}
 
 // Writes "(n/d)" without a newline, as to_chars does. Only the width, fill
 // and adjustment apply, to the whole text at once; the width is then reset
