@@ -342,13 +342,28 @@ const auto kivon = [](const Rac& x, const Rac& u) { return x - u; };
 const auto szoroz = [](const Rac& x, const Rac& u) { return x * u; };
 const auto oszt = [](const Rac& x, const Rac& u) { return x / u; };
 
+// What a caller of a reporting form takes from it on the success path, which
+// the `_report` rows time but for `wide_overflow`: the value. The caller's
+// test of the result is a branch that goes the same way every time.
+template <class T>
+T ertek(const RacEredmeny<T>& e)
+{
+    return *e;
+}
+
+// The compound forms' rows return the target itself.
+Rac ertek(const Rac& r)
+{
+    return r;
+}
+
 // nev/small, nev/wide (the result fits) and nev/wide_overflow (it throws),
 // each followed by nev_report, the reporting form on the same operands.
 template <class Muvelet, class Jelento>
 void regisztral(const std::string& nev, Muvelet muvelet, Jelento jelento, unsigned mag)
 {
     const auto hiv = [muvelet](const RacPar& p) { return muvelet(p.x, p.u); };
-    const auto jelent = [jelento](const RacPar& p) { return jelento(p.x, p.u); };
+    const auto jelent = [jelento](const RacPar& p) { return ertek(jelento(p.x, p.u)); };
     benchmark::RegisterBenchmark((nev + "/small").c_str(), [hiv](benchmark::State& st) {
         korbe(st, kisRacok(), hiv);
     });
@@ -372,8 +387,10 @@ void regisztral(const std::string& nev, Muvelet muvelet, Jelento jelento, unsign
     benchmark::RegisterBenchmark((nev + "/wide_overflow").c_str(), [halmaz, hivDobva](benchmark::State& st) {
         korbe(st, halmaz->tulcsordulo, hivDobva);
     });
-    benchmark::RegisterBenchmark((nev + "_report/wide_overflow").c_str(), [halmaz, jelent](benchmark::State& st) {
-        korbe(st, halmaz->tulcsordulo, jelent);
+    // Where it fails, the caller takes the Kivetel.
+    const auto jelentHiba = [jelento](const RacPar& p) { return jelento(p.x, p.u).Hiba(); };
+    benchmark::RegisterBenchmark((nev + "_report/wide_overflow").c_str(), [halmaz, jelentHiba](benchmark::State& st) {
+        korbe(st, halmaz->tulcsordulo, jelentHiba);
     });
 }
 
@@ -387,7 +404,7 @@ void ikrek(const std::string& nev, const std::string& operandusok, const std::ve
         korbe(st, elemek(), dobo);
     });
     benchmark::RegisterBenchmark((nev + "_report/" + operandusok).c_str(), [elemek, jelento](benchmark::State& st) {
-        korbe(st, elemek(), jelento);
+        korbe(st, elemek(), [jelento](const T& e) { return ertek(jelento(e)); });
     });
 }
 
@@ -743,7 +760,7 @@ void regisztralMind()
         benchmark::RegisterBenchmark(("pow" + std::to_string(kitevo) + "_report/small").c_str(),
                                      [kitevo](benchmark::State& st) {
                                          korbe(st, hatvanyAlapok(kitevo), [kitevo](const Rac& a) {
-                                             return hatvany(a, kitevo, std::nothrow);
+                                             return ertek(hatvany(a, kitevo, std::nothrow));
                                          });
                                      });
     }

@@ -42,6 +42,8 @@ using rac_belso::magnitudo;
 using rac_belso::Nyers;
 using rac_belso::nullak;
 using rac_belso::int32Alak;
+using rac_belso::elojelesen;
+using rac_belso::fer32;
 using rac_belso::tarolva;
 
 // gcd of a and b, both in 1 .. 2^(N-1) for the N bits of T, by the binary
@@ -98,20 +100,6 @@ uint64_t osztoja(Elojeles n, Elojeles d) noexcept
         return binarisLnko(static_cast<uint32_t>(n.abs), static_cast<uint32_t>(d.abs));
     }
     return binarisLnko(n.abs, d.abs);
-}
-
-// Whether the magnitude m has a 32-bit form with the sign `negativ`, and that
-// form: one comparison and a conditional negation, no branch on the sign.
-constexpr bool fer32(bool negativ, uint64_t m) noexcept
-{
-    return m <= uint64_t{0x7fffffff} + negativ;
-}
-
-constexpr int32_t elojelesen(bool negativ, uint64_t m) noexcept
-{
-    // m is at most 2^31 here; a product, not a branch, puts the sign on.
-    const auto e = static_cast<int64_t>(m);
-    return static_cast<int32_t>(e - 2 * e * static_cast<int64_t>(negativ));
 }
 
 // Reduces the raw result n/d by its divisor. The divisor is positive, so
@@ -306,11 +294,11 @@ RacEredmeny<int32_t> lnkoja(int32_t a, int32_t b) noexcept
     }
     // Both magnitudes fit in uint32_t, so the gcd does too; only 2^31 itself
     // (from two arguments of -2147483648) is left without an int32_t.
-    const std::optional<int32_t> c = int32Alak(false, binarisLnko(magnitudo(a), magnitudo(b)));
-    if (!c) {
+    const uint32_t c = binarisLnko(magnitudo(a), magnitudo(b));
+    if (!fer32(false, c)) {
         return Rac::Tulcsordulas;
     }
-    return *c;
+    return static_cast<int32_t>(c);
 }
 
 }  // namespace
@@ -484,12 +472,11 @@ RacEredmeny<> normalAlak(Rac r) noexcept
     }
     // A zero denominator (only a derived class can store one) stays.
     const auto [n, d] = lnkovalOsztva(magnitudo(r.Szamlalo()), magnitudo(r.Nevezo()));
-    const std::optional<int32_t> p = int32Alak((r.Szamlalo() < 0) != (r.Nevezo() < 0), n);
-    const std::optional<int32_t> q = int32Alak(false, d);
-    if (!p || !q) {
+    const bool negativ = (r.Szamlalo() < 0) != (r.Nevezo() < 0);
+    if (!fer32(negativ, n) || !fer32(false, d)) {
         return Rac::Tulcsordulas;
     }
-    return tarolva(*p, *q);
+    return tarolva(elojelesen(negativ, n), static_cast<int32_t>(d));
 }
 
 }  // namespace

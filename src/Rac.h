@@ -356,42 +356,43 @@ private:
 // form throws.
 //
 // Representation note:
-//   `jo` says which. `ertek` is the value when `jo`, and T's default value
-//   otherwise; `hiba` is the Kivetel when not `jo`, and NullaNevezo (0)
-//   otherwise. Both are always initialised, so reading either is never
-//   undefined. Trivially copyable, returned in registers.
+//   `hiba` holds the Kivetel's value where there is no value, and -1 where
+//   there is one; `ertek` is the value, or T's default value. Both are always
+//   initialised, so reading either is never undefined. One field for the
+//   state, a whole word, so that the result goes back in registers as it is
+//   made, without narrow writes to put together.
 template <class T = Rac>
 class RacEredmeny {
 public:
-    constexpr RacEredmeny(T e) noexcept : ertek(e), hiba(), jo(true) {}
-    constexpr RacEredmeny(Rac::Kivetel k) noexcept : ertek(), hiba(k), jo(false) {}
+    constexpr RacEredmeny(T e) noexcept : ertek(e), hiba(-1) {}
+    constexpr RacEredmeny(Rac::Kivetel k) noexcept : ertek(), hiba(k) {}
 
     // True when it holds a value.
-    constexpr explicit operator bool() const noexcept { return jo; }
+    constexpr explicit operator bool() const noexcept { return hiba < 0; }
 
     // The value; meaningful only when there is one.
     constexpr const T& operator*() const noexcept { return ertek; }
     constexpr const T* operator->() const noexcept { return &ertek; }
 
-    // The Kivetel; meaningful only when there is no value.
-    constexpr Rac::Kivetel Hiba() const noexcept { return hiba; }
+    // The Kivetel; meaningful only when there is no value (NullaNevezo where
+    // there is one).
+    constexpr Rac::Kivetel Hiba() const noexcept { return hiba < 0 ? Rac::NullaNevezo : static_cast<Rac::Kivetel>(hiba); }
 
     // The value, or `masik` where there is none.
-    constexpr T ErtekVagy(T masik) const noexcept { return jo ? ertek : masik; }
+    constexpr T ErtekVagy(T masik) const noexcept { return hiba < 0 ? ertek : masik; }
 
     // The value, or Rac::Dob(Hiba()) where there is none: the throwing form.
     constexpr T Ertek() const
     {
-        if (!jo) {
-            Rac::Dob(hiba);
+        if (hiba >= 0) {
+            Rac::Dob(static_cast<Rac::Kivetel>(hiba));
         }
         return ertek;
     }
 
 private:
     T ertek;
-    Rac::Kivetel hiba;
-    bool jo;
+    std::int64_t hiba;
 };
 
 // The text of each Kivetel, for a person to read.

@@ -166,11 +166,10 @@ Diadikus diadikus(double x) noexcept
 // or Tulcsordulas where p has no 32-bit form with that sign.
 RacEredmeny<> elojellel(bool negativ, uint64_t p, int32_t q) noexcept
 {
-    const std::optional<int32_t> sz = int32Alak(negativ, p);
-    if (!sz) {
+    if (!rac_belso::fer32(negativ, p)) {
         return Rac::Tulcsordulas;
     }
-    return tarolva(*sz, q);
+    return tarolva(rac_belso::elojelesen(negativ, p), q);
 }
 
 // The largest numerator magnitude for a value of this sign: within it,

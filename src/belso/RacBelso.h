@@ -119,6 +119,21 @@ constexpr std::optional<std::int32_t> int32Alak(bool negativ, std::uint64_t abs)
     return -static_cast<std::int32_t>(abs - 1) - 1;
 }
 
+// Whether the magnitude m has a 32-bit form with the sign `negativ`, and that
+// form: one comparison and a product, no branch on the sign, which is as
+// often as not unpredictable.
+constexpr bool fer32(bool negativ, std::uint64_t m) noexcept
+{
+    return m <= std::uint64_t{0x7fffffff} + negativ;
+}
+
+// The int32_t of sign `negativ` and magnitude m, where fer32 holds.
+constexpr std::int32_t elojelesen(bool negativ, std::uint64_t m) noexcept
+{
+    const auto e = static_cast<std::int64_t>(m);  // at most 2^31
+    return static_cast<std::int32_t>(e - 2 * e * static_cast<std::int64_t>(negativ));
+}
+
 // The int32_t holding a, if there is one.
 constexpr std::optional<std::int32_t> int32Alak(Elojeles a) noexcept
 {
