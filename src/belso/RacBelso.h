@@ -131,7 +131,7 @@ constexpr bool fer32(bool negativ, std::uint64_t m) noexcept
 constexpr std::int32_t elojelesen(bool negativ, std::uint64_t m) noexcept
 {
     const auto e = static_cast<std::int64_t>(m);  // at most 2^31
-    return static_cast<std::int32_t>(e - 2 * e * static_cast<std::int64_t>(negativ));
+    return static_cast<std::int32_t>(negativ ? -e : e);
 }
 
 // The int32_t holding a, if there is one.
