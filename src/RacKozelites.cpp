@@ -12,7 +12,6 @@
 #include <cstring>
 #include <limits>
 #include <new>
-#include <optional>
 #include <utility>
 
 namespace {
@@ -21,7 +20,6 @@ using std::int32_t;
 using std::int64_t;
 using std::uint32_t;
 using std::uint64_t;
-using rac_belso::int32Alak;
 using rac_belso::nullak;
 using rac_belso::tarolva;
 
@@ -173,7 +171,7 @@ RacEredmeny<> elojellel(bool negativ, uint64_t p, int32_t q) noexcept
 }
 
 // The largest numerator magnitude for a value of this sign: within it,
-// int32Alak always has a value.
+// fer32 always holds.
 constexpr uint64_t szamlaloHatar(bool negativ) noexcept
 {
     return negativ ? kKetto31 : kKetto31 - 1;
