@@ -14,6 +14,7 @@ extern "C" {
 }
 #endif
 
+#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -22,6 +23,7 @@ extern "C" {
 #include <limits>
 #include <map>
 #include <memory>
+#include <new>
 #include <numeric>
 #include <ostream>
 #include <random>
@@ -90,6 +92,20 @@ const std::vector<RacPar>& kisRacok()
         std::vector<RacPar> v;
         for (const auto& [x, u] : kisOperandusok()) {
             v.push_back({Rac(x.a, x.b), Rac(u.a, u.b)});
+        }
+        return v;
+    }();
+    return racok;
+}
+
+// The small operands in lowest terms with positive denominators: the very
+// values the peers hold, where kisRacok has them as drawn.
+const std::vector<RacPar>& kisLegkisebbRacok()
+{
+    static const std::vector<RacPar> racok = [] {
+        std::vector<RacPar> v;
+        for (const RacPar& p : kisRacok()) {
+            v.push_back({p.x.Egyszerusitett(), p.u.Egyszerusitett()});
         }
         return v;
     }();
@@ -326,17 +342,40 @@ const auto kivon = [](const Rac& x, const Rac& u) { return x - u; };
 const auto szoroz = [](const Rac& x, const Rac& u) { return x * u; };
 const auto oszt = [](const Rac& x, const Rac& u) { return x / u; };
 
-// nev/small, nev/wide (the result fits) and nev/wide_overflow (it throws).
-template <class Muvelet>
-void regisztral(const std::string& nev, Muvelet muvelet, unsigned mag)
+// What a caller of a reporting form takes from it on the success path, which
+// the `_report` rows time but for `wide_overflow`: the value. The caller's
+// test of the result is a branch that goes the same way every time.
+template <class T>
+T ertek(const RacEredmeny<T>& e)
+{
+    return *e;
+}
+
+// The compound forms' rows return the target itself.
+Rac ertek(const Rac& r)
+{
+    return r;
+}
+
+// nev/small, nev/wide (the result fits) and nev/wide_overflow (it throws),
+// each followed by nev_report, the reporting form on the same operands.
+template <class Muvelet, class Jelento>
+void regisztral(const std::string& nev, Muvelet muvelet, Jelento jelento, unsigned mag)
 {
     const auto hiv = [muvelet](const RacPar& p) { return muvelet(p.x, p.u); };
+    const auto jelent = [jelento](const RacPar& p) { return ertek(jelento(p.x, p.u)); };
     benchmark::RegisterBenchmark((nev + "/small").c_str(), [hiv](benchmark::State& st) {
         korbe(st, kisRacok(), hiv);
+    });
+    benchmark::RegisterBenchmark((nev + "_report/small").c_str(), [jelent](benchmark::State& st) {
+        korbe(st, kisRacok(), jelent);
     });
     const auto halmaz = std::make_shared<const SzelesHalmaz>(szelesRacok(muvelet, mag));
     benchmark::RegisterBenchmark((nev + "/wide").c_str(), [halmaz, hiv](benchmark::State& st) {
         korbe(st, halmaz->rendes, hiv);
+    });
+    benchmark::RegisterBenchmark((nev + "_report/wide").c_str(), [halmaz, jelent](benchmark::State& st) {
+        korbe(st, halmaz->rendes, jelent);
     });
     const auto hivDobva = [hiv](const RacPar& p) {
         try {
@@ -347,6 +386,25 @@ void regisztral(const std::string& nev, Muvelet muvelet, unsigned mag)
     };
     benchmark::RegisterBenchmark((nev + "/wide_overflow").c_str(), [halmaz, hivDobva](benchmark::State& st) {
         korbe(st, halmaz->tulcsordulo, hivDobva);
+    });
+    // Where it fails, the caller takes the Kivetel.
+    const auto jelentHiba = [jelento](const RacPar& p) { return jelento(p.x, p.u).Hiba(); };
+    benchmark::RegisterBenchmark((nev + "_report/wide_overflow").c_str(), [halmaz, jelentHiba](benchmark::State& st) {
+        korbe(st, halmaz->tulcsordulo, jelentHiba);
+    });
+}
+
+// nev/operands and nev_report/operands: a throwing form and its reporting
+// twin on the same operands.
+template <class T, class F, class G>
+void ikrek(const std::string& nev, const std::string& operandusok, const std::vector<T>& (*elemek)(), F dobo,
+           G jelento)
+{
+    benchmark::RegisterBenchmark((nev + "/" + operandusok).c_str(), [elemek, dobo](benchmark::State& st) {
+        korbe(st, elemek(), dobo);
+    });
+    benchmark::RegisterBenchmark((nev + "_report/" + operandusok).c_str(), [elemek, jelento](benchmark::State& st) {
+        korbe(st, elemek(), [jelento](const T& e) { return ertek(jelento(e)); });
     });
 }
 
@@ -395,6 +453,53 @@ void olvasasKicsi(benchmark::State& st)
     if (!be) {
         st.SkipWithError("reading the small values failed");
     }
+}
+
+// to_chars and from_chars on the small values, beside std::to_chars and
+// std::from_chars of the two integers with the same three bytes between them.
+void szovegRegisztral()
+{
+    benchmark::RegisterBenchmark("to_chars/small", [](benchmark::State& st) {
+        char puffer[Rac::kSzovegHossz];
+        korbe(st, kisRacok(), [&](const RacPar& p) {
+            return to_chars(puffer, puffer + sizeof puffer, p.x).ptr - puffer;
+        });
+    });
+    benchmark::RegisterBenchmark("std_to_chars/small", [](benchmark::State& st) {
+        char puffer[Rac::kSzovegHossz];
+        korbe(st, kisRacok(), [&](const RacPar& p) {
+            char* q = puffer;
+            *q++ = '(';
+            q = std::to_chars(q, q + 11, p.x.Szamlalo()).ptr;
+            *q++ = '/';
+            q = std::to_chars(q, q + 11, p.x.Nevezo()).ptr;
+            *q++ = ')';
+            return q - puffer;
+        });
+    });
+    // Each value's text, "(n/d)", as to_chars writes it.
+    const auto szovegek = std::make_shared<std::vector<std::string>>();
+    for (const RacPar& p : kisRacok()) {
+        char puffer[Rac::kSzovegHossz];
+        szovegek->emplace_back(puffer, to_chars(puffer, puffer + sizeof puffer, p.x).ptr);
+    }
+    benchmark::RegisterBenchmark("from_chars/small", [szovegek](benchmark::State& st) {
+        korbe(st, *szovegek, [](const std::string& s) {
+            Rac r;
+            from_chars(s.data(), s.data() + s.size(), r);
+            return r;
+        });
+    });
+    benchmark::RegisterBenchmark("std_from_chars/small", [szovegek](benchmark::State& st) {
+        korbe(st, *szovegek, [](const std::string& s) {
+            int32_t n = 0;
+            int32_t d = 0;
+            const char* veg = s.data() + s.size();
+            const char* q = std::from_chars(s.data() + 1, veg, n).ptr;
+            std::from_chars(q + 1, veg, d);
+            return std::pair<int32_t, int32_t>(n, d);
+        });
+    });
 }
 
 #if defined(RAC_BENCH_BOOST)
@@ -533,9 +638,8 @@ void regisztralFfmpeg()
 
 void regisztralMind()
 {
-    benchmark::RegisterBenchmark("lnko/random31", [](benchmark::State& st) {
-        korbe(st, pozitivParok(), [](const Par& p) { return lnko(p.a, p.b); });
-    });
+    ikrek("lnko", "random31", pozitivParok, [](const Par& p) { return lnko(p.a, p.b); },
+          [](const Par& p) { return lnko(p.a, p.b, std::nothrow); });
     benchmark::RegisterBenchmark("std_gcd/random31", [](benchmark::State& st) {
         korbe(st, pozitivParok(), [](const Par& p) { return std::gcd(p.a, p.b); });
     });
@@ -548,24 +652,93 @@ void regisztralMind()
     benchmark::RegisterBenchmark("lnko/small_sum_raw", [](benchmark::State& st) {
         korbe(st, kisOsszegNyersParok(), [](const Par& p) { return lnko(p.a, p.b); });
     });
-    regisztral("add", osszead, 1);
-    regisztral("sub", kivon, 2);
-    regisztral("mul", szoroz, 3);
-    regisztral("div", oszt, 4);
+    regisztral("add", osszead, [](const Rac& x, const Rac& u) { return x.Osszeg(u); }, 1);
+    regisztral("sub", kivon, [](const Rac& x, const Rac& u) { return x.Kulonbseg(u); }, 2);
+    regisztral("mul", szoroz, [](const Rac& x, const Rac& u) { return x.Szorzat(u); }, 3);
+    regisztral("div", oszt, [](const Rac& x, const Rac& u) { return x.Hanyados(u); }, 4);
+    // The values the peers hold: the small operands in lowest terms.
+    benchmark::RegisterBenchmark("add/small_lowest", [](benchmark::State& st) {
+        korbe(st, kisLegkisebbRacok(), [](const RacPar& p) { return p.x + p.u; });
+    });
 
-    benchmark::RegisterBenchmark("neg/small", [](benchmark::State& st) {
-        korbe(st, kisRacok(), [](const RacPar& p) { return -p.x; });
-    });
-    benchmark::RegisterBenchmark("neg/wide", [](benchmark::State& st) {
-        korbe(st, szelesNegalhatok(), [](const RacPar& p) { return -p.x; });
-    });
-    benchmark::RegisterBenchmark("add_assign/small", [](benchmark::State& st) {
-        korbe(st, kisRacok(), [](const RacPar& p) {
+    ikrek("neg", "small", kisRacok, [](const RacPar& p) { return -p.x; },
+          [](const RacPar& p) { return p.x.Ellentett(); });
+    ikrek("neg", "wide", szelesNegalhatok, [](const RacPar& p) { return -p.x; },
+          [](const RacPar& p) { return p.x.Ellentett(); });
+    ikrek("abs", "small", kisRacok, [](const RacPar& p) { return abszolut(p.x); },
+          [](const RacPar& p) { return abszolut(p.x, std::nothrow); });
+    ikrek(
+        "add_assign", "small", kisRacok,
+        [](const RacPar& p) {
             Rac r = p.x;
             r += p.u;
             return r;
+        },
+        [](const RacPar& p) {
+            Rac r = p.x;
+            r.Hozzaad(p.u);
+            return r;
         });
-    });
+    ikrek(
+        "sub_assign", "small", kisRacok,
+        [](const RacPar& p) {
+            Rac r = p.x;
+            r -= p.u;
+            return r;
+        },
+        [](const RacPar& p) {
+            Rac r = p.x;
+            r.Levon(p.u);
+            return r;
+        });
+    ikrek(
+        "mul_assign", "small", kisRacok,
+        [](const RacPar& p) {
+            Rac r = p.x;
+            r *= p.u;
+            return r;
+        },
+        [](const RacPar& p) {
+            Rac r = p.x;
+            r.Szoroz(p.u);
+            return r;
+        });
+    ikrek(
+        "div_assign", "small", kisRacok,
+        [](const RacPar& p) {
+            Rac r = p.x;
+            r /= p.u;
+            return r;
+        },
+        [](const RacPar& p) {
+            Rac r = p.x;
+            r.Oszt(p.u);
+            return r;
+        });
+    ikrek(
+        "increment", "small", kisRacok,
+        [](const RacPar& p) {
+            Rac r = p.x;
+            return ++r;
+        },
+        [](const RacPar& p) {
+            Rac r = p.x;
+            return r.Novel();
+        });
+    ikrek(
+        "decrement", "small", kisRacok,
+        [](const RacPar& p) {
+            Rac r = p.x;
+            return --r;
+        },
+        [](const RacPar& p) {
+            Rac r = p.x;
+            return r.Csokkent();
+        });
+    ikrek("from_parts", "small", kisRacok, [](const RacPar& p) { return Rac(p.x.Szamlalo(), p.u.Nevezo()); },
+          [](const RacPar& p) { return Rac::Reszekbol(p.x.Szamlalo(), p.u.Nevezo()); });
+    ikrek("from_int64", "small", kisRacEgeszek, [](const RacEgesz& p) { return Rac(std::int64_t{p.n}); },
+          [](const RacEgesz& p) { return Rac::Egeszbol(std::int64_t{p.n}); });
     benchmark::RegisterBenchmark("less/small", [](benchmark::State& st) {
         korbe(st, kisRacok(), [](const RacPar& p) { return p.x < p.u; });
     });
@@ -584,39 +757,42 @@ void regisztralMind()
                                          korbe(st, hatvanyAlapok(kitevo),
                                                [kitevo](const Rac& a) { return hatvany(a, kitevo); });
                                      });
+        benchmark::RegisterBenchmark(("pow" + std::to_string(kitevo) + "_report/small").c_str(),
+                                     [kitevo](benchmark::State& st) {
+                                         korbe(st, hatvanyAlapok(kitevo), [kitevo](const Rac& a) {
+                                             return ertek(hatvany(a, kitevo, std::nothrow));
+                                         });
+                                     });
     }
     benchmark::RegisterBenchmark("add_int/small", [](benchmark::State& st) {
         korbe(st, kisRacEgeszek(), [](const RacEgesz& p) { return p.x + p.n; });
     });
-    benchmark::RegisterBenchmark("normal_form/small", [](benchmark::State& st) {
-        korbe(st, kisRacok(), [](const RacPar& p) { return p.x.Egyszerusitett(); });
-    });
-    benchmark::RegisterBenchmark("normal_form/wide", [](benchmark::State& st) {
-        korbe(st, szelesParok(), [](const RacPar& p) { return p.x.Egyszerusitett(); });
-    });
+    ikrek("normal_form", "small", kisRacok, [](const RacPar& p) { return p.x.Egyszerusitett(); },
+          [](const RacPar& p) { return p.x.Egyszerusitett(std::nothrow); });
+    ikrek("normal_form", "wide", szelesParok, [](const RacPar& p) { return p.x.Egyszerusitett(); },
+          [](const RacPar& p) { return p.x.Egyszerusitett(std::nothrow); });
     benchmark::RegisterBenchmark("write/small", irasKicsi);
     benchmark::RegisterBenchmark("read/small", olvasasKicsi);
-    benchmark::RegisterBenchmark("floor/small", [](benchmark::State& st) {
-        korbe(st, kisRacok(), [](const RacPar& p) { return lefele(p.x); });
-    });
-    benchmark::RegisterBenchmark("round/small", [](benchmark::State& st) {
-        korbe(st, kisRacok(), [](const RacPar& p) { return kerekit(p.x); });
-    });
-    benchmark::RegisterBenchmark("exact/dyadic", [](benchmark::State& st) {
-        korbe(st, diadikusDoublek(), [](double x) { return Rac::Pontosan(x); });
-    });
-    benchmark::RegisterBenchmark("nearest/random", [](benchmark::State& st) {
-        korbe(st, veletlenDoublek(), [](double x) { return Rac::Kozelito(x); });
-    });
+    szovegRegisztral();
+    ikrek("floor", "small", kisRacok, [](const RacPar& p) { return lefele(p.x); },
+          [](const RacPar& p) { return lefele(p.x, std::nothrow); });
+    ikrek("ceil", "small", kisRacok, [](const RacPar& p) { return felfele(p.x); },
+          [](const RacPar& p) { return felfele(p.x, std::nothrow); });
+    ikrek("trunc", "small", kisRacok, [](const RacPar& p) { return csonkit(p.x); },
+          [](const RacPar& p) { return csonkit(p.x, std::nothrow); });
+    ikrek("round", "small", kisRacok, [](const RacPar& p) { return kerekit(p.x); },
+          [](const RacPar& p) { return kerekit(p.x, std::nothrow); });
+    ikrek("exact", "dyadic", diadikusDoublek, [](double x) { return Rac::Pontosan(x); },
+          [](double x) { return Rac::Pontosan(x, std::nothrow); });
+    ikrek("nearest", "random", veletlenDoublek, [](double x) { return Rac::Kozelito(x); },
+          [](double x) { return Rac::Kozelito(x, std::nothrow); });
     benchmark::RegisterBenchmark("nearest/slow", [](benchmark::State& st) {
         korbe(st, lassuDoublek(), [](double x) { return Rac::Kozelito(x); });
     });
-    benchmark::RegisterBenchmark("nearest_1000/random", [](benchmark::State& st) {
-        korbe(st, veletlenDoublek(), [](double x) { return Rac::Kozelito(x, 1000); });
-    });
-    benchmark::RegisterBenchmark("limit_1000/wide", [](benchmark::State& st) {
-        korbe(st, szelesParok(), [](const RacPar& p) { return p.x.Korlatozott(1000); });
-    });
+    ikrek("nearest_1000", "random", veletlenDoublek, [](double x) { return Rac::Kozelito(x, 1000); },
+          [](double x) { return Rac::Kozelito(x, 1000, std::nothrow); });
+    ikrek("limit_1000", "wide", szelesParok, [](const RacPar& p) { return p.x.Korlatozott(1000); },
+          [](const RacPar& p) { return p.x.Korlatozott(1000, std::nothrow); });
 
 #if defined(RAC_BENCH_BOOST)
     regisztralBoost();
@@ -660,6 +836,7 @@ public:
         arany(ki, "lnko/1_2147483647", "lnko/random31");
         arany(ki, "add/small", "lnko/small_sum_raw");
         arany(ki, "add/small", "boost_add/small");
+        arany(ki, "add/small_lowest", "boost_add/small");
         arany(ki, "add/small", "gmp_add/small");
         arany(ki, "less/small", "boost_less/small");
         arany(ki, "less/small", "gmp_less/small");
@@ -672,6 +849,16 @@ public:
         arany(ki, "normal_form/wide", "boost_normalize/wide");
         arany(ki, "nearest/random", "av_d2q/random");
         arany(ki, "nearest_1000/random", "av_d2q_1000/random");
+        arany(ki, "to_chars/small", "std_to_chars/small");
+        arany(ki, "from_chars/small", "std_from_chars/small");
+        arany(ki, "read/small", "from_chars/small");
+        // Each reporting form against its throwing twin.
+        for (const auto& [nev, t] : ido) {
+            const std::size_t hol = nev.find("_report/");
+            if (hol != std::string::npos) {
+                arany(ki, nev, nev.substr(0, hol) + nev.substr(hol + 7));
+            }
+        }
     }
 
 private:
@@ -682,7 +869,7 @@ private:
         const auto a = ido.find(szamlalo);
         const auto b = ido.find(nevezo);
         if (a != ido.end() && b != ido.end() && b->second > 0) {
-            ki << "  " << std::left << std::setw(21) << szamlalo << " / " << std::setw(21) << nevezo
+            ki << "  " << std::left << std::setw(28) << szamlalo << " / " << std::setw(21) << nevezo
                << std::right << std::setw(8) << a->second / b->second << '\n';
         }
     }

@@ -1,11 +1,19 @@
 #ifndef RAC_H
 #define RAC_H
 
+// Everything below needs C++17; an older mode gets this one error instead of
+// many about what it lacks. MSVC reports its mode in _MSVC_LANG.
+#if !(__cplusplus >= 201703L || (defined(_MSVC_LANG) && _MSVC_LANG >= 201703L))
+#error "rac needs C++17 or later"
+#else
+
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
 #include <limits>
+#include <new>
 #include <type_traits>
 #include <utility>
 
@@ -40,7 +48,32 @@ constexpr bool szuk<T, true> = std::numeric_limits<T>::digits <= 31;
 template <class T>
 constexpr bool szeles = egesz<T> && !szuk<T>;
 
+// The number types that a mixed operation or comparison refuses with a
+// message of its own: the wider integers and floating point.
+template <class T>
+constexpr bool elutasitott = szeles<T> || std::is_floating_point_v<T>;
+
+// Instantiated only where such an operation is written: says what to write
+// instead. One of the two fails, and that one error is all.
+template <class T>
+constexpr bool elutasit() noexcept
+{
+    static_assert(!szeles<T>, "use Rac(x) to convert a wider integer explicitly; it throws if x does not fit");
+    static_assert(!std::is_floating_point_v<T>, "use Rac::Pontosan or Rac::Kozelito for floating point");
+    return false;
+}
+
 }  // namespace rac_tipus
+
+template <class T>
+class RacEredmeny;
+
+class Rac;
+
+// Rac's own code (src/belso/RacBelso.h) builds results through it.
+namespace rac_belso {
+constexpr Rac tarolva(std::int32_t p, std::int32_t q) noexcept;
+}
 
 // Rac: an exact fraction of two 32-bit signed integers.
 //
@@ -61,6 +94,16 @@ constexpr bool szeles = egesz<T> && !szuk<T>;
 //   returned: the operator throws Tulcsordulas. Operands never change, and a
 //   compound assignment that throws leaves its target as it was.
 //
+//   Every operation that can throw has a counterpart that reports instead: it
+//   returns a RacEredmeny, holding the result or the Kivetel the throwing form
+//   would throw, and never throws. The operators' counterparts are named
+//   (Osszeg for +, Hozzaad for +=, ...); a named function takes std::nothrow
+//   as its last argument (lnko(a, b, std::nothrow)). Each throwing form is its
+//   counterpart's result through RacEredmeny::Ertek(), so the two always
+//   agree. Built without exceptions (-fno-exceptions), the library keeps the
+//   throwing forms, and where they would throw they write the exception's
+//   text to standard error and end the program with std::abort().
+//
 //   Comparison, hashing and conversion look at the value, not the form:
 //   1/2, 2/4 and -1/-2 are equal and hash alike; every zero is equal.
 //   Egyszerusitett() gives the one form of a value: lowest terms, positive
@@ -76,11 +119,15 @@ constexpr bool szeles = egesz<T> && !szuk<T>;
 //   i386, 32-bit ARM, Windows, WebAssembly) convert implicitly, so they mix
 //   with Rac in arithmetic and comparison; wider ones (unsigned, long long,
 //   and long where it has 64 bits: 64-bit Linux and macOS) only explicitly,
-//   and a value with no 32-bit form throws Tulcsordulas.
-//   bool, the character types and floating point are refused at compile time.
+//   and a value with no 32-bit form throws Tulcsordulas. Mixed with a wider
+//   integer or a floating-point number, an operator or a comparison stops
+//   the compile with one error that says what to write instead. bool, the
+//   character types and floating point are refused by the constructors.
 //
 //   Text form: "(n/d)" in plain decimal, whatever the stream's settings.
-//   `>>` reads "(n/d)", "n/d" or "n" (n/1) and stores the parts as written.
+//   to_chars writes it; from_chars reads "(n/d)", "n/d" or "n" (n/1) and
+//   stores the parts as written. <<, >>, Szovegbe and Kiir are written on
+//   them; <rac/RacFmt.h> has a formatter for fmt.
 class Rac {
 public:
     enum Kivetel {
@@ -88,6 +135,11 @@ public:
         Tulcsordulas = 1,  // a reduced result does not fit in 32 bits
         NemVeges = 2       // a double that is NaN or an infinity has no fraction
     };
+
+    // What every throwing form does on failure: throws k, or, in a library
+    // built without exceptions, writes "rac: " and kivetelSzoveg(k) on a line
+    // to standard error and calls std::abort().
+    [[noreturn]] static void Dob(Kivetel k);
 
     constexpr Rac() noexcept : szamlalo(0), nevezo(1) {}
 
@@ -99,9 +151,7 @@ public:
 
     // n/1 for the wider integer types; throws Tulcsordulas if n does not fit.
     template <class T, std::enable_if_t<rac_tipus::szeles<T>, int> = 0>
-    constexpr explicit Rac(T n) : szamlalo(Int32Kent(n)), nevezo(1)
-    {
-    }
+    constexpr explicit Rac(T n);
 
     // Stores p/q unchanged; throws NullaNevezo if q is 0.
     Rac(std::int32_t p, std::int32_t q);
@@ -109,15 +159,20 @@ public:
     // The same for any two integer types: NullaNevezo if q is 0, and then
     // Tulcsordulas if either part has no 32-bit form.
     template <class P, class Q, std::enable_if_t<rac_tipus::egesz<P> && rac_tipus::egesz<Q>, int> = 0>
-    Rac(P p, Q q) : Rac(Ellenorzott(p, q))
-    {
-    }
+    Rac(P p, Q q);
 
     // Any other pair (bool, characters, floating point, ...) is refused
     // rather than converted to Rac(int32_t, int32_t). A single such argument
     // matches no constructor at all.
     template <class P, class Q, std::enable_if_t<!(rac_tipus::egesz<P> && rac_tipus::egesz<Q>), int> = 0>
     Rac(P, Q) = delete;
+
+    // The constructors' counterparts: Rac(n) and Rac(p, q) for any integer
+    // types, or what they would throw.
+    template <class T, std::enable_if_t<rac_tipus::egesz<T>, int> = 0>
+    static constexpr RacEredmeny<Rac> Egeszbol(T n) noexcept;
+    template <class P, class Q, std::enable_if_t<rac_tipus::egesz<P> && rac_tipus::egesz<Q>, int> = 0>
+    static constexpr RacEredmeny<Rac> Reszekbol(P p, Q q) noexcept;
 
     // The stored parts.
     constexpr std::int32_t Szamlalo() const noexcept { return szamlalo; }
@@ -127,6 +182,7 @@ public:
     // zero. Throws Tulcsordulas where that form has no 32-bit parts
     // (-2147483648/-1, 1/-2147483648).
     Rac Egyszerusitett() const;
+    RacEredmeny<Rac> Egyszerusitett(std::nothrow_t) const noexcept;
 
     // Writes "(n/d)\n" to std::cout, ignoring and keeping its format settings;
     // flushes only where the caller has set unitbuf.
@@ -145,6 +201,13 @@ public:
     Rac operator-() const;  // Rac() - *this
     Rac operator+() const { return *this; }
 
+    // What + - * / and unary - give, or what they would throw.
+    RacEredmeny<Rac> Osszeg(Rac a) const noexcept;
+    RacEredmeny<Rac> Kulonbseg(Rac a) const noexcept;
+    RacEredmeny<Rac> Szorzat(Rac a) const noexcept;
+    RacEredmeny<Rac> Hanyados(Rac a) const noexcept;
+    RacEredmeny<Rac> Ellentett() const noexcept;
+
     // Add or subtract 1/1 with + and -; prefix returns the new value, postfix
     // the old one. On a throw the value is unchanged.
     Rac& operator++();
@@ -157,6 +220,43 @@ public:
     Rac& operator-=(Rac a);
     Rac& operator*=(Rac a);
     Rac& operator/=(Rac a);
+
+    // The counterparts of += -= *= /= and of ++ and --: each stores the new
+    // value and returns it, or leaves the value and returns what the
+    // operator would throw.
+    RacEredmeny<Rac> Hozzaad(Rac a) noexcept;
+    RacEredmeny<Rac> Levon(Rac a) noexcept;
+    RacEredmeny<Rac> Szoroz(Rac a) noexcept;
+    RacEredmeny<Rac> Oszt(Rac a) noexcept;
+    RacEredmeny<Rac> Novel() noexcept;
+    RacEredmeny<Rac> Csokkent() noexcept;
+
+    // A wider integer or a floating-point number on the right of a compound
+    // assignment: the error that says what to write instead.
+    template <class T, std::enable_if_t<rac_tipus::elutasitott<T>, int> = 0>
+    Rac& operator+=(T)
+    {
+        rac_tipus::elutasit<T>();
+        return *this;
+    }
+    template <class T, std::enable_if_t<rac_tipus::elutasitott<T>, int> = 0>
+    Rac& operator-=(T)
+    {
+        rac_tipus::elutasit<T>();
+        return *this;
+    }
+    template <class T, std::enable_if_t<rac_tipus::elutasitott<T>, int> = 0>
+    Rac& operator*=(T)
+    {
+        rac_tipus::elutasit<T>();
+        return *this;
+    }
+    template <class T, std::enable_if_t<rac_tipus::elutasitott<T>, int> = 0>
+    Rac& operator/=(T)
+    {
+        rac_tipus::elutasit<T>();
+        return *this;
+    }
 
     // Comparison by value. x/y == u/v exactly when x*v == u*y; each product
     // has at most 62 bits of magnitude, so int64_t holds it.
@@ -194,12 +294,14 @@ public:
 
     // ---- From a double, and to a bounded denominator ----------------------
     // Each returns lowest terms with a positive denominator (0/1 for every
-    // zero) and never rounds where the exact value was asked for.
+    // zero) and never rounds where the exact value was asked for. With
+    // std::nothrow, each reports instead of throwing.
 
     // The exact value of x: 1.5 is 3/2, -0.0 is 0/1. Throws NemVeges for NaN
     // and the infinities, Tulcsordulas where the value has no 32-bit parts
     // (0.1, whose denominator is 2^55; 2^32).
     static Rac Pontosan(double x);
+    static RacEredmeny<Rac> Pontosan(double x, std::nothrow_t) noexcept;
 
     // Of every p/q with 1 <= q <= maxNevezo and a 32-bit p, the one nearest to
     // the exact value of x; a tie goes to the smaller denominator, then to the
@@ -207,6 +309,8 @@ public:
     // NemVeges for NaN and the infinities, and Tulcsordulas for an x outside
     // [-2147483648, 2147483647].
     static Rac Kozelito(double x, std::int32_t maxNevezo = 2147483647);
+    static RacEredmeny<Rac> Kozelito(double x, std::int32_t maxNevezo, std::nothrow_t) noexcept;
+    static RacEredmeny<Rac> Kozelito(double x, std::nothrow_t) noexcept;
 
     // The same for this value: its normal form where that has 32-bit parts and
     // a denominator of at most maxNevezo, else the nearest fraction within
@@ -214,48 +318,124 @@ public:
     // zero denominator (only a derived class stores one), and Tulcsordulas
     // only for the value 2147483648.
     Rac Korlatozott(std::int32_t maxNevezo) const;
+    RacEredmeny<Rac> Korlatozott(std::int32_t maxNevezo, std::nothrow_t) const noexcept;
 
 protected:
     std::int32_t szamlalo;
     std::int32_t nevezo;
 
 private:
-    // n as an int32_t; Tulcsordulas when it has none.
+    // Whether the integer n has a 32-bit form.
     template <class T>
-    static constexpr std::int32_t Int32Kent(T n)
+    static constexpr bool Fer(T n) noexcept
     {
-        if constexpr (std::numeric_limits<T>::digits > 31) {
-            if constexpr (std::is_signed_v<T>) {
-                if (n < std::numeric_limits<std::int32_t>::min() || n > std::numeric_limits<std::int32_t>::max()) {
-                    throw Tulcsordulas;
-                }
-            } else if (n > static_cast<std::uint32_t>(std::numeric_limits<std::int32_t>::max())) {
-                throw Tulcsordulas;
-            }
+        if constexpr (std::numeric_limits<T>::digits <= 31) {
+            return true;
+        } else if constexpr (std::is_signed_v<T>) {
+            return n >= std::numeric_limits<std::int32_t>::min() && n <= std::numeric_limits<std::int32_t>::max();
+        } else {
+            return n <= static_cast<std::uint32_t>(std::numeric_limits<std::int32_t>::max());
         }
-        return static_cast<std::int32_t>(n);
     }
 
-    // p/q through Rac(int32_t, int32_t) after the checks, the zero first.
-    template <class P, class Q>
-    static Rac Ellenorzott(P p, Q q)
-    {
-        if (q == 0) {
-            throw NullaNevezo;
-        }
-        return Rac(Int32Kent(p), Int32Kent(q));
-    }
-
-    // An operator's result from its reduced parts, stored as they are.
-    // Defined here, so that it is inlined in a position-independent build too.
-    static constexpr Rac Reszekbol(std::pair<std::int32_t, std::int32_t> reszek) noexcept
+    // p/q stored as they are, unchecked. Defined here, so that it is inlined
+    // in a position-independent build too.
+    static constexpr Rac Tarolva(std::int32_t p, std::int32_t q) noexcept
     {
         Rac sv;
-        sv.szamlalo = reszek.first;
-        sv.nevezo = reszek.second;
+        sv.szamlalo = p;
+        sv.nevezo = q;
         return sv;
     }
+
+    friend constexpr Rac rac_belso::tarolva(std::int32_t p, std::int32_t q) noexcept;
 };
+
+// RacEredmeny<T>: what an operation that reports instead of throwing gives, a
+// T (a Rac, or the int32_t of lnko) or the Rac::Kivetel that its throwing
+// form throws.
+//
+// Representation note:
+//   `hiba` holds the Kivetel's value where there is no value, and -1 where
+//   there is one; `ertek` is the value, or T's default value. Both are always
+//   initialised, so reading either is never undefined. One field for the
+//   state, a whole word, so that the result goes back in registers as it is
+//   made, without narrow writes to put together.
+template <class T = Rac>
+class RacEredmeny {
+public:
+    constexpr RacEredmeny(T e) noexcept : ertek(e), hiba(-1) {}
+    constexpr RacEredmeny(Rac::Kivetel k) noexcept : ertek(), hiba(k) {}
+
+    // True when it holds a value.
+    constexpr explicit operator bool() const noexcept { return hiba < 0; }
+
+    // The value; meaningful only when there is one.
+    constexpr const T& operator*() const noexcept { return ertek; }
+    constexpr const T* operator->() const noexcept { return &ertek; }
+
+    // The Kivetel; meaningful only when there is no value (NullaNevezo where
+    // there is one).
+    constexpr Rac::Kivetel Hiba() const noexcept { return hiba < 0 ? Rac::NullaNevezo : static_cast<Rac::Kivetel>(hiba); }
+
+    // The value, or `masik` where there is none.
+    constexpr T ErtekVagy(T masik) const noexcept { return hiba < 0 ? ertek : masik; }
+
+    // The value, or Rac::Dob(Hiba()) where there is none: the throwing form.
+    constexpr T Ertek() const
+    {
+        if (hiba >= 0) {
+            Rac::Dob(static_cast<Rac::Kivetel>(hiba));
+        }
+        return ertek;
+    }
+
+private:
+    T ertek;
+    std::int64_t hiba;
+};
+
+// The text of each Kivetel, for a person to read.
+constexpr const char* kivetelSzoveg(Rac::Kivetel k) noexcept
+{
+    switch (k) {
+    case Rac::NullaNevezo: return "division by zero";
+    case Rac::Tulcsordulas: return "result does not fit in 32 bits";
+    case Rac::NemVeges: return "not a finite number";
+    }
+    return "unknown error";
+}
+
+template <class T, std::enable_if_t<rac_tipus::egesz<T>, int>>
+constexpr RacEredmeny<Rac> Rac::Egeszbol(T n) noexcept
+{
+    if (!Fer(n)) {
+        return Tulcsordulas;
+    }
+    return Tarolva(static_cast<std::int32_t>(n), 1);
+}
+
+template <class P, class Q, std::enable_if_t<rac_tipus::egesz<P> && rac_tipus::egesz<Q>, int>>
+constexpr RacEredmeny<Rac> Rac::Reszekbol(P p, Q q) noexcept
+{
+    if (q == 0) {
+        return NullaNevezo;
+    }
+    if (!Fer(p) || !Fer(q)) {
+        return Tulcsordulas;
+    }
+    return Tarolva(static_cast<std::int32_t>(p), static_cast<std::int32_t>(q));
+}
+
+template <class T, std::enable_if_t<rac_tipus::szeles<T>, int>>
+constexpr Rac::Rac(T n) : Rac(Egeszbol(n).Ertek())
+{
+}
+
+template <class P, class Q, std::enable_if_t<rac_tipus::egesz<P> && rac_tipus::egesz<Q>, int>>
+Rac::Rac(P p, Q q) : Rac(Reszekbol(p, q).Ertek())
+{
+}
 
 // An integer of an implicitly converting type on the left: the same as Rac(n)
 // on the left. (With n on the right the members serve.)
@@ -310,30 +490,160 @@ constexpr bool operator>=(T n, Rac r) noexcept
     return Rac(n) >= r;
 }
 
-// Writes "(n/d)" without a newline. Only the width, fill and adjustment apply,
-// to the whole text at once; the width is then reset to 0.
+// A wider integer or a floating-point number on either side: the error that
+// says what to write instead, in place of a list of the candidates that do
+// not fit.
+template <class T, std::enable_if_t<rac_tipus::elutasitott<T>, int> = 0>
+constexpr Rac operator+(Rac, T) noexcept
+{
+    return rac_tipus::elutasit<T>(), Rac();
+}
+template <class T, std::enable_if_t<rac_tipus::elutasitott<T>, int> = 0>
+constexpr Rac operator+(T, Rac) noexcept
+{
+    return rac_tipus::elutasit<T>(), Rac();
+}
+template <class T, std::enable_if_t<rac_tipus::elutasitott<T>, int> = 0>
+constexpr Rac operator-(Rac, T) noexcept
+{
+    return rac_tipus::elutasit<T>(), Rac();
+}
+template <class T, std::enable_if_t<rac_tipus::elutasitott<T>, int> = 0>
+constexpr Rac operator-(T, Rac) noexcept
+{
+    return rac_tipus::elutasit<T>(), Rac();
+}
+template <class T, std::enable_if_t<rac_tipus::elutasitott<T>, int> = 0>
+constexpr Rac operator*(Rac, T) noexcept
+{
+    return rac_tipus::elutasit<T>(), Rac();
+}
+template <class T, std::enable_if_t<rac_tipus::elutasitott<T>, int> = 0>
+constexpr Rac operator*(T, Rac) noexcept
+{
+    return rac_tipus::elutasit<T>(), Rac();
+}
+template <class T, std::enable_if_t<rac_tipus::elutasitott<T>, int> = 0>
+constexpr Rac operator/(Rac, T) noexcept
+{
+    return rac_tipus::elutasit<T>(), Rac();
+}
+template <class T, std::enable_if_t<rac_tipus::elutasitott<T>, int> = 0>
+constexpr Rac operator/(T, Rac) noexcept
+{
+    return rac_tipus::elutasit<T>(), Rac();
+}
+template <class T, std::enable_if_t<rac_tipus::elutasitott<T>, int> = 0>
+constexpr bool operator==(Rac, T) noexcept
+{
+    return rac_tipus::elutasit<T>(), bool();
+}
+template <class T, std::enable_if_t<rac_tipus::elutasitott<T>, int> = 0>
+constexpr bool operator==(T, Rac) noexcept
+{
+    return rac_tipus::elutasit<T>(), bool();
+}
+template <class T, std::enable_if_t<rac_tipus::elutasitott<T>, int> = 0>
+constexpr bool operator!=(Rac, T) noexcept
+{
+    return rac_tipus::elutasit<T>(), bool();
+}
+template <class T, std::enable_if_t<rac_tipus::elutasitott<T>, int> = 0>
+constexpr bool operator!=(T, Rac) noexcept
+{
+    return rac_tipus::elutasit<T>(), bool();
+}
+template <class T, std::enable_if_t<rac_tipus::elutasitott<T>, int> = 0>
+constexpr bool operator<(Rac, T) noexcept
+{
+    return rac_tipus::elutasit<T>(), bool();
+}
+template <class T, std::enable_if_t<rac_tipus::elutasitott<T>, int> = 0>
+constexpr bool operator<(T, Rac) noexcept
+{
+    return rac_tipus::elutasit<T>(), bool();
+}
+template <class T, std::enable_if_t<rac_tipus::elutasitott<T>, int> = 0>
+constexpr bool operator<=(Rac, T) noexcept
+{
+    return rac_tipus::elutasit<T>(), bool();
+}
+template <class T, std::enable_if_t<rac_tipus::elutasitott<T>, int> = 0>
+constexpr bool operator<=(T, Rac) noexcept
+{
+    return rac_tipus::elutasit<T>(), bool();
+}
+template <class T, std::enable_if_t<rac_tipus::elutasitott<T>, int> = 0>
+constexpr bool operator>(Rac, T) noexcept
+{
+    return rac_tipus::elutasit<T>(), bool();
+}
+template <class T, std::enable_if_t<rac_tipus::elutasitott<T>, int> = 0>
+constexpr bool operator>(T, Rac) noexcept
+{
+    return rac_tipus::elutasit<T>(), bool();
+}
+template <class T, std::enable_if_t<rac_tipus::elutasitott<T>, int> = 0>
+constexpr bool operator>=(Rac, T) noexcept
+{
+    return rac_tipus::elutasit<T>(), bool();
+}
+template <class T, std::enable_if_t<rac_tipus::elutasitott<T>, int> = 0>
+constexpr bool operator>=(T, Rac) noexcept
+{
+    return rac_tipus::elutasit<T>(), bool();
+}
+
+// Writes "(n/d)" without a newline, as to_chars does. Only the width, fill
+// and adjustment apply, to the whole text at once; the width is then reset
+// to 0.
 std::ostream& operator<<(std::ostream& ki, const Rac& r);
 
 // Reads "(n/d)", "n/d" or "n" after skipping white space (when skipws is set)
-// and stops right after the value. Anything else, a part with no 32-bit value
-// or a zero denominator sets failbit and leaves r unchanged.
+// and stops right after the value, with the reader of from_chars. Anything
+// else, a part with no 32-bit value or a zero denominator sets failbit and
+// leaves r unchanged.
 std::istream& operator>>(std::istream& be, Rac& r);
+
+// ---- Text without streams, as std::to_chars and std::from_chars -----------
+// Found by argument-dependent lookup beside the standard ones.
+
+// Writes "(n/d)" in plain decimal to [first, last). Where it does not fit:
+// errc::value_too_large with ptr == last, the range's bytes unspecified.
+std::to_chars_result to_chars(char* first, char* last, const Rac& r) noexcept;
+
+// Reads "(n/d)", "n/d" or "n" (as n/1) from the start of [first, last), no
+// white space skipped, and stores the parts as written; ptr is past the
+// text. Text of no such form: errc::invalid_argument with ptr == first; a
+// zero denominator: errc::invalid_argument too (checked before the range);
+// a part with no 32-bit value: errc::result_out_of_range with ptr past the
+// text. On an error r is unchanged.
+std::from_chars_result from_chars(const char* first, const char* last, Rac& r) noexcept;
 
 // Greatest common divisor of |a| and |b|, or 1 when either is 0. Exact for
 // every argument, -2147483648 included; throws Rac::Tulcsordulas for
 // (-2147483648, -2147483648), whose gcd 2^31 has no 32-bit form.
 std::int32_t lnko(std::int32_t a, std::int32_t b);
+RacEredmeny<std::int32_t> lnko(std::int32_t a, std::int32_t b, std::nothrow_t) noexcept;
 
 // a to the power n: 1/1 for n = 0, a as it stands for n = 1, for n >= 2 what
 // ((a*a)*a)... gives with Rac's *, and for n < 0 Rac(1, 1) / a^-n, the power
 // first. Throws what that product and division would throw, at once for any n.
 Rac hatvany(Rac a, std::int32_t n);
+RacEredmeny<Rac> hatvany(Rac a, std::int32_t n, std::nothrow_t) noexcept;
 
 // a < 0 ? -a : a, with Rac's negation: abszolut(Rac(1, -2)) is -1/-2, and
 // -2147483648/1 throws Tulcsordulas.
+inline RacEredmeny<Rac> abszolut(Rac a, std::nothrow_t) noexcept
+{
+    if (a < 0) {
+        return a.Ellentett();
+    }
+    return a;
+}
 inline Rac abszolut(Rac a)
 {
-    return a < 0 ? -a : a;
+    return abszolut(a, std::nothrow).Ertek();
 }
 
 // Hashes the value in lowest terms with a positive denominator, so values
@@ -349,15 +659,20 @@ struct hash<Rac> {
 // Each gives n/1, exact for every Rac; an integer value gives itself and every
 // zero 0/1. They throw Tulcsordulas only where n is 2147483648 (as for
 // -2147483648/-1), and NullaNevezo for a zero denominator, which only a
-// derived class can store.
+// derived class can store. With std::nothrow, each reports instead.
 
 // Floor: the greatest integer <= a. lefele(Rac(7, -2)) is -4/1.
 Rac lefele(Rac a);
+RacEredmeny<Rac> lefele(Rac a, std::nothrow_t) noexcept;
 // Ceiling: the least integer >= a. felfele(Rac(7, -2)) is -3/1.
 Rac felfele(Rac a);
+RacEredmeny<Rac> felfele(Rac a, std::nothrow_t) noexcept;
 // Toward zero. csonkit(Rac(7, -2)) is -3/1.
 Rac csonkit(Rac a);
+RacEredmeny<Rac> csonkit(Rac a, std::nothrow_t) noexcept;
 // The nearest integer, halves away from zero, as std::round. kerekit(Rac(-5, 2)) is -3/1.
 Rac kerekit(Rac a);
+RacEredmeny<Rac> kerekit(Rac a, std::nothrow_t) noexcept;
 
+#endif  // C++17
 #endif

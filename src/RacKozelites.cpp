@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <new>
 #include <utility>
 
 namespace {
@@ -20,23 +21,21 @@ using std::int64_t;
 using std::uint32_t;
 using std::uint64_t;
 using rac_belso::nullak;
-using rac_belso::szukit;
+using rac_belso::tarolva;
 
 constexpr uint64_t kKetto31 = uint64_t{1} << 31;
 
 // ---------------------------------------------------------------- rounding
 
-// The value of a as n/d with d > 0, both exact in 64 bits.
+// The value of a as n/d with d > 0, both exact in 64 bits; d is 0 for a
+// zero denominator, which only a derived class can store.
 struct Ertek {
     int64_t n;
     int64_t d;
 };
 
-Ertek pozitivNevezovel(Rac a)
+Ertek pozitivNevezovel(Rac a) noexcept
 {
-    if (a.Nevezo() == 0) {  // only a derived class can store one
-        throw Rac::NullaNevezo;
-    }
     if (a.Nevezo() < 0) {
         return {-int64_t{a.Szamlalo()}, -int64_t{a.Nevezo()}};
     }
@@ -44,12 +43,46 @@ Ertek pozitivNevezovel(Rac a)
 }
 
 // n/1. A rounded value lies in -2^31 .. 2^31, so only 2^31 has no 32-bit form.
-Rac egeszkent(int64_t n)
+RacEredmeny<> egeszkent(int64_t n) noexcept
 {
     if (n > std::numeric_limits<int32_t>::max()) {
-        throw Rac::Tulcsordulas;
+        return Rac::Tulcsordulas;
     }
     return Rac(static_cast<int32_t>(n));
+}
+
+// The rounding `kerekito` gives for n/d (d > 0), or NullaNevezo for a zero
+// denominator.
+template <class F>
+RacEredmeny<> kerekites(Rac a, F kerekito) noexcept
+{
+    const Ertek e = pozitivNevezovel(a);
+    if (e.d == 0) {
+        return Rac::NullaNevezo;
+    }
+    return egeszkent(kerekito(e.n, e.d));
+}
+
+int64_t lefeleErtek(int64_t n, int64_t d) noexcept
+{
+    return n / d - (n % d < 0 ? 1 : 0);
+}
+
+int64_t felfeleErtek(int64_t n, int64_t d) noexcept
+{
+    return n / d + (n % d > 0 ? 1 : 0);
+}
+
+int64_t csonkaErtek(int64_t n, int64_t d) noexcept
+{
+    return n / d;
+}
+
+// floor(|n|/d + 1/2), with the sign put back.
+int64_t kerekErtek(int64_t n, int64_t d) noexcept
+{
+    const int64_t abs = ((n < 0 ? -n : n) * 2 + d) / (2 * d);
+    return n < 0 ? -abs : abs;
 }
 
 // ---------------------------------------------------------------- doubles
@@ -65,7 +98,13 @@ struct Bontott {
     int kitevo;          // -1074 .. 971
 };
 
-Bontott bont(double x)
+// Bontott, or NemVeges for NaN and the infinities.
+struct BontottVagy {
+    Bontott b;
+    bool veges;
+};
+
+BontottVagy bont(double x) noexcept
 {
     uint64_t bitek = 0;
     std::memcpy(&bitek, &x, sizeof bitek);
@@ -73,12 +112,12 @@ Bontott bont(double x)
     const auto mezo = static_cast<int>((bitek >> 52) & 0x7ffu);
     const uint64_t tort = bitek & ((uint64_t{1} << 52) - 1);
     if (mezo == 0x7ff) {
-        throw Rac::NemVeges;
+        return {{}, false};
     }
     if (mezo == 0) {  // zero or subnormal
-        return {negativ, tort, -1074};
+        return {{negativ, tort, -1074}, true};
     }
-    return {negativ, tort | uint64_t{1} << 52, mezo - 1075};
+    return {{negativ, tort | uint64_t{1} << 52, mezo - 1075}, true};
 }
 
 // Cancels the factors of two that m/2^s shares, as many as both have; m is
@@ -91,32 +130,48 @@ void kozosKettesekNelkul(uint64_t& m, int& s) noexcept
 }
 
 // A finite double's value as (negativ ? -1 : 1) * m / 2^s in lowest terms:
-// m odd, or s == 0 (an integer; 0 is +0/2^0). Throws NemVeges for NaN and the
-// infinities, and Tulcsordulas for a magnitude of 2^52 or more, an integer
-// that nothing takes.
+// m odd, or s == 0 (an integer; 0 is +0/2^0). `hiba` is NemVeges for NaN and
+// the infinities, and Tulcsordulas for a magnitude of 2^52 or more, an
+// integer that nothing takes; `van` says whether there is a value.
 struct Diadikus {
     bool negativ;
     uint64_t m;
     int s;
+    bool van;
+    Rac::Kivetel hiba;
 };
 
-Diadikus diadikus(double x)
+Diadikus diadikus(double x) noexcept
 {
-    Bontott b = bont(x);
+    BontottVagy bv = bont(x);
+    if (!bv.veges) {
+        return {false, 0, 0, false, Rac::NemVeges};
+    }
+    Bontott& b = bv.b;
     if (b.mantissza == 0) {
-        return {false, 0, 0};
+        return {false, 0, 0, true, Rac::NullaNevezo};
     }
     if (b.kitevo >= 0) {
         // Only a normal double, mantissza at least 2^52, has kitevo >= 0.
-        throw Rac::Tulcsordulas;
+        return {false, 0, 0, false, Rac::Tulcsordulas};
     }
     int s = -b.kitevo;
     kozosKettesekNelkul(b.mantissza, s);
-    return {b.negativ, b.mantissza, s};
+    return {b.negativ, b.mantissza, s, true, Rac::NullaNevezo};
+}
+
+// The fraction of sign `negativ`, magnitude p and denominator q (1 .. 2^31-1),
+// or Tulcsordulas where p has no 32-bit form with that sign.
+RacEredmeny<> elojellel(bool negativ, uint64_t p, int32_t q) noexcept
+{
+    if (!rac_belso::fer32(negativ, p)) {
+        return Rac::Tulcsordulas;
+    }
+    return tarolva(rac_belso::elojelesen(negativ, p), q);
 }
 
 // The largest numerator magnitude for a value of this sign: within it,
-// szukit never throws.
+// fer32 always holds.
 constexpr uint64_t szamlaloHatar(bool negativ) noexcept
 {
     return negativ ? kKetto31 : kKetto31 - 1;
@@ -230,59 +285,39 @@ std::pair<uint64_t, uint64_t> kettoHatvanyOsztva(int s, uint64_t m) noexcept
     return {q, r};
 }
 
-}  // namespace
-
-Rac lefele(Rac a)
-{
-    const auto [n, d] = pozitivNevezovel(a);
-    return egeszkent(n / d - (n % d < 0 ? 1 : 0));
-}
-
-Rac felfele(Rac a)
-{
-    const auto [n, d] = pozitivNevezovel(a);
-    return egeszkent(n / d + (n % d > 0 ? 1 : 0));
-}
-
-Rac csonkit(Rac a)
-{
-    const auto [n, d] = pozitivNevezovel(a);
-    return egeszkent(n / d);
-}
-
-Rac kerekit(Rac a)
-{
-    const auto [n, d] = pozitivNevezovel(a);
-    // floor(|n|/d + 1/2), with the sign put back.
-    const int64_t abs = ((n < 0 ? -n : n) * 2 + d) / (2 * d);
-    return egeszkent(n < 0 ? -abs : abs);
-}
-
-Rac Rac::Pontosan(double x)
+// The one implementation of each: the reporting form, which the throwing form
+// takes the value out of.
+RacEredmeny<> pontosan(double x) noexcept
 {
     const Diadikus d = diadikus(x);
-    if (d.s > 30) {
-        throw Tulcsordulas;
+    if (!d.van) {
+        return d.hiba;
     }
-    return Reszekbol({szukit({d.negativ, d.m}), int32_t{1} << d.s});
+    if (d.s > 30) {
+        return Rac::Tulcsordulas;
+    }
+    return elojellel(d.negativ, d.m, int32_t{1} << d.s);
 }
 
-Rac Rac::Kozelito(double x, int32_t maxNevezo)
+RacEredmeny<> kozelito(double x, int32_t maxNevezo) noexcept
 {
     if (maxNevezo < 1) {
-        throw NullaNevezo;
+        return Rac::NullaNevezo;
     }
     const Diadikus d = diadikus(x);
+    if (!d.van) {
+        return d.hiba;
+    }
     const uint64_t hatar = szamlaloHatar(d.negativ);
     const uint64_t m = d.m;
     const int s = d.s;
     if (s == 0) {
-        return Reszekbol({szukit({d.negativ, m}), 1});
+        return elojellel(d.negativ, m, 1);
     }
     // m is odd, so y = m/2^s is not an integer: it is out of range once its
     // integer part reaches the bound.
     if (s < 64 && m >> s >= hatar) {
-        throw Tulcsordulas;
+        return Rac::Tulcsordulas;
     }
     // Below 2^-33, y is nearer to 0 than to 1/q for every q < 2^31.
     if (s >= 33 + 53 || (s > 33 && m >> (s - 33) == 0)) {
@@ -299,15 +334,18 @@ Rac Rac::Kozelito(double x, int32_t maxNevezo)
         y = {0, q, m, r};
     }
     const auto [p, q] = legkozelebbi(y, d.negativ, hatar, static_cast<uint64_t>(maxNevezo));
-    return Reszekbol({szukit({d.negativ, p}), static_cast<int32_t>(q)});
+    return elojellel(d.negativ, p, static_cast<int32_t>(q));
 }
 
-Rac Rac::Korlatozott(int32_t maxNevezo) const
+RacEredmeny<> korlatozott(Rac a, int32_t maxNevezo) noexcept
 {
     if (maxNevezo < 1) {
-        throw NullaNevezo;
+        return Rac::NullaNevezo;
     }
-    const auto [n, d] = pozitivNevezovel(*this);
+    const auto [n, d] = pozitivNevezovel(a);
+    if (d == 0) {
+        return Rac::NullaNevezo;
+    }
     const bool negativ = n < 0;
     const auto abs = static_cast<uint64_t>(negativ ? -n : n);
     const auto nev = static_cast<uint64_t>(d);
@@ -315,11 +353,88 @@ Rac Rac::Korlatozott(int32_t maxNevezo) const
     const uint64_t egesz = abs / nev;
     const uint64_t tort = abs % nev;
     if (tort == 0) {
-        return Reszekbol({szukit({negativ, egesz}), 1});
+        return elojellel(negativ, egesz, 1);
     }
     // With a remainder the denominator is at least 2, so egesz is at most
     // 2^30, within hatar.
     const auto [p, q] = legkozelebbi({egesz, nev / tort, tort, nev % tort}, negativ, hatar,
                                      static_cast<uint64_t>(maxNevezo));
-    return Reszekbol({szukit({negativ, p}), static_cast<int32_t>(q)});
+    return elojellel(negativ, p, static_cast<int32_t>(q));
+}
+
+}  // namespace
+
+Rac lefele(Rac a)
+{
+    return kerekites(a, lefeleErtek).Ertek();
+}
+
+RacEredmeny<> lefele(Rac a, std::nothrow_t) noexcept
+{
+    return kerekites(a, lefeleErtek);
+}
+
+Rac felfele(Rac a)
+{
+    return kerekites(a, felfeleErtek).Ertek();
+}
+
+RacEredmeny<> felfele(Rac a, std::nothrow_t) noexcept
+{
+    return kerekites(a, felfeleErtek);
+}
+
+Rac csonkit(Rac a)
+{
+    return kerekites(a, csonkaErtek).Ertek();
+}
+
+RacEredmeny<> csonkit(Rac a, std::nothrow_t) noexcept
+{
+    return kerekites(a, csonkaErtek);
+}
+
+Rac kerekit(Rac a)
+{
+    return kerekites(a, kerekErtek).Ertek();
+}
+
+RacEredmeny<> kerekit(Rac a, std::nothrow_t) noexcept
+{
+    return kerekites(a, kerekErtek);
+}
+
+Rac Rac::Pontosan(double x)
+{
+    return pontosan(x).Ertek();
+}
+
+RacEredmeny<> Rac::Pontosan(double x, std::nothrow_t) noexcept
+{
+    return pontosan(x);
+}
+
+Rac Rac::Kozelito(double x, int32_t maxNevezo)
+{
+    return kozelito(x, maxNevezo).Ertek();
+}
+
+RacEredmeny<> Rac::Kozelito(double x, int32_t maxNevezo, std::nothrow_t) noexcept
+{
+    return kozelito(x, maxNevezo);
+}
+
+RacEredmeny<> Rac::Kozelito(double x, std::nothrow_t) noexcept
+{
+    return kozelito(x, 2147483647);
+}
+
+Rac Rac::Korlatozott(int32_t maxNevezo) const
+{
+    return korlatozott(*this, maxNevezo).Ertek();
+}
+
+RacEredmeny<> Rac::Korlatozott(int32_t maxNevezo, std::nothrow_t) const noexcept
+{
+    return korlatozott(*this, maxNevezo);
 }

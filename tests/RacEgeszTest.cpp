@@ -195,10 +195,15 @@ constexpr bool vegyesenSem(Tipusok<T...>)
 
 static_assert(vegyesen(SzukTipusok{}));
 static_assert(vegyesen(Tipusok<Rac>{}));
-// r + 5LL and the like: a wider type is never narrowed implicitly.
-static_assert(!osszeadhato<Rac, long long>::value);
-static_assert(vegyesenSem(SzelesTipusok{}));
-static_assert(vegyesenSem(TiltottTipusok{}));
+// r + 5LL, r < 1.5 and the like: a wider integer is never narrowed
+// implicitly, nor a floating-point number converted. Each such form resolves
+// to an overload whose body stops the compile with one error that says what
+// to write instead (the rac_hibauzenet tests compile them and read it); bool
+// and the character types match no form at all.
+static_assert(vegyesen(SzelesTipusok{}) && vegyesen(Tipusok<float, double, long double>{}));
+static_assert(rac_tipus::elutasitott<long long> && rac_tipus::elutasitott<unsigned> &&
+              rac_tipus::elutasitott<double> && !rac_tipus::elutasitott<int> && !rac_tipus::elutasitott<Rac>);
+static_assert(vegyesenSem(Tipusok<bool, char, wchar_t, char16_t, char32_t>{}));
 static_assert(osszeadhato<Rac, decltype(Rac(5LL))>::value);
 
 // The constexpr members.

@@ -55,6 +55,7 @@ inline Par reszek(const Rac& r)
     return {r.Szamlalo(), r.Nevezo()};
 }
 
+#if defined(__cpp_exceptions)
 // The Kivetel of the number type Sz (Rac unless named) that f throws, if any.
 template <class Sz = Rac, class F>
 std::optional<typename Sz::Kivetel> dobott(F f)
@@ -66,6 +67,7 @@ std::optional<typename Sz::Kivetel> dobott(F f)
     }
     return std::nullopt;
 }
+#endif
 
 // x jel u for one of the four binary operators, on Rac or NagyRac.
 template <class Sz>

@@ -9,7 +9,8 @@
 #   RAC_FORRAS   rac's source tree, for add_subdirectory and FetchContent
 #   EXE_FLAGS    extra link flags for the program
 #   TOOLCHAIN    the toolchain file of the CMake modes, if any
-#   CXX_FLAGS    the compiler flags of the pkg-config mode, that choose the target
+#   CXX_FLAGS    the compiler flags that choose the target or the dialect
+#                (-m32, -fno-exceptions), in every mode
 #   PKG_CONFIG   the pkg-config program, for MOD pkg-config
 #   VARHATO      the expected output line
 
@@ -57,6 +58,9 @@ else()
     endif()
     if(TOOLCHAIN)
         list(APPEND opciok "-DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN}")
+    endif()
+    if(CXX_FLAGS)
+        list(APPEND opciok "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}")
     endif()
     # --fresh: settings cached by an earlier run of this test do not carry over.
     lepes("configuring" "${CMAKE_COMMAND}" --fresh -S "${FORRAS}" -B "${DIR}" -G "${GENERATOR}" ${opciok})

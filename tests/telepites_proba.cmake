@@ -5,7 +5,10 @@
 # not the demonstration rac. The manual page and the changelog are compressed
 # where the build found gzip, GZIP (empty or ...-NOTFOUND if not): the page
 # must then unpack to OLDAL, the configured page. Run with cmake -P, with
-# CONFIG the build configuration and LIBDIR the library folder.
+# CONFIG the build configuration and LIBDIR the library folder. FMT true: the
+# build found fmt, so <rac/RacFmt.h> is installed too, and else it is not.
+# SZAMOLO OFF: a build without the calculator, whose files are then not
+# looked for.
 
 file(REMOVE_RECURSE "${PREFIX}")
 set(config_opcio "")
@@ -18,15 +21,29 @@ if(NOT allapot EQUAL 0)
     message(FATAL_ERROR "cmake --install failed (${allapot}):\n${ki}")
 endif()
 
+if(NOT DEFINED SZAMOLO)
+    set(SZAMOLO ON)
+endif()
+set(szamolo_fajlok "")
+if(SZAMOLO)
+    set(szamolo_fajlok bin/racszamolo)
+endif()
+set(fmt_fejlec "")
+if(FMT)
+    set(fmt_fejlec include/rac/RacFmt.h)
+elseif(EXISTS "${PREFIX}/include/rac/RacFmt.h")
+    message(FATAL_ERROR "<rac/RacFmt.h> was installed, though the build did not find fmt")
+endif()
 set(hianyzik "")
 foreach(fajl
         "${LIBDIR}/librac.a"
         include/rac/Rac.h
+        ${fmt_fejlec}
         "${LIBDIR}/cmake/rac/racConfig.cmake"
         "${LIBDIR}/cmake/rac/racConfigVersion.cmake"
         "${LIBDIR}/cmake/rac/racTargets.cmake"
         "${LIBDIR}/pkgconfig/rac.pc"
-        bin/racszamolo
+        ${szamolo_fajlok}
         share/doc/rac/copyright)
     if(NOT EXISTS "${PREFIX}/${fajl}")
         string(APPEND hianyzik "  ${fajl}\n")
@@ -37,7 +54,11 @@ if(GZIP)
 else()
     set(tomoritett "")
 endif()
-foreach(fajl share/man/man1/racszamolo.1 share/doc/rac/changelog)
+set(tomoritett_fajlok share/doc/rac/changelog)
+if(SZAMOLO)
+    list(APPEND tomoritett_fajlok share/man/man1/racszamolo.1)
+endif()
+foreach(fajl ${tomoritett_fajlok})
     if(NOT EXISTS "${PREFIX}/${fajl}${tomoritett}")
         string(APPEND hianyzik "  ${fajl}${tomoritett}\n")
     endif()
@@ -45,7 +66,7 @@ endforeach()
 if(hianyzik)
     message(FATAL_ERROR "not installed:\n${hianyzik}")
 endif()
-if(GZIP)
+if(GZIP AND SZAMOLO)
     execute_process(COMMAND "${GZIP}" -dc "${PREFIX}/share/man/man1/racszamolo.1.gz"
         RESULT_VARIABLE allapot OUTPUT_VARIABLE oldal ERROR_VARIABLE hiba)
     file(READ "${OLDAL}" forras)

@@ -17,7 +17,8 @@
 // What Rac's own code and the calculator share beyond the public header: the
 // exact raw result of an operation and the divisor that reduces it, the
 // magnitude of a 32-bit integer and its narrowing back, the trailing-zero
-// count, and the digit accumulator of the text readers. Not installed; only
+// count, the digit accumulator of the text readers, and a way to store a
+// result's parts unchecked. Not installed; only
 // this project's code includes it.
 namespace rac_belso {
 
@@ -118,14 +119,25 @@ constexpr std::optional<std::int32_t> int32Alak(bool negativ, std::uint64_t abs)
     return -static_cast<std::int32_t>(abs - 1) - 1;
 }
 
-// The int32_t holding a, or Tulcsordulas when there is none.
-inline std::int32_t szukit(Elojeles a)
+// Whether the magnitude m has a 32-bit form with the sign `negativ`, and that
+// form: one comparison and a product, no branch on the sign, which is as
+// often as not unpredictable.
+constexpr bool fer32(bool negativ, std::uint64_t m) noexcept
 {
-    const std::optional<std::int32_t> r = int32Alak(a.negativ, a.abs);
-    if (!r) {
-        throw Rac::Tulcsordulas;
-    }
-    return *r;
+    return m <= std::uint64_t{0x7fffffff} + negativ;
+}
+
+// The int32_t of sign `negativ` and magnitude m, where fer32 holds.
+constexpr std::int32_t elojelesen(bool negativ, std::uint64_t m) noexcept
+{
+    const auto e = static_cast<std::int64_t>(m);  // at most 2^31
+    return static_cast<std::int32_t>(negativ ? -e : e);
+}
+
+// The int32_t holding a, if there is one.
+constexpr std::optional<std::int32_t> int32Alak(Elojeles a) noexcept
+{
+    return int32Alak(a.negativ, a.abs);
 }
 
 // Number of trailing zero bits of x, which is not 0.
@@ -170,6 +182,12 @@ public:
 private:
     std::uint64_t ertek = 0;
 };
+
+// p/q stored as they are, unchecked: how Rac's own code builds its results.
+constexpr Rac tarolva(std::int32_t p, std::int32_t q) noexcept
+{
+    return Rac::Tarolva(p, q);
+}
 
 }  // namespace rac_belso
 

@@ -14,5 +14,5 @@ int main()
 {
     const std::string szoveg = felhasznaloSzoveg();
     std::cout << szoveg << '\n';
-    return szoveg == "(5/6) (-1/6) true true (-7/3) 25" ? 0 : 1;
+    return szoveg == "(5/6) (-1/6) true true (-7/3) 25 (1/-3) division by zero" ? 0 : 1;
 }
