@@ -1,5 +1,6 @@
 #include "Lepesnaplo.h"
 
+#include "FajlmeretJel.h"
 #include "RacBelso.h"
 
 #include <algorithm>
@@ -13,7 +14,6 @@
 
 #if __has_include(<unistd.h>)
 #include <fcntl.h>
-#include <signal.h>
 #include <unistd.h>
 #define RACSZAMOLO_POSIX 1
 #endif
@@ -234,35 +234,6 @@ void lepesSor(const LepesT<Sz>& l, Ki& ki)
         ki.Ir(kNemFer<Sz>);
     }
 }
-
-// While one lives, a write past the file size limit (ulimit -f) fails with
-// EFBIG instead of ending the program by SIGXFSZ.
-#if defined(RACSZAMOLO_POSIX)
-class FajlmeretJel {
-public:
-    FajlmeretJel() noexcept : regi()
-    {
-        struct sigaction uj {};
-        uj.sa_handler = SIG_IGN;
-        sigemptyset(&uj.sa_mask);
-        beallitva = ::sigaction(SIGXFSZ, &uj, &regi) == 0;
-    }
-    ~FajlmeretJel()
-    {
-        if (beallitva) {
-            ::sigaction(SIGXFSZ, &regi, nullptr);
-        }
-    }
-    FajlmeretJel(const FajlmeretJel&) = delete;
-    FajlmeretJel& operator=(const FajlmeretJel&) = delete;
-
-private:
-    struct sigaction regi;
-    bool beallitva;
-};
-#else
-struct FajlmeretJel {};  // no such limit
-#endif
 
 // A temporary file, unbuffered (LepesTar writes it a block at a time), or
 // null. Where standard input, output or error is closed, tmpfile takes its

@@ -1,12 +1,12 @@
 #include "Tortenet.h"
 
 #include "Abece.h"
+#include "FajlmeretJel.h"
 #include "Utf8.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <climits>
-#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
@@ -54,31 +54,6 @@ public:
 
 private:
     int fd;
-};
-
-// While one lives, a write past the file size limit fails with EFBIG
-// instead of ending the program by SIGXFSZ.
-class FajlmeretJel {
-public:
-    FajlmeretJel() noexcept : regi()
-    {
-        struct sigaction uj {};
-        uj.sa_handler = SIG_IGN;
-        sigemptyset(&uj.sa_mask);
-        beallitva = ::sigaction(SIGXFSZ, &uj, &regi) == 0;
-    }
-    ~FajlmeretJel()
-    {
-        if (beallitva) {
-            ::sigaction(SIGXFSZ, &regi, nullptr);
-        }
-    }
-    FajlmeretJel(const FajlmeretJel&) = delete;
-    FajlmeretJel& operator=(const FajlmeretJel&) = delete;
-
-private:
-    struct sigaction regi;
-    bool beallitva;
 };
 
 int lock(int fd, int mod) noexcept
