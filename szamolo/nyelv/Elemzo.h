@@ -120,46 +120,42 @@ private:
         Kesz        // the line's outcome is `vegso`; the rest is skipped
     };
 
+    // How much of the evaluator goes into the lexer's loop, where the time
+    // goes, is declared here, as instruction counts chose it: g++ weighs an
+    // inline member with an inline function's larger limits, Bajt, SorVege
+    // and Vegez are always inlined, and what few lines need is never, so
+    // that the rest fits. The attributes belong here: on the definitions they
+    // would be ignored, since the extern template below instantiates the
+    // class, and these declarations with it, first.
     void Kezd();
-    bool Szam(const Szo& s);
-    bool Nev(const Szo& s);
-    // The handlers that belong in the lexer's loop: g++ leaves a template's
-    // out of it unless told.
-#if defined(__GNUC__)
-    [[gnu::always_inline]]
-#endif
-    bool Bajt(unsigned char c, std::uint64_t oszlop);
-    bool Idegen(const IdegenJel& j);
-#if defined(__GNUC__)
-    [[gnu::always_inline]]
-#endif
-    void SorVege(std::uint64_t oszlop);
-    bool Fuggo();
-    void HibaLegyen(EredmenyAlap::Fajta f, std::uint64_t oszlop, unsigned char bajt = 0, bool tovabb = false,
-                    std::string_view nev = {});
-#if defined(__GNUC__)
-    [[gnu::always_inline]]
-#endif
-    void Vegez();
-    bool Nyit(unsigned char jel, std::uint64_t oszlop);
-    void Literal(const Szo& s, bool negativ, std::uint64_t oszlop);
-    void LiteralHiba(const Szo& s, bool negativ, std::uint64_t oszlop);
+    inline bool Szam(const Szo& s);
+    inline bool Nev(const Szo& s);
+    [[gnu::always_inline]] inline bool Bajt(unsigned char c, std::uint64_t oszlop);
+    [[gnu::noinline]] bool Idegen(const IdegenJel& j);
+    [[gnu::always_inline]] inline void SorVege(std::uint64_t oszlop);
+    inline bool Fuggo();
+    [[gnu::noinline]] void HibaLegyen(EredmenyAlap::Fajta f, std::uint64_t oszlop, unsigned char bajt = 0,
+                                      bool tovabb = false, std::string_view nev = {});
+    [[gnu::always_inline]] inline void Vegez();
+    inline bool Nyit(unsigned char jel, std::uint64_t oszlop);
+    inline void Literal(const Szo& s, bool negativ, std::uint64_t oszlop);
+    [[gnu::noinline]] void LiteralHiba(const Szo& s, bool negativ, std::uint64_t oszlop);
     void NevErteke(std::string_view nev, std::uint64_t oszlop, bool tulHosszu);
-    bool Hivas(std::uint64_t oszlop);
-    bool Vesszo();
-    bool HivasVege(bool ures);
+    [[gnu::noinline]] bool Hivas(std::uint64_t oszlop);
+    [[gnu::noinline]] bool Vesszo();
+    [[gnu::noinline]] bool HivasVege(bool ures);
     Sz Hiv(Fuggveny f, const Sz* argumentumok);
     void Jelent(const LepesT<Sz>& l);
-    void UjOperandus(Sz r);
-    void OperandusKesz();
-    void Vegrehajt();
-    void Binaris(unsigned char jel, std::uint64_t oszlop);
-    bool Csuk(bool ures);
-    unsigned char Nyitoig();
-    void Alkalmaz(unsigned char jel, Sz& bal, Arg jobb);
+    inline void UjOperandus(Sz r);
+    inline void OperandusKesz();
+    inline void Vegrehajt();
+    inline void Binaris(unsigned char jel, std::uint64_t oszlop);
+    inline bool Csuk(bool ures);
+    [[gnu::noinline]] unsigned char Nyitoig();
+    inline void Alkalmaz(unsigned char jel, Sz& bal, Arg jobb);
     Sz Muvelet(unsigned char jel, Arg bal, Arg jobb);
-    void Megall();
-    void Megallt(const megallas::Megallitva& m);
+    [[gnu::noinline]] void Megall();
+    [[gnu::noinline]] void Megallt(const megallas::Megallitva& m);
 
     std::string_view Cel() const noexcept { return std::string_view(cel, celHossz); }
 
