@@ -333,7 +333,9 @@ bool Tortenet::Hozzafuz(std::string_view sor)
     if (sor.size() > kTortenetSor) {
         if (!hosszuJelezve) {
             hosszuJelezve = true;
-            figyelmeztetesek.emplace_back("lines over 64 KiB are not kept in the history");
+            static_assert(kTortenetSor % 1024 == 0, "the message names it in KiB");
+            figyelmeztetesek.push_back("lines over " + std::to_string(kTortenetSor / 1024) +
+                                       " KiB are not kept in the history");
         }
         return false;
     }
