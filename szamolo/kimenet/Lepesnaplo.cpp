@@ -2,6 +2,7 @@
 
 #include "FajlmeretJel.h"
 #include "RacBelso.h"
+#include "SzamJellemzo.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -10,7 +11,6 @@
 #include <cstring>
 #include <string>
 #include <string_view>
-#include <type_traits>
 
 #if __has_include(<unistd.h>)
 #include <fcntl.h>
@@ -85,10 +85,26 @@ NagyNyers nyers(unsigned char jel, const NagyRac& a, const NagyRac& b)
     return jel == 'm' ? nyersEredmeny('-', NagyRac(), a) : nyersEredmeny(static_cast<char>(jel), a, b);
 }
 
-// The failure of a result too large for the number type.
-template <class Sz>
-constexpr std::string_view kNemFer =
-    std::is_same_v<Sz, Rac> ? std::string_view("does not fit in 32 bits") : std::string_view("has more than 20000 digits");
+// The failure `f` of an operation as its step line ends: the text of the
+// line's message (uzenetminta, Eredmeny.h) without a leading "result ", as
+// in "does not fit in 32 bits".
+std::string_view kudarc(Kimenetel::Fajta f) noexcept
+{
+    constexpr std::string_view kEredmeny = "result ";
+    std::string_view s = uzenetminta(f).szoveg;
+    if (s.substr(0, kEredmeny.size()) == kEredmeny) {
+        s.remove_prefix(kEredmeny.size());
+    }
+    return s;
+}
+
+// ": " and the failure.
+template <class Ki>
+void kudarcSzoveg(Ki& ki, Kimenetel::Fajta f)
+{
+    ki.Ir(": ");
+    ki.Ir(kudarc(f));
+}
 
 // "x*y"
 template <class Ki, class E>
@@ -105,22 +121,17 @@ void hatvanySor(const LepesT<Sz>& l, Ki& ki)
 {
     ki.Ertek(l.bal);
     ki.Jel('^');
-    if (l.vegzodes == LepesKimenet::NemEgesz) {
+    if (l.vegzodes == Kimenetel::NemEgesz) {
         ki.Ertek(l.jobb);
-        ki.Ir(": exponent is not an integer");
+        kudarcSzoveg(ki, l.vegzodes);
         return;
     }
-    ki.Szam(*egeszKitevo(l.jobb));
-    switch (l.vegzodes) {
-    case LepesKimenet::Sikerult:
+    ki.Szam(*SzamJellemzo<Sz>::EgeszKitevo(l.jobb));
+    if (l.vegzodes == Kimenetel::Ertek) {
         ki.Ir(" = ");
         ki.Ertek(l.ertek);
-        return;
-    case LepesKimenet::NullaOsztas: ki.Ir(": division by zero"); return;
-    default:
-        ki.Ir(": ");
-        ki.Ir(kNemFer<Sz>);
-        return;
+    } else {
+        kudarcSzoveg(ki, l.vegzodes);
     }
 }
 
@@ -146,16 +157,11 @@ void hivasSor(const LepesT<Sz>& l, Ki& ki)
         resz(ki, l.jobb);
     }
     ki.Jel(')');
-    switch (l.vegzodes) {
-    case LepesKimenet::Sikerult:
+    if (l.vegzodes == Kimenetel::Ertek) {
         ki.Ir(" = ");
         ki.Ertek(l.ertek);
-        return;
-    case LepesKimenet::RosszKorlat: ki.Ir(": 'approx' needs a positive integer bound"); return;
-    default:
-        ki.Ir(": ");
-        ki.Ir(kNemFer<Sz>);
-        return;
+    } else {
+        kudarcSzoveg(ki, l.vegzodes);
     }
 }
 
@@ -185,8 +191,8 @@ void lepesSor(const LepesT<Sz>& l, Ki& ki)
         ki.Ir(std::string_view(muvelet, 3));
         ki.Ertek(l.jobb);
     }
-    if (l.vegzodes == LepesKimenet::NullaOsztas) {
-        ki.Ir(": division by zero");
+    if (l.vegzodes == Kimenetel::NullaOsztas) {
+        kudarcSzoveg(ki, l.vegzodes);
         return;
     }
 
@@ -228,10 +234,10 @@ void lepesSor(const LepesT<Sz>& l, Ki& ki)
     ki.Ir(", lnko ");
     ki.Szam(r.lnko);
     ki.Ir(": ");
-    if (l.vegzodes == LepesKimenet::Sikerult) {
+    if (l.vegzodes == Kimenetel::Ertek) {
         ki.Ertek(l.ertek);
     } else {
-        ki.Ir(kNemFer<Sz>);
+        ki.Ir(kudarc(l.vegzodes));
     }
 }
 

@@ -9,21 +9,21 @@
 #include "NagyRac.h"
 #include "Nevek.h"
 #include "Rac.h"
+#include "SzamJellemzo.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
-#include <type_traits>
 #include <vector>
 
 // ElemzoT: parses and evaluates one line at a time, fed in pieces of any size,
 // and keeps the names' values from line to line, computing with the number
-// type Sz: Elemzo with Rac (32 bits), NagyElemzo with NagyRac (-u). The two
-// differ only in how a literal becomes a number and in the limits: for
-// NagyRac a literal or result with a part of more than NagyRac::kJegyHatar
-// digits is HosszuSzam or HosszuEredmeny where Rac's has NagySzam or
-// NagyEredmeny, and a decimal literal may have any number of digits after
-// its point.
+// type Sz: Elemzo with Rac (32 bits), NagyElemzo with NagyRac (-u). What
+// the two differ in, SzamJellemzo<Sz> says: how a literal becomes a number,
+// the limit and its outcomes (a literal or result with a part of more than
+// NagyRac::kJegyHatar digits is HosszuSzam or HosszuEredmeny where Rac's has
+// NagySzam or NagyEredmeny), how a power is bounded, and where a stop is
+// looked for.
 //
 // Representation note:
 //   Bonto turns the bytes into tokens; the parser is a state machine over
@@ -63,8 +63,9 @@
 //   reading stops once the outermost such call is closed.
 //
 //   A stop asked for (Megallas.h) is looked for at the end of the
-//   expression and, for NagyRac, before each operation and call, after a
-//   literal of more than 18 digits and inside NagyRac's long operations:
+//   expression and, for NagyRac (SzamJellemzo<Sz>::kMegallithato), before
+//   each operation and call, after a literal of more than 18 digits and
+//   inside NagyRac's long operations:
 //   Ctrl-C makes the line Megszakitva, its numbers past their memory budget
 //   (SzamMemoria.h, counted from the line's start) KevesMemoria. Either is an
 //   evaluation error that ends the reading of the line at once, and the
@@ -103,11 +104,10 @@ public:
 private:
     friend class Bonto;  // hands over the tokens: Szam, Nev, Bajt, Idegen, SorVege
 
-    // The significant digits of a literal the lexer keeps: none for Rac,
-    // whose literals come from its accumulator, one past the cap for NagyRac.
-    static constexpr std::size_t kJegyTarolas = std::is_same_v<Sz, Rac> ? 0 : NagyRac::kJegyHatar + 1;
-    // Rac is passed by value, NagyRac by reference.
-    using Arg = std::conditional_t<std::is_same_v<Sz, Rac>, Sz, const Sz&>;
+    using Jellemzo = SzamJellemzo<Sz>;
+    // The significant digits of a literal the lexer keeps.
+    static constexpr std::size_t kJegyTarolas = Jellemzo::kJegyTarolas;
+    using Arg = typename Jellemzo::Arg;
 
     // The first four wait for the next token to say what they are (Fuggo).
     enum class Allapot : unsigned char {
@@ -134,7 +134,7 @@ private:
     [[gnu::noinline]] bool Idegen(const IdegenJel& j);
     [[gnu::always_inline]] inline void SorVege(std::uint64_t oszlop);
     inline bool Fuggo();
-    [[gnu::noinline]] void HibaLegyen(EredmenyAlap::Fajta f, std::uint64_t oszlop, unsigned char bajt = 0,
+    [[gnu::noinline]] void HibaLegyen(Kimenetel::Fajta f, std::uint64_t oszlop, unsigned char bajt = 0,
                                       bool tovabb = false, std::string_view nev = {});
     [[gnu::always_inline]] inline void Vegez();
     inline bool Nyit(unsigned char jel, std::uint64_t oszlop);
@@ -174,7 +174,7 @@ private:
     FigyeloT<Sz>* figyelo = nullptr;
     Allapot allapot;
     bool hozzarendel;               // the line assigns to `cel`
-    EredmenyAlap::Fajta ertekHiba;      // first evaluation failure, or Semmi
+    Kimenetel::Fajta ertekHiba;     // first evaluation failure, or Semmi
     std::uint64_t minuszOszlop;     // column of a pending '-'
     std::uint64_t celOszlop;        // column of the line's first name
     std::size_t melyseg;            // open parentheses, pending unary signs and '^'
@@ -185,8 +185,8 @@ private:
     std::size_t fuggoHossz;
     bool fuggoHosszu;               // it had more than kNevHatar bytes
     char fuggo[Szo::kNevHatar];
-    EredmenyAlap::Fajta vegso;          // the outcome, in state Kesz (Ertek: the top of `operandusok`)
-    EredmenyAlap hiba;                  // the leftmost problem with a column so far, or Semmi
+    Kimenetel::Fajta vegso;         // the outcome, in state Kesz (Ertek: the top of `operandusok`)
+    EredmenyAlap hiba;              // the leftmost problem with a column so far, or Semmi
     bool felbeszakadt;              // a stop ended the line (Kesz): the lexer gets no more of it
     std::vector<unsigned char> muveletek;  // '(', 'f' (a call's '('), 'm' (unary -), 'p' (unary +), + - * / ^
     std::vector<Nyitott> hivasok;   // the open calls, innermost last

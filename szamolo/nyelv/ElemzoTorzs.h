@@ -17,15 +17,12 @@
 #include "Fuggvenyek.h"
 #include "Lepes.h"
 #include "Megallas.h"
+#include "SzamJellemzo.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
-#include <limits>
 #include <optional>
-#include <string>
 #include <string_view>
-#include <type_traits>
 #include <utility>
 
 // A named namespace, not an unnamed one: the member templates that use these
@@ -55,56 +52,29 @@ constexpr int rang(unsigned char jel) noexcept
     return kRangok.t[jel];
 }
 
-using Vegzodes = LepesKimenet::Vegzodes;
-
-// 10^k for the digits after a literal's '.'; k is at most 18 (at most 9
-// for Rac, whose literals take it as an int32).
-constexpr std::int64_t tizHatvany(std::uint64_t k) noexcept
-{
-    std::int64_t t = 1;
-    for (std::uint64_t i = 0; i < k; ++i) {
-        t *= 10;
-    }
-    return t;
-}
-
-// a^b: hatvany(a, k) where b's stored denominator divides its numerator and k
-// is the quotient. For Rac, the one such k with no 32-bit form, 2147483648
-// (from -2147483648/-1), is the left-to-right product of 2147483647 factors
-// and one more: it fits when the base is a form of 1 or -1, or a zero over 1
-// or -1, and fails as that product does otherwise.
+// The number type's exception as the outcome of the operation that threw
+// it: a division by zero, or a result past the type's limit.
 template <class Sz>
-Vegzodes hatvanyoz(const Sz& a, const Sz& b, Sz& ertek)
+constexpr Kimenetel::Fajta kivetelbol(typename Sz::Kivetel k) noexcept
 {
-    const auto k = egeszKitevo(b);
+    return k == Sz::NullaNevezo ? Kimenetel::NullaOsztas : eredmenyTul(SzamJellemzo<Sz>::kHatar);
+}
+
+// a^b: the power with b's integer value as it stands, where it has one.
+template <class Sz>
+Kimenetel::Fajta hatvanyoz(const Sz& a, const Sz& b, Sz& ertek)
+{
+    const auto k = SzamJellemzo<Sz>::EgeszKitevo(b);
     if (!k) {
-        return LepesKimenet::NemEgesz;
+        return Kimenetel::NemEgesz;
     }
-    if constexpr (std::is_same_v<Sz, Rac>) {
-        constexpr std::int32_t kLegnagyobb = std::numeric_limits<std::int32_t>::max();
-        ertek = *k > kLegnagyobb ? hatvany(a, kLegnagyobb) * a : hatvany(a, static_cast<std::int32_t>(*k));
-    } else {
-        ertek = hatvany(a, *k);
-    }
-    return LepesKimenet::Sikerult;
-}
-
-// x.Korlatozott(k) for a bound k >= 1. For Rac a bound above 2147483647 acts
-// as 2147483647, since no result has a larger denominator.
-inline Rac korlatozott(const Rac& x, std::int64_t k)
-{
-    constexpr std::int64_t kLegnagyobb = std::numeric_limits<std::int32_t>::max();
-    return x.Korlatozott(static_cast<std::int32_t>(std::min(k, kLegnagyobb)));
-}
-
-inline NagyRac korlatozott(const NagyRac& x, const NagyEgesz& k)
-{
-    return x.Korlatozott(k);
+    ertek = SzamJellemzo<Sz>::Hatvany(a, *k);
+    return Kimenetel::Ertek;
 }
 
 // The function f of the arguments x (and m, approx's bound).
 template <class Sz>
-Vegzodes fuggvenyErteke(Fuggveny f, const Sz& x, const Sz& m, Sz& ertek)
+Kimenetel::Fajta fuggvenyErteke(Fuggveny f, const Sz& x, const Sz& m, Sz& ertek)
 {
     switch (f) {
     case Fuggveny::Abs: ertek = abszolut(x); break;
@@ -116,36 +86,15 @@ Vegzodes fuggvenyErteke(Fuggveny f, const Sz& x, const Sz& m, Sz& ertek)
     case Fuggveny::Trunc: ertek = csonkit(x); break;
     case Fuggveny::Round: ertek = kerekit(x); break;
     case Fuggveny::Approx: {
-        const auto k = egeszKitevo(m);
+        const auto k = SzamJellemzo<Sz>::EgeszKitevo(m);
         if (!k || *k < 1) {
-            return LepesKimenet::RosszKorlat;
+            return Kimenetel::RosszKorlat;
         }
-        ertek = korlatozott(x, *k);
+        ertek = SzamJellemzo<Sz>::Korlatozott(x, *k);
         break;
     }
     }
-    return LepesKimenet::Sikerult;
-}
-
-// The number type's exception as an operation's outcome.
-template <class K>
-constexpr Vegzodes vegzodesbol(K k) noexcept
-{
-    return k == K::NullaNevezo ? LepesKimenet::NullaOsztas : LepesKimenet::NemFer;
-}
-
-// An operation's failure as the line's outcome.
-template <class Sz>
-constexpr EredmenyAlap::Fajta fajta(Vegzodes k) noexcept
-{
-    switch (k) {
-    case LepesKimenet::NullaOsztas: return EredmenyAlap::NullaOsztas;
-    case LepesKimenet::NemFer:
-        return std::is_same_v<Sz, Rac> ? EredmenyAlap::NagyEredmeny : EredmenyAlap::HosszuEredmeny;
-    case LepesKimenet::NemEgesz: return EredmenyAlap::NemEgesz;
-    case LepesKimenet::RosszKorlat: return EredmenyAlap::RosszKorlat;
-    default: return EredmenyAlap::Ertek;
-    }
+    return Kimenetel::Ertek;
 }
 
 }  // namespace elemzo_belso
@@ -155,9 +104,7 @@ constexpr EredmenyAlap::Fajta fajta(Vegzodes k) noexcept
 template <class Sz>
 ElemzoT<Sz>::ElemzoT()
 {
-    if constexpr (!std::is_same_v<Sz, Rac>) {
-        szammemoria::Telepit();
-    }
+    Jellemzo::Telepit();
     Kezd();
 }
 
@@ -167,32 +114,30 @@ void ElemzoT<Sz>::Kezd()
     bonto.Kezd();
     allapot = Allapot::Ures;
     hozzarendel = false;
-    ertekHiba = EredmenyAlap::Semmi;
+    ertekHiba = Kimenetel::Semmi;
     minuszOszlop = 0;
     celOszlop = 0;
     melyseg = 0;
     zarojelek = 0;
     celHossz = 0;
-    vegso = EredmenyAlap::Semmi;
-    hiba.fajta = EredmenyAlap::Semmi;
+    vegso = Kimenetel::Semmi;
+    hiba.fajta = Kimenetel::Semmi;
     muveletek.clear();
     hivasok.clear();
     operandusok.clear();
     felbeszakadt = false;
-    if constexpr (!std::is_same_v<Sz, Rac>) {
-        szammemoria::SorKezdete();  // with the last line's numbers let go
-    }
+    Jellemzo::SorKezdete();  // with the last line's numbers let go
 }
 
-// For NagyRac a stop thrown by the operations (Megallas.h) ends the line's
-// reading where it came: the lexer, left in the middle of its piece, is
-// given no more of the line.
+// Where the operations throw a stop (Megallas.h, for NagyRac), it ends the
+// line's reading where it came: the lexer, left in the middle of its piece,
+// is given no more of the line.
 template <class Sz>
 void ElemzoT<Sz>::Resz(const char* eleje, const char* vege)
 {
     const auto* const e = reinterpret_cast<const unsigned char*>(eleje);
     const auto* const v = reinterpret_cast<const unsigned char*>(vege);
-    if constexpr (std::is_same_v<Sz, Rac>) {
+    if constexpr (!Jellemzo::kMegallithato) {
         bonto.Resz(e, v, *this);
     } else if (!felbeszakadt) {
         try {
@@ -207,7 +152,7 @@ template <class Sz>
 EredmenyT<Sz> ElemzoT<Sz>::Zar()
 {
     // Unless the outcome is known already, SorVege brings it.
-    if constexpr (std::is_same_v<Sz, Rac>) {
+    if constexpr (!Jellemzo::kMegallithato) {
         bonto.Zar(*this);
     } else if (!felbeszakadt) {
         try {
@@ -220,22 +165,31 @@ EredmenyT<Sz> ElemzoT<Sz>::Zar()
     // which would stall the copy's wide loads.
     EredmenyT<Sz> e;
     switch (vegso) {
-    case EredmenyAlap::Ertek:
-        e.fajta = EredmenyAlap::Ertek;
+    case Kimenetel::Ertek:
+        e.fajta = Kimenetel::Ertek;
         e.ertek = std::move(operandusok.back());
         break;
-    case EredmenyAlap::Semmi:
-    case EredmenyAlap::Kilep:
-    case EredmenyAlap::NullaOsztas:
-    case EredmenyAlap::NagyEredmeny:
-    case EredmenyAlap::HosszuEredmeny:
-    case EredmenyAlap::NemEgesz:
-    case EredmenyAlap::RosszKorlat:
-    case EredmenyAlap::Megszakitva:
-    case EredmenyAlap::KevesMemoria:
+    case Kimenetel::Semmi:
+    case Kimenetel::Kilep:
+    case Kimenetel::NullaOsztas:
+    case Kimenetel::NagyEredmeny:
+    case Kimenetel::HosszuEredmeny:
+    case Kimenetel::NemEgesz:
+    case Kimenetel::RosszKorlat:
+    case Kimenetel::Megszakitva:
+    case Kimenetel::KevesMemoria:
         e.fajta = vegso;
         break;
-    default:  // a problem with a column
+    case Kimenetel::Varatlan:  // a problem with a column
+    case Kimenetel::VaratlanVeg:
+    case Kimenetel::NagySzam:
+    case Kimenetel::TulMely:
+    case Kimenetel::IsmeretlenNev:
+    case Kimenetel::HosszuNev:
+    case Kimenetel::SokTizedes:
+    case Kimenetel::IsmeretlenFuggveny:
+    case Kimenetel::ArgumentumSzam:
+    case Kimenetel::HosszuSzam:
         static_cast<EredmenyAlap&>(e) = hiba;
         if (!bonto.Utf8()) {
             e.kod = 0;  // a line that is not UTF-8 is quoted byte by byte
@@ -264,7 +218,7 @@ bool ElemzoT<Sz>::Szam(const Szo& s)
     } else if (!Fuggo()) {
         return false;
     } else if (allapot != Allapot::Operandus) {
-        HibaLegyen(EredmenyAlap::Varatlan, s.oszlop, s.bajt);
+        HibaLegyen(Kimenetel::Varatlan, s.oszlop, s.bajt);
         return false;
     }
     Literal(s, negativ, oszlop);
@@ -287,7 +241,7 @@ bool ElemzoT<Sz>::Nev(const Szo& s)
         return false;
     }
     if (allapot == Allapot::Operator) {
-        HibaLegyen(EredmenyAlap::Varatlan, s.oszlop, s.bajt);
+        HibaLegyen(Kimenetel::Varatlan, s.oszlop, s.bajt);
     } else {
         fuggoHossz = s.nev.size();
         std::copy_n(s.nev.data(), fuggoHossz, fuggo);
@@ -329,12 +283,12 @@ bool ElemzoT<Sz>::Bajt(unsigned char c, std::uint64_t oszlop)
         } else if (c == ')' && !muveletek.empty() && muveletek.back() == 'f' && hivasok.back().argumentumok == 0) {
             Csuk(true);  // a call without arguments
         } else {
-            HibaLegyen(EredmenyAlap::Varatlan, oszlop, c);
+            HibaLegyen(Kimenetel::Varatlan, oszlop, c);
         }
     } else if (elemzo_belso::rang(c) != 0) {
         Binaris(c, oszlop);
     } else if (!(c == ')' ? Csuk(false) : c == ',' && Vesszo())) {
-        HibaLegyen(EredmenyAlap::Varatlan, oszlop, c);
+        HibaLegyen(Kimenetel::Varatlan, oszlop, c);
     }
     return allapot != Allapot::Kesz;
 }
@@ -347,15 +301,15 @@ bool ElemzoT<Sz>::Idegen(const IdegenJel& j)
 {
     const char32_t kod = j.kod == utf8::Jel::kKobor ? 0 : j.kod;
     if (j.jel != 0) {
-        if (hiba.fajta == EredmenyAlap::Varatlan && hiba.oszlop == j.oszlop) {
+        if (hiba.fajta == Kimenetel::Varatlan && hiba.oszlop == j.oszlop) {
             hiba.bajt = j.bajt;
             hiba.kod = kod;
         }
         return false;
     }
     if (Fuggo()) {
-        HibaLegyen(EredmenyAlap::Varatlan, j.oszlop, j.bajt);
-        if (hiba.fajta == EredmenyAlap::Varatlan && hiba.oszlop == j.oszlop) {
+        HibaLegyen(Kimenetel::Varatlan, j.oszlop, j.bajt);
+        if (hiba.fajta == Kimenetel::Varatlan && hiba.oszlop == j.oszlop) {
             hiba.kod = kod;
         }
     }
@@ -367,12 +321,12 @@ template <class Sz>
 void ElemzoT<Sz>::SorVege(std::uint64_t oszlop)
 {
     if (allapot == Allapot::ElsoNev && Nevek::Foglalt(Cel())) {
-        vegso = EredmenyAlap::Kilep;
+        vegso = Kimenetel::Kilep;
         allapot = Allapot::Kesz;
         return;
     }
     if (allapot == Allapot::Ures) {
-        vegso = EredmenyAlap::Semmi;
+        vegso = Kimenetel::Semmi;
         allapot = Allapot::Kesz;
         return;
     }
@@ -380,7 +334,7 @@ void ElemzoT<Sz>::SorVege(std::uint64_t oszlop)
         return;
     }
     if (allapot == Allapot::Operandus || zarojelek != 0) {
-        HibaLegyen(EredmenyAlap::VaratlanVeg, oszlop);
+        HibaLegyen(Kimenetel::VaratlanVeg, oszlop);
     } else {
         Vegez();
     }
@@ -412,80 +366,44 @@ bool ElemzoT<Sz>::Fuggo()
 
 // -------------------------------------------- literals and names as operands
 
-// The literal `s`, with the '-' at `oszlop` if `negativ`, is an operand if it
-// fits: for Rac its power of ten and then its digits have 32-bit values, for
-// NagyRac its digits and its power of ten have at most NagyRac::kJegyHatar
-// digits each. A decimal one is a division.
+// The literal `s`, with the '-' at `oszlop` if `negativ`, is an operand if
+// its digits give a value of the number type (SzamJellemzo::Fer). A decimal
+// one is a division by its power of ten. After the line's first failure the
+// values no longer matter: no division is done, and a number type whose
+// making may be stopped and hold memory (kMegallithato) makes none at all.
 template <class Sz>
 void ElemzoT<Sz>::Literal(const Szo& s, bool negativ, std::uint64_t oszlop)
 {
-    if constexpr (std::is_same_v<Sz, Rac>) {
-        const std::optional<std::int32_t> n = s.szamjegyek.Int32(negativ);
-        if (!n || s.tizedesek > 9) {
-            LiteralHiba(s, negativ, oszlop);
-            return;
-        }
-        Rac r(*n);
-        if (s.pont) {  // a lone '.' is the one with no digits
-            if (s.Magany()) {
-                LiteralHiba(s, negativ, oszlop);
-                return;
-            }
-            if (ertekHiba == EredmenyAlap::Semmi) {
-                r = Muvelet('/', r, Rac(static_cast<std::int32_t>(elemzo_belso::tizHatvany(s.tizedesek))));
-            }
-        }
-        UjOperandus(r);
-    } else {
-        // n/10^k as written: 10^k has k + 1 digits.
-        if (s.Magany() || s.jegyDb > NagyRac::kJegyHatar || s.tizedesek >= NagyRac::kJegyHatar) {
-            LiteralHiba(s, negativ, oszlop);
-            return;
-        }
-        if (ertekHiba != EredmenyAlap::Semmi) {
+    if (!Jellemzo::Fer(s, negativ) || s.Magany()) {
+        LiteralHiba(s, negativ, oszlop);
+        return;
+    }
+    if constexpr (Jellemzo::kMegallithato) {
+        if (ertekHiba != Kimenetel::Semmi) {
             UjOperandus(Sz());
             return;
         }
-        // Up to 18 digits, and 10^18, are read in a machine word.
-        constexpr std::size_t kSzoJegyek = 18;
-        Sz r;
-        if (s.jegyek.size() <= kSzoJegyek) {
-            std::int64_t n = 0;
-            std::from_chars(s.jegyek.data(), s.jegyek.data() + s.jegyek.size(), n);
-            r = Sz(negativ ? -n : n);
-        } else {
-            NagyEgesz n(std::string(s.jegyek));
-            r = Sz(negativ ? NagyEgesz(-n) : std::move(n));
-            megallas::Ellenoriz();  // digits held at every nesting level count towards the budget
-        }
-        if (s.pont) {
-            if (s.tizedesek <= kSzoJegyek) {
-                r = Muvelet('/', r, Sz(elemzo_belso::tizHatvany(s.tizedesek)));
-            } else {
-                r = Muvelet('/', r, Sz(boost::multiprecision::pow(NagyEgesz(10), static_cast<unsigned>(s.tizedesek))));
-            }
-        }
-        UjOperandus(std::move(r));
     }
+    Sz r = Jellemzo::Egesz(s, negativ);
+    if (s.pont && ertekHiba == Kimenetel::Semmi) {
+        r = Muvelet('/', r, Jellemzo::TizHatvany(s.tizedesek));
+    }
+    UjOperandus(std::move(r));
 }
 
 // The literal `s` is no operand: a lone '.', which is unexpected (after the
-// '-' before it, a unary minus), or a number that does not fit: for Rac one
-// with no 32-bit form, for NagyRac one whose digits or power of ten pass the
-// kJegyHatar cap (HosszuSzam).
+// '-' before it, a unary minus), or a number past the number type's limit,
+// in its digits or in the digits after its point.
 template <class Sz>
 void ElemzoT<Sz>::LiteralHiba(const Szo& s, bool negativ, std::uint64_t oszlop)
 {
     if (s.Magany()) {
         if (!negativ || Nyit('m', oszlop)) {
-            HibaLegyen(EredmenyAlap::Varatlan, s.oszlop, s.bajt);
+            HibaLegyen(Kimenetel::Varatlan, s.oszlop, s.bajt);
         }
     } else {
-        if constexpr (std::is_same_v<Sz, Rac>) {
-            HibaLegyen(s.tizedesek > 9 ? EredmenyAlap::SokTizedes : EredmenyAlap::NagySzam, oszlop);
-        } else {
-            HibaLegyen(EredmenyAlap::HosszuSzam, oszlop);
-        }
+        HibaLegyen(s.tizedesek > Jellemzo::kTizedesHatar ? tizedesTul(Jellemzo::kHatar) : szamTul(Jellemzo::kHatar),
+                   oszlop);
     }
 }
 
@@ -496,7 +414,7 @@ void ElemzoT<Sz>::NevErteke(std::string_view nev, std::uint64_t oszlop, bool tul
 {
     const Sz* const r = tulHosszu ? nullptr : nevek.Keres(nev);
     if (r == nullptr) {
-        HibaLegyen(tulHosszu ? EredmenyAlap::HosszuNev : EredmenyAlap::IsmeretlenNev, oszlop, 0, !hivasok.empty(),
+        HibaLegyen(tulHosszu ? Kimenetel::HosszuNev : Kimenetel::IsmeretlenNev, oszlop, 0, !hivasok.empty(),
                    tulHosszu ? std::string_view() : nev);
         if (allapot == Allapot::Kesz) {
             return;
@@ -511,10 +429,10 @@ void ElemzoT<Sz>::NevErteke(std::string_view nev, std::uint64_t oszlop, bool tul
 // messages that name something. Unless `tovabb`, reading stops. Either way no
 // more arithmetic is done.
 template <class Sz>
-void ElemzoT<Sz>::HibaLegyen(EredmenyAlap::Fajta f, std::uint64_t oszlop, unsigned char bajt, bool tovabb,
+void ElemzoT<Sz>::HibaLegyen(Kimenetel::Fajta f, std::uint64_t oszlop, unsigned char bajt, bool tovabb,
                              std::string_view nev)
 {
-    if (hiba.fajta == EredmenyAlap::Semmi || oszlop < hiba.oszlop) {
+    if (hiba.fajta == Kimenetel::Semmi || oszlop < hiba.oszlop) {
         hiba.fajta = f;
         hiba.oszlop = oszlop;
         hiba.bajt = bajt;
@@ -540,32 +458,32 @@ void ElemzoT<Sz>::Vegez()
         Megall();  // the line's last look, before its value is kept
     }
     allapot = Allapot::Kesz;
-    if (ertekHiba != EredmenyAlap::Semmi) {
+    if (ertekHiba != Kimenetel::Semmi) {
         vegso = ertekHiba;
         return;
     }
-    vegso = EredmenyAlap::Ertek;
+    vegso = Kimenetel::Ertek;
     if (hozzarendel) {
         nevek.Beallit(Cel(), operandusok.back());
     }
     nevek.Utolso(operandusok.back());
 }
 
-// A stop asked for (megallas) is delivered. For NagyRac it is thrown, as
-// NagyRac's own looks throw it, and Resz or Zar takes it (Megallt); for Rac,
-// whose line looks only here, at its end, it is taken at once. Memory run
-// out goes on as std::bad_alloc.
+// A stop asked for (megallas) is delivered. Where the operations throw it
+// (NagyRac), it is thrown as their own looks throw it, and Resz or Zar takes
+// it (Megallt); otherwise (Rac), the line looks only here, at its end, and
+// takes it at once. Memory run out goes on as std::bad_alloc.
 template <class Sz>
 void ElemzoT<Sz>::Megall()
 {
-    if constexpr (std::is_same_v<Sz, Rac>) {
+    if constexpr (Jellemzo::kMegallithato) {
+        megallas::Megall();
+    } else {
         try {
             megallas::Megall();
         } catch (const megallas::Megallitva& m) {
             Megallt(m);
         }
-    } else {
-        megallas::Megall();
     }
 }
 
@@ -575,10 +493,10 @@ void ElemzoT<Sz>::Megall()
 template <class Sz>
 void ElemzoT<Sz>::Megallt(const megallas::Megallitva& m)
 {
-    if (ertekHiba == EredmenyAlap::Semmi) {
-        ertekHiba = m.ok == megallas::Megszakitas ? EredmenyAlap::Megszakitva : EredmenyAlap::KevesMemoria;
+    if (ertekHiba == Kimenetel::Semmi) {
+        ertekHiba = m.ok == megallas::Megszakitas ? Kimenetel::Megszakitva : Kimenetel::KevesMemoria;
     }
-    vegso = hiba.fajta != EredmenyAlap::Semmi ? hiba.fajta : ertekHiba;
+    vegso = hiba.fajta != Kimenetel::Semmi ? hiba.fajta : ertekHiba;
     allapot = Allapot::Kesz;
     felbeszakadt = true;
 }
@@ -590,7 +508,7 @@ template <class Sz>
 bool ElemzoT<Sz>::Nyit(unsigned char jel, std::uint64_t oszlop)
 {
     if (melyseg == kMelysegHatar) {
-        HibaLegyen(EredmenyAlap::TulMely, oszlop);
+        HibaLegyen(Kimenetel::TulMely, oszlop);
         return false;
     }
     ++melyseg;
@@ -611,7 +529,7 @@ bool ElemzoT<Sz>::Hivas(std::uint64_t oszlop)
     const std::optional<Fuggveny> f = tulHosszu ? std::nullopt : fuggvenyNeve(nev);
     allapot = Allapot::Operandus;
     if (!f) {
-        HibaLegyen(tulHosszu ? EredmenyAlap::HosszuNev : EredmenyAlap::IsmeretlenFuggveny, nevOszlop, 0, !hivasok.empty(),
+        HibaLegyen(tulHosszu ? Kimenetel::HosszuNev : Kimenetel::IsmeretlenFuggveny, nevOszlop, 0, !hivasok.empty(),
                    tulHosszu ? std::string_view() : nev);
         if (allapot == Allapot::Kesz) {
             return false;
@@ -638,7 +556,7 @@ bool ElemzoT<Sz>::Vesszo()
     ++h.argumentumok;
     if (h.ismert && h.argumentumok >= leiras(h.fuggveny).argumentumok) {
         h.ismert = false;  // its count is reported once
-        HibaLegyen(EredmenyAlap::ArgumentumSzam, h.oszlop, 0, hivasok.size() > 1, leiras(h.fuggveny).nev);
+        HibaLegyen(Kimenetel::ArgumentumSzam, h.oszlop, 0, hivasok.size() > 1, leiras(h.fuggveny).nev);
         if (allapot == Allapot::Kesz) {
             return true;
         }
@@ -657,15 +575,15 @@ bool ElemzoT<Sz>::HivasVege(bool ures)
     hivasok.pop_back();
     const std::size_t n = ures ? 0 : h.argumentumok + 1;
     if (h.ismert && n < leiras(h.fuggveny).argumentumok) {
-        HibaLegyen(EredmenyAlap::ArgumentumSzam, h.oszlop, 0, !hivasok.empty(), leiras(h.fuggveny).nev);
+        HibaLegyen(Kimenetel::ArgumentumSzam, h.oszlop, 0, !hivasok.empty(), leiras(h.fuggveny).nev);
     }
     Sz ertek;
-    if (ertekHiba == EredmenyAlap::Semmi) {
+    if (ertekHiba == Kimenetel::Semmi) {
         ertek = Hiv(h.fuggveny, operandusok.data() + (operandusok.size() - n));
     }
     operandusok.resize(operandusok.size() - n);
     operandusok.push_back(std::move(ertek));
-    if (hiba.fajta != EredmenyAlap::Semmi && hivasok.empty()) {
+    if (hiba.fajta != Kimenetel::Semmi && hivasok.empty()) {
         allapot = Allapot::Kesz;  // no problem found from here on is further left
     }
     return allapot != Allapot::Kesz;
@@ -704,14 +622,14 @@ void ElemzoT<Sz>::Vegrehajt()
         return;
     }
     if (jel == 'm') {
-        if (ertekHiba == EredmenyAlap::Semmi) {
+        if (ertekHiba == Kimenetel::Semmi) {
             Alkalmaz('m', operandusok.back(), Sz());
         }
         return;
     }
     const Sz jobb = std::move(operandusok.back());
     operandusok.pop_back();
-    if (ertekHiba == EredmenyAlap::Semmi) {
+    if (ertekHiba == Kimenetel::Semmi) {
         Alkalmaz(jel, operandusok.back(), jobb);
     }
 }
@@ -772,11 +690,12 @@ bool ElemzoT<Sz>::Csuk(bool ures)
 // operations call Rac's directly, so that nothing is copied or reported: a
 // second switch, kept because one switch for both costs 5% more instructions
 // per typical line with g++. The randomized checks run every line both ways.
-// For NagyRac a stop asked for is looked for before each operation.
+// Where the operations may be stopped (NagyRac), a stop asked for is looked
+// for before each of them.
 template <class Sz>
 void ElemzoT<Sz>::Alkalmaz(unsigned char jel, Sz& bal, Arg jobb)
 {
-    if constexpr (!std::is_same_v<Sz, Rac>) {
+    if constexpr (Jellemzo::kMegallithato) {
         if (megallas::Kerve()) {
             Megall();
         }
@@ -792,7 +711,7 @@ void ElemzoT<Sz>::Alkalmaz(unsigned char jel, Sz& bal, Arg jobb)
             default: break;
             }
         } catch (typename Sz::Kivetel k) {
-            ertekHiba = elemzo_belso::fajta<Sz>(elemzo_belso::vegzodesbol(k));
+            ertekHiba = elemzo_belso::kivetelbol<Sz>(k);
             bal = Sz();
             return;
         }
@@ -808,7 +727,7 @@ void ElemzoT<Sz>::Alkalmaz(unsigned char jel, Sz& bal, Arg jobb)
 template <class Sz>
 Sz ElemzoT<Sz>::Muvelet(unsigned char jel, Arg bal, Arg jobb)
 {
-    LepesKimenet::Vegzodes vegzodes = LepesKimenet::Sikerult;
+    Kimenetel::Fajta vegzodes = Kimenetel::Ertek;
     Sz ertek;
     try {
         switch (jel) {
@@ -820,7 +739,7 @@ Sz ElemzoT<Sz>::Muvelet(unsigned char jel, Arg bal, Arg jobb)
         default: vegzodes = elemzo_belso::hatvanyoz(bal, jobb, ertek); break;
         }
     } catch (typename Sz::Kivetel k) {
-        vegzodes = elemzo_belso::vegzodesbol(k);
+        vegzodes = elemzo_belso::kivetelbol<Sz>(k);
     }
     Jelent(LepesT<Sz>{jel, vegzodes, bal, jobb, ertek, Fuggveny::Abs});
     return ertek;
@@ -832,15 +751,15 @@ Sz ElemzoT<Sz>::Hiv(Fuggveny f, const Sz* argumentumok)
 {
     const Sz& x = argumentumok[0];
     const Sz m = leiras(f).argumentumok > 1 ? argumentumok[1] : Sz();
-    if constexpr (!std::is_same_v<Sz, Rac>) {
+    if constexpr (Jellemzo::kMegallithato) {
         megallas::Ellenoriz();
     }
-    LepesKimenet::Vegzodes vegzodes = LepesKimenet::Sikerult;
+    Kimenetel::Fajta vegzodes = Kimenetel::Ertek;
     Sz ertek;
     try {
         vegzodes = elemzo_belso::fuggvenyErteke(f, x, m, ertek);
-    } catch (typename Sz::Kivetel) {
-        vegzodes = LepesKimenet::NemFer;  // none of them divides
+    } catch (typename Sz::Kivetel k) {
+        vegzodes = elemzo_belso::kivetelbol<Sz>(k);  // none of them divides: the limit
     }
     Jelent(LepesT<Sz>{'f', vegzodes, x, m, ertek, f});
     return ertek;
@@ -854,8 +773,8 @@ void ElemzoT<Sz>::Jelent(const LepesT<Sz>& l)
     if (figyelo != nullptr) {
         figyelo->Lepett(l);
     }
-    if (l.vegzodes != LepesKimenet::Sikerult) {
-        ertekHiba = elemzo_belso::fajta<Sz>(l.vegzodes);
+    if (l.vegzodes != Kimenetel::Ertek) {
+        ertekHiba = l.vegzodes;
     }
 }
 
