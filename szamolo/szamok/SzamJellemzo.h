@@ -43,8 +43,10 @@ enum class SzamHatar : unsigned char { Bitek, Jegyek };
 //     or an approx bound as it stands; Hatvany, a power with such an
 //     exponent; Korlatozott, approx's value;
 //   - the stops (Megallas.h): kMegallithato, whether its operations look for
-//     a stop and throw it, so that the evaluator looks before each operation
-//     and takes a stop thrown from anywhere in a line; Telepit and
+//     a stop and throw it, so that the evaluator looks before each operation,
+//     takes a stop thrown from anywhere in a line and, since making a number
+//     may then be stopped and hold memory, makes no literal after the line's
+//     first failure; Telepit and
 //     SorKezdete, the accounting of its memory (SzamMemoria.h), made ready
 //     when an evaluator is made and started afresh with each line.
 template <class Sz>
