@@ -35,14 +35,14 @@ Lepes lepes(unsigned char jel, Rac bal, Rac jobb = Rac())
         } else if (jel != '^') {
             l.ertek = teszt::szamol(bal, static_cast<char>(jel), jobb);
         } else if (std::int64_t{jobb.Szamlalo()} % jobb.Nevezo() != 0) {
-            l.vegzodes = Lepes::NemEgesz;
+            l.vegzodes = Kimenetel::NemEgesz;
         } else {
             // 2^31 factors are 2^31 - 1 of them and one more.
             const std::int64_t k = std::int64_t{jobb.Szamlalo()} / jobb.Nevezo();
             l.ertek = k > kMax ? hatvany(bal, kMax) * bal : hatvany(bal, static_cast<std::int32_t>(k));
         }
     } catch (Rac::Kivetel k) {
-        l.vegzodes = k == Rac::NullaNevezo ? Lepes::NullaOsztas : Lepes::NemFer;
+        l.vegzodes = k == Rac::NullaNevezo ? Kimenetel::NullaOsztas : Kimenetel::NagyEredmeny;
     }
     return l;
 }
@@ -83,7 +83,7 @@ std::string sor(const LepesT<NagyRac>& l)
 // Every line that fits in 32 bits is the same for NagyRac.
 void nagyKent(const Eset& e)
 {
-    if (e.l.vegzodes != Lepes::NemFer) {
+    if (e.l.vegzodes != Kimenetel::NagyEredmeny) {
         EXPECT_EQ(sor(nagy(e.l)), e.vart);
     }
 }
@@ -182,7 +182,7 @@ TEST(Lepesnaplo, UnboundedLines)
     l.jel = '^';
     l.bal = NagyRac(NagyEgesz(2));
     l.jobb = NagyRac(NagyEgesz(100000));
-    l.vegzodes = Lepes::NemFer;
+    l.vegzodes = Kimenetel::HosszuEredmeny;
     EXPECT_EQ(sor(l), "  (2/1)^100000: has more than 20000 digits");
     l.jobb = NagyRac(NagyEgesz("-99999999999999999999"), NagyEgesz(-1));
     EXPECT_EQ(sor(l), "  (2/1)^99999999999999999999: has more than 20000 digits");
@@ -193,7 +193,7 @@ TEST(Lepesnaplo, UnboundedLines)
                           "*1 + 1*1)/(1*1) = 1" + std::string(20000, '0') + "/1, lnko 1: has more than 20000 digits");
     l.jel = 'f';
     l.fuggveny = Fuggveny::Approx;
-    l.vegzodes = Lepes::Sikerult;
+    l.vegzodes = Kimenetel::Ertek;
     l.bal = NagyRac(NagyEgesz(314159), NagyEgesz(100000));
     l.jobb = NagyRac(NagyEgesz("99999999999999999999"));
     l.ertek = l.bal.Korlatozott(l.jobb.Szamlalo().Egesz());
@@ -229,7 +229,7 @@ TEST(Lepesnaplo, RawFormsAreExact)
         const Nagy m = t.d;
         const Lepes l = lepes(jel, x, u);
         const std::string s = sor(l);
-        if (l.vegzodes == Lepes::NullaOsztas) {
+        if (l.vegzodes == Kimenetel::NullaOsztas) {
             ASSERT_EQ(c, 0);
             continue;
         }
@@ -245,7 +245,7 @@ TEST(Lepesnaplo, RawFormsAreExact)
 // A call: one line, each argument as stored, n/d.
 TEST(Lepesnaplo, CallLines)
 {
-    const auto hivas = [](Fuggveny f, Rac x, Rac m, Lepes::Vegzodes k, Rac ertek) {
+    const auto hivas = [](Fuggveny f, Rac x, Rac m, Kimenetel::Fajta k, Rac ertek) {
         Lepes l;
         l.jel = 'f';
         l.fuggveny = f;
@@ -256,16 +256,16 @@ TEST(Lepesnaplo, CallLines)
         return l;
     };
     const Eset esetek[] = {
-        {hivas(Fuggveny::Floor, Rac(7, 2), Rac(), Lepes::Sikerult, Rac(3, 1)), "  floor(7/2) = (3/1)"},
-        {hivas(Fuggveny::Abs, Rac(1, -3), Rac(), Lepes::Sikerult, Rac(-1, -3)), "  abs(1/-3) = (-1/-3)"},
-        {hivas(Fuggveny::Den, Rac(0, 9), Rac(), Lepes::Sikerult, Rac(9, 1)), "  den(0/9) = (9/1)"},
-        {hivas(Fuggveny::Approx, Rac(314159, 100000), Rac(1000, 1), Lepes::Sikerult, Rac(355, 113)),
+        {hivas(Fuggveny::Floor, Rac(7, 2), Rac(), Kimenetel::Ertek, Rac(3, 1)), "  floor(7/2) = (3/1)"},
+        {hivas(Fuggveny::Abs, Rac(1, -3), Rac(), Kimenetel::Ertek, Rac(-1, -3)), "  abs(1/-3) = (-1/-3)"},
+        {hivas(Fuggveny::Den, Rac(0, 9), Rac(), Kimenetel::Ertek, Rac(9, 1)), "  den(0/9) = (9/1)"},
+        {hivas(Fuggveny::Approx, Rac(314159, 100000), Rac(1000, 1), Kimenetel::Ertek, Rac(355, 113)),
          "  approx(314159/100000, 1000/1) = (355/113)"},
-        {hivas(Fuggveny::Floor, Rac(kMin, -1), Rac(), Lepes::NemFer, Rac()),
+        {hivas(Fuggveny::Floor, Rac(kMin, -1), Rac(), Kimenetel::NagyEredmeny, Rac()),
          "  floor(-2147483648/-1): does not fit in 32 bits"},
-        {hivas(Fuggveny::Approx, Rac(1, 3), Rac(0, 1), Lepes::RosszKorlat, Rac()),
+        {hivas(Fuggveny::Approx, Rac(1, 3), Rac(0, 1), Kimenetel::RosszKorlat, Rac()),
          "  approx(1/3, 0/1): 'approx' needs a positive integer bound"},
-        {hivas(Fuggveny::Approx, Rac(kMin, kMin), Rac(kMin, kMin), Lepes::RosszKorlat, Rac()),
+        {hivas(Fuggveny::Approx, Rac(kMin, kMin), Rac(kMin, kMin), Kimenetel::RosszKorlat, Rac()),
          "  approx(-2147483648/-2147483648, -2147483648/-2147483648): 'approx' needs a positive integer bound"},
     };
     for (const Eset& e : esetek) {

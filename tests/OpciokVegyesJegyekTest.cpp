@@ -126,7 +126,7 @@ TEST(OpciokJegyek, AnythingElseIsAUsageError)
         SCOPED_TRACE(nyom(a));
         const Opciok o = olvasva(a);
         EXPECT_EQ(o.teendo, Opciok::HibasErtek);
-        ASSERT_NE(o.hiba, nullptr);
+        ASSERT_FALSE(o.hiba.empty());
         EXPECT_EQ(std::string(o.hiba), "--digits needs a whole number from 1 to 100000");
     }
     // Help or an unknown option before it acts first; --digits5 and

@@ -720,11 +720,12 @@ public:
                         : l.jel == 'f' ? std::string(leiras(l.fuggveny).nev) + resz(l.bal) + resz(l.jobb)
                                        : resz(l.bal) + " " + static_cast<char>(l.jel) + " " + resz(l.jobb);
         switch (l.vegzodes) {
-        case Lepes::Sikerult: s += " = " + resz(l.ertek); break;
-        case Lepes::NullaOsztas: s += ": division by zero"; break;
-        case Lepes::NemFer: s += ": does not fit"; break;
-        case Lepes::NemEgesz: s += ": exponent is not an integer"; break;
-        case Lepes::RosszKorlat: s += ": bound"; break;
+        case Kimenetel::Ertek: s += " = " + resz(l.ertek); break;
+        case Kimenetel::NullaOsztas: s += ": division by zero"; break;
+        case Kimenetel::NagyEredmeny: s += ": does not fit"; break;
+        case Kimenetel::NemEgesz: s += ": exponent is not an integer"; break;
+        case Kimenetel::RosszKorlat: s += ": bound"; break;
+        default: ADD_FAILURE() << "an operation ended in " << int{l.vegzodes}; break;
         }
         lepesek.push_back(s);
     }

@@ -1,6 +1,8 @@
 #include "Lepesnaplo.h"
 
+#include "FajlmeretJel.h"
 #include "RacBelso.h"
+#include "SzamJellemzo.h"
 #include "Szelesseg.h"
 
 #include <algorithm>
@@ -11,11 +13,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <type_traits>
 
 #if __has_include(<unistd.h>)
 #include <fcntl.h>
-#include <signal.h>
 #include <unistd.h>
 #define RACSZAMOLO_POSIX 1
 #endif
@@ -89,15 +89,26 @@ NagyNyers nyers(unsigned char jel, const NagyRac& a, const NagyRac& b)
     return jel == 'm' ? nyersEredmeny('-', NagyRac(), a) : nyersEredmeny(static_cast<char>(jel), a, b);
 }
 
-// The failure of a result too large for the number type.
-template <class Sz>
-constexpr std::string_view kNemFer =
-    std::is_same_v<Sz, Rac> ? std::string_view("does not fit in 32 bits") : std::string_view("has more than 20000 digits");
+// The failure `f` of an operation as its step line ends: the text of the
+// line's message (uzenetminta, Eredmeny.h) without a leading "result ", as
+// in "does not fit in 32 bits".
+std::string_view kudarc(Kimenetel::Fajta f) noexcept
+{
+    constexpr std::string_view kEredmeny = "result ";
+    std::string_view s = uzenetminta(f).szoveg;
+    if (s.substr(0, kEredmeny.size()) == kEredmeny) {
+        s.remove_prefix(kEredmeny.size());
+    }
+    return s;
+}
 
-// The other failures that end a line.
-constexpr std::string_view kNullaOsztas = ": division by zero";
-constexpr std::string_view kNemEgesz = ": exponent is not an integer";
-constexpr std::string_view kRosszKorlat = ": 'approx' needs a positive integer bound";
+// ": " and the failure.
+template <class Ki>
+void kudarcSzoveg(Ki& ki, Kimenetel::Fajta f)
+{
+    ki.Ir(": ");
+    ki.Ir(kudarc(f));
+}
 
 // "x*y"
 template <class Ki, class E>
@@ -114,22 +125,17 @@ void hatvanySor(const LepesT<Sz>& l, Ki& ki)
 {
     ki.Ertek(l.bal);
     ki.Jel('^');
-    if (l.vegzodes == LepesKimenet::NemEgesz) {
+    if (l.vegzodes == Kimenetel::NemEgesz) {
         ki.Ertek(l.jobb);
-        ki.Ir(kNemEgesz);
+        kudarcSzoveg(ki, l.vegzodes);
         return;
     }
-    ki.Szam(*egeszKitevo(l.jobb));
-    switch (l.vegzodes) {
-    case LepesKimenet::Sikerult:
+    ki.Szam(*SzamJellemzo<Sz>::EgeszKitevo(l.jobb));
+    if (l.vegzodes == Kimenetel::Ertek) {
         ki.Ir(" = ");
         ki.Ertek(l.ertek);
-        return;
-    case LepesKimenet::NullaOsztas: ki.Ir(kNullaOsztas); return;
-    default:
-        ki.Ir(": ");
-        ki.Ir(kNemFer<Sz>);
-        return;
+    } else {
+        kudarcSzoveg(ki, l.vegzodes);
     }
 }
 
@@ -155,16 +161,11 @@ void hivasSor(const LepesT<Sz>& l, Ki& ki)
         resz(ki, l.jobb);
     }
     ki.Jel(')');
-    switch (l.vegzodes) {
-    case LepesKimenet::Sikerult:
+    if (l.vegzodes == Kimenetel::Ertek) {
         ki.Ir(" = ");
         ki.Ertek(l.ertek);
-        return;
-    case LepesKimenet::RosszKorlat: ki.Ir(kRosszKorlat); return;
-    default:
-        ki.Ir(": ");
-        ki.Ir(kNemFer<Sz>);
-        return;
+    } else {
+        kudarcSzoveg(ki, l.vegzodes);
     }
 }
 
@@ -194,8 +195,8 @@ void lepesSor(const LepesT<Sz>& l, Ki& ki)
         ki.Ir(std::string_view(muvelet, 3));
         ki.Ertek(l.jobb);
     }
-    if (l.vegzodes == LepesKimenet::NullaOsztas) {
-        ki.Ir(kNullaOsztas);
+    if (l.vegzodes == Kimenetel::NullaOsztas) {
+        kudarcSzoveg(ki, l.vegzodes);
         return;
     }
 
@@ -237,21 +238,21 @@ void lepesSor(const LepesT<Sz>& l, Ki& ki)
     ki.Ir(", lnko ");
     ki.Szam(r.lnko);
     ki.Ir(": ");
-    if (l.vegzodes == LepesKimenet::Sikerult) {
+    if (l.vegzodes == Kimenetel::Ertek) {
         ki.Ertek(l.ertek);
     } else {
-        ki.Ir(kNemFer<Sz>);
+        ki.Ir(kudarc(l.vegzodes));
     }
 }
 
 // The widest of Rac's lines of each kind, piece by piece as lepesSor writes
 // them: each number at its type's widest, each value as "(n/d)" at its
-// widest, and of the texts that may end a line the longest.
+// widest, and of the failures that may end a line the longest (kKudarcHossz).
 constexpr std::size_t kRacHossz = Rac::kSzovegHossz;
 constexpr std::size_t kResz = kSzamHossz<std::int32_t> + hossz("/") + kSzamHossz<std::int32_t>;     // "n/d"
 constexpr std::size_t kSzorzat = kSzamHossz<std::int32_t> + hossz("*") + kSzamHossz<std::int32_t>;  // "x*y"
 constexpr std::size_t kNyersResz = hossz("-") + kSzamHossz<uint64_t>;  // a raw part (Elojeles)
-constexpr std::size_t kVeg = std::max(kRacHossz, hossz(kNemFer<Rac>));  // the result, or the failure
+constexpr std::size_t kVeg = std::max(kRacHossz, kKudarcHossz);  // the result, or the failure
 // ") = N/D, lnko G: (n/d)", the end of the four operations' and of -x's lines
 constexpr std::size_t kNyersVeg = hossz(") = ") + kNyersResz + hossz("/") + kNyersResz + hossz(", lnko ") +
                                   kSzamHossz<uint64_t> + hossz(": ") + kVeg;
@@ -262,7 +263,7 @@ constexpr std::size_t kOsszegSor = hossz("  ") + kRacHossz + hossz(" + ") + kRac
 constexpr std::size_t kSzorzatSor =
     hossz("  ") + kRacHossz + hossz(" * ") + kRacHossz + hossz(" = (") + kSzorzat + hossz(")/(") + kSzorzat + kNyersVeg;
 // "  (a/b) / (c/d): division by zero"
-constexpr std::size_t kNullaOsztasSor = hossz("  ") + kRacHossz + hossz(" / ") + kRacHossz + hossz(kNullaOsztas);
+constexpr std::size_t kNullaOsztasSor = hossz("  ") + kRacHossz + hossz(" / ") + kRacHossz + hossz(": ") + kKudarcHossz;
 // "  -(a/b) = (0*b - a*1)/(1*b)..."
 constexpr std::size_t kEllentettSor = hossz("  ") + hossz("-") + kRacHossz + hossz(" = (") + hossz("0*") +
                                       kSzamHossz<std::int32_t> + hossz(" - ") + kSzamHossz<std::int32_t> +
@@ -270,9 +271,9 @@ constexpr std::size_t kEllentettSor = hossz("  ") + hossz("-") + kRacHossz + hos
 // "  (a/b)^(c/d): exponent is not an integer", or "  (a/b)^k" and its outcome
 constexpr std::size_t kHatvanySor =
     hossz("  ") + kRacHossz + hossz("^") +
-    std::max(kRacHossz + hossz(kNemEgesz),
+    std::max(kRacHossz + hossz(": ") + kKudarcHossz,
              kSzamHossz<int64_t> +
-                 std::max({hossz(" = ") + kRacHossz, hossz(kNullaOsztas), hossz(": ") + hossz(kNemFer<Rac>)}));
+                 std::max(hossz(" = ") + kRacHossz, hossz(": ") + kKudarcHossz));
 
 constexpr std::size_t leghosszabbNev() noexcept
 {
@@ -286,41 +287,12 @@ constexpr std::size_t leghosszabbNev() noexcept
 // "  approx(a/b, c/d) = (n/d)", or its failure
 constexpr std::size_t kHivasSor =
     hossz("  ") + leghosszabbNev() + hossz("(") + kResz + hossz(", ") + kResz + hossz(")") +
-    std::max({hossz(" = ") + kRacHossz, hossz(kRosszKorlat), hossz(": ") + hossz(kNemFer<Rac>)});
+    std::max(hossz(" = ") + kRacHossz, hossz(": ") + kKudarcHossz);
 
 static_assert(std::max({kOsszegSor, kSzorzatSor, kNullaOsztasSor, kEllentettSor, kHatvanySor, kHivasSor}) +
                       hossz("\n") <=
                   kLepesHossz,
               "every step line of Rac and its newline fit in kLepesHossz bytes");
-
-// While one lives, a write past the file size limit (ulimit -f) fails with
-// EFBIG instead of ending the program by SIGXFSZ.
-#if defined(RACSZAMOLO_POSIX)
-class FajlmeretJel {
-public:
-    FajlmeretJel() noexcept : regi()
-    {
-        struct sigaction uj {};
-        uj.sa_handler = SIG_IGN;
-        sigemptyset(&uj.sa_mask);
-        beallitva = ::sigaction(SIGXFSZ, &uj, &regi) == 0;
-    }
-    ~FajlmeretJel()
-    {
-        if (beallitva) {
-            ::sigaction(SIGXFSZ, &regi, nullptr);
-        }
-    }
-    FajlmeretJel(const FajlmeretJel&) = delete;
-    FajlmeretJel& operator=(const FajlmeretJel&) = delete;
-
-private:
-    struct sigaction regi;
-    bool beallitva;
-};
-#else
-struct FajlmeretJel {};  // no such limit
-#endif
 
 // A temporary file, unbuffered (LepesTar writes it a block at a time), or
 // null. Where standard input, output or error is closed, tmpfile takes its

@@ -33,6 +33,10 @@
 // (checked in Lepesnaplo.cpp against the widths of its parts), so that its
 // newline fits after it.
 constexpr std::size_t kLepesHossz = 256;
+// The longest failure text a step line may end with ("'approx' needs a
+// positive integer bound" and the rest of the message table, less a leading
+// "result "): the widths above count it, and a test holds every text to it.
+constexpr std::size_t kKudarcHossz = 40;
 char* lepesSorba(const Lepes& lepes, char* p) noexcept;
 // NagyRac's line, appended to s.
 void lepesSorba(const LepesT<NagyRac>& lepes, std::string& s);

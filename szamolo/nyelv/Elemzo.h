@@ -9,21 +9,21 @@
 #include "NagyRac.h"
 #include "Nevek.h"
 #include "Rac.h"
+#include "SzamJellemzo.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
-#include <type_traits>
 #include <vector>
 
 // ElemzoT: parses and evaluates one line at a time, fed in pieces of any size,
 // and keeps the names' values from line to line, computing with the number
-// type Sz: Elemzo with Rac (32 bits), NagyElemzo with NagyRac (-u). The two
-// differ only in how a literal becomes a number and in the limits: for
-// NagyRac a literal or result with a part of more than NagyRac::kJegyHatar
-// digits is HosszuSzam or HosszuEredmeny where Rac's has NagySzam or
-// NagyEredmeny, and a decimal literal may have any number of digits after
-// its point.
+// type Sz: Elemzo with Rac (32 bits), NagyElemzo with NagyRac (-u). What
+// the two differ in, SzamJellemzo<Sz> says: how a literal becomes a number,
+// the limit and its outcomes (a literal or result with a part of more than
+// NagyRac::kJegyHatar digits is HosszuSzam or HosszuEredmeny where Rac's has
+// NagySzam or NagyEredmeny), how a power is bounded, and where a stop is
+// looked for.
 //
 // Representation note:
 //   Bonto turns the bytes into tokens; the parser is a state machine over
@@ -63,8 +63,9 @@
 //   reading stops once the outermost such call is closed.
 //
 //   A stop asked for (Megallas.h) is looked for at the end of the
-//   expression and, for NagyRac, before each operation and call, after a
-//   literal of more than 18 digits and inside NagyRac's long operations:
+//   expression and, for NagyRac (SzamJellemzo<Sz>::kMegallithato), before
+//   each operation and call, after a literal of more than 18 digits and
+//   inside NagyRac's long operations:
 //   Ctrl-C makes the line Megszakitva, its numbers past their memory budget
 //   (SzamMemoria.h, counted from the line's start) KevesMemoria. Either is an
 //   evaluation error that ends the reading of the line at once, and the
@@ -103,11 +104,10 @@ public:
 private:
     friend class Bonto;  // hands over the tokens: Szam, Nev, Bajt, Idegen, SorVege
 
-    // The significant digits of a literal the lexer keeps: none for Rac,
-    // whose literals come from its accumulator, one past the cap for NagyRac.
-    static constexpr std::size_t kJegyTarolas = std::is_same_v<Sz, Rac> ? 0 : NagyRac::kJegyHatar + 1;
-    // Rac is passed by value, NagyRac by reference.
-    using Arg = std::conditional_t<std::is_same_v<Sz, Rac>, Sz, const Sz&>;
+    using Jellemzo = SzamJellemzo<Sz>;
+    // The significant digits of a literal the lexer keeps.
+    static constexpr std::size_t kJegyTarolas = Jellemzo::kJegyTarolas;
+    using Arg = typename Jellemzo::Arg;
 
     // The first four wait for the next token to say what they are (Fuggo).
     enum class Allapot : unsigned char {
@@ -120,46 +120,42 @@ private:
         Kesz        // the line's outcome is `vegso`; the rest is skipped
     };
 
+    // How much of the evaluator goes into the lexer's loop, where the time
+    // goes, is declared here, as instruction counts chose it: g++ weighs an
+    // inline member with an inline function's larger limits, Bajt, SorVege
+    // and Vegez are always inlined, and what few lines need is never, so
+    // that the rest fits. The attributes belong here: on the definitions they
+    // would be ignored, since the extern template below instantiates the
+    // class, and these declarations with it, first.
     void Kezd();
-    bool Szam(const Szo& s);
-    bool Nev(const Szo& s);
-    // The handlers that belong in the lexer's loop: g++ leaves a template's
-    // out of it unless told.
-#if defined(__GNUC__)
-    [[gnu::always_inline]]
-#endif
-    bool Bajt(unsigned char c, std::uint64_t oszlop);
-    bool Idegen(const IdegenJel& j);
-#if defined(__GNUC__)
-    [[gnu::always_inline]]
-#endif
-    void SorVege(std::uint64_t oszlop);
-    bool Fuggo();
-    void HibaLegyen(EredmenyAlap::Fajta f, std::uint64_t oszlop, unsigned char bajt = 0, bool tovabb = false,
-                    std::string_view nev = {});
-#if defined(__GNUC__)
-    [[gnu::always_inline]]
-#endif
-    void Vegez();
-    bool Nyit(unsigned char jel, std::uint64_t oszlop);
-    void Literal(const Szo& s, bool negativ, std::uint64_t oszlop);
-    void LiteralHiba(const Szo& s, bool negativ, std::uint64_t oszlop);
+    inline bool Szam(const Szo& s);
+    inline bool Nev(const Szo& s);
+    [[gnu::always_inline]] inline bool Bajt(unsigned char c, std::uint64_t oszlop);
+    [[gnu::noinline]] bool Idegen(const IdegenJel& j);
+    [[gnu::always_inline]] inline void SorVege(std::uint64_t oszlop);
+    inline bool Fuggo();
+    [[gnu::noinline]] void HibaLegyen(Kimenetel::Fajta f, std::uint64_t oszlop, unsigned char bajt = 0,
+                                      bool tovabb = false, std::string_view nev = {});
+    [[gnu::always_inline]] inline void Vegez();
+    inline bool Nyit(unsigned char jel, std::uint64_t oszlop);
+    inline void Literal(const Szo& s, bool negativ, std::uint64_t oszlop);
+    [[gnu::noinline]] void LiteralHiba(const Szo& s, bool negativ, std::uint64_t oszlop);
     void NevErteke(std::string_view nev, std::uint64_t oszlop, bool tulHosszu);
-    bool Hivas(std::uint64_t oszlop);
-    bool Vesszo();
-    bool HivasVege(bool ures);
+    [[gnu::noinline]] bool Hivas(std::uint64_t oszlop);
+    [[gnu::noinline]] bool Vesszo();
+    [[gnu::noinline]] bool HivasVege(bool ures);
     Sz Hiv(Fuggveny f, const Sz* argumentumok);
     void Jelent(const LepesT<Sz>& l);
-    void UjOperandus(Sz r);
-    void OperandusKesz();
-    void Vegrehajt();
-    void Binaris(unsigned char jel, std::uint64_t oszlop);
-    bool Csuk(bool ures);
-    unsigned char Nyitoig();
-    void Alkalmaz(unsigned char jel, Sz& bal, Arg jobb);
+    inline void UjOperandus(Sz r);
+    inline void OperandusKesz();
+    inline void Vegrehajt();
+    inline void Binaris(unsigned char jel, std::uint64_t oszlop);
+    inline bool Csuk(bool ures);
+    [[gnu::noinline]] unsigned char Nyitoig();
+    inline void Alkalmaz(unsigned char jel, Sz& bal, Arg jobb);
     Sz Muvelet(unsigned char jel, Arg bal, Arg jobb);
-    void Megall();
-    void Megallt(const megallas::Megallitva& m);
+    [[gnu::noinline]] void Megall();
+    [[gnu::noinline]] void Megallt(const megallas::Megallitva& m);
 
     std::string_view Cel() const noexcept { return std::string_view(cel, celHossz); }
 
@@ -178,7 +174,7 @@ private:
     FigyeloT<Sz>* figyelo = nullptr;
     Allapot allapot;
     bool hozzarendel;               // the line assigns to `cel`
-    EredmenyAlap::Fajta ertekHiba;      // first evaluation failure, or Semmi
+    Kimenetel::Fajta ertekHiba;     // first evaluation failure, or Semmi
     std::uint64_t minuszOszlop;     // column of a pending '-'
     std::uint64_t celOszlop;        // column of the line's first name
     std::size_t melyseg;            // open parentheses, pending unary signs and '^'
@@ -189,8 +185,8 @@ private:
     std::size_t fuggoHossz;
     bool fuggoHosszu;               // it had more than kNevHatar bytes
     char fuggo[Szo::kNevHatar];
-    EredmenyAlap::Fajta vegso;          // the outcome, in state Kesz (Ertek: the top of `operandusok`)
-    EredmenyAlap hiba;                  // the leftmost problem with a column so far, or Semmi
+    Kimenetel::Fajta vegso;         // the outcome, in state Kesz (Ertek: the top of `operandusok`)
+    EredmenyAlap hiba;              // the leftmost problem with a column so far, or Semmi
     bool felbeszakadt;              // a stop ended the line (Kesz): the lexer gets no more of it
     std::vector<unsigned char> muveletek;  // '(', 'f' (a call's '('), 'm' (unary -), 'p' (unary +), + - * / ^
     std::vector<Nyitott> hivasok;   // the open calls, innermost last

@@ -1,40 +1,110 @@
-// The definitions of ElemzoT's members, included by the two files that
-// instantiate it, each for one number type: Elemzo.cpp for Rac and
-// NagyElemzo.cpp for NagyRac. Kept apart so that g++ weighs the inlining of
-// Rac's token handlers in a unit of their own. Here the constructor and a
-// line's start and end; the token handlers in ElemzoJelek.h, the evaluation
-// in ElemzoKiertekeles.h, what both compute with in ElemzoSzamitas.h.
+// The definitions of ElemzoT's members, included once by each of the two
+// files that instantiate it, each for one number type: Elemzo.cpp for Rac
+// and NagyElemzo.cpp for NagyRac. A unit each, because g++ weighs the
+// inlining of the token handlers into the lexer's loop per unit: both types
+// in one unit cost 7% more instructions per typical line. Which members are
+// inlined, their declarations in Elemzo.h say.
+//
+// From the top: what the evaluation computes with, the constructor and a
+// line's start and end, the token handlers the lexer calls, the outcomes,
+// the operator and operand stacks, and the arithmetic.
 #ifndef RACSZAMOLO_ELEMZO_TORZS_H
 #define RACSZAMOLO_ELEMZO_TORZS_H
 
 #include "BontoTorzs.h"
 #include "Elemzo.h"
-#include "ElemzoSzamitas.h"
+#include "Eredmeny.h"
+#include "Fuggvenyek.h"
+#include "Lepes.h"
+#include "Megallas.h"
+#include "SzamJellemzo.h"
 
-#include <type_traits>
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <string_view>
 #include <utility>
 
-// The token handlers belong in the lexer's loop, where the time goes: g++
-// inlined them there on its own while the evaluator was no template; now
-// both compilers are told.
-#if defined(__GNUC__)
-#define RACSZAMOLO_SOROS [[gnu::always_inline]] inline
-#else
-#define RACSZAMOLO_SOROS inline
-#endif
-// What few lines need stays out of the loop, so that the handlers above fit in it.
-#if defined(__GNUC__)
-#define RACSZAMOLO_RITKA [[gnu::noinline]]
-#else
-#define RACSZAMOLO_RITKA
-#endif
+// A named namespace, not an unnamed one: the member templates that use these
+// are defined in each file that instantiates ElemzoT, and must mean the same
+// entities in each.
+namespace elemzo_belso {
+
+// How tightly each binary operator binds; 0 for every other byte, so for the
+// '(' and unary signs on the operator stack, which binary operators never pop.
+struct Rangok {
+    unsigned char t[256];
+};
+
+constexpr Rangok rangok() noexcept
+{
+    Rangok r{};
+    r.t[unsigned{'+'}] = r.t[unsigned{'-'}] = 1;
+    r.t[unsigned{'*'}] = r.t[unsigned{'/'}] = 2;
+    r.t[unsigned{'^'}] = 3;
+    return r;
+}
+
+inline constexpr Rangok kRangok = rangok();
+
+constexpr int rang(unsigned char jel) noexcept
+{
+    return kRangok.t[jel];
+}
+
+// The number type's exception as the outcome of the operation that threw
+// it: a division by zero, or a result past the type's limit.
+template <class Sz>
+constexpr Kimenetel::Fajta kivetelbol(typename Sz::Kivetel k) noexcept
+{
+    return k == Sz::NullaNevezo ? Kimenetel::NullaOsztas : eredmenyTul(SzamJellemzo<Sz>::kHatar);
+}
+
+// a^b: the power with b's integer value as it stands, where it has one.
+template <class Sz>
+Kimenetel::Fajta hatvanyoz(const Sz& a, const Sz& b, Sz& ertek)
+{
+    const auto k = SzamJellemzo<Sz>::EgeszKitevo(b);
+    if (!k) {
+        return Kimenetel::NemEgesz;
+    }
+    ertek = SzamJellemzo<Sz>::Hatvany(a, *k);
+    return Kimenetel::Ertek;
+}
+
+// The function f of the arguments x (and m, approx's bound).
+template <class Sz>
+Kimenetel::Fajta fuggvenyErteke(Fuggveny f, const Sz& x, const Sz& m, Sz& ertek)
+{
+    switch (f) {
+    case Fuggveny::Abs: ertek = abszolut(x); break;
+    case Fuggveny::Num: ertek = Sz(x.Szamlalo()); break;
+    case Fuggveny::Den: ertek = Sz(x.Nevezo()); break;
+    case Fuggveny::Norm: ertek = x.Egyszerusitett(); break;
+    case Fuggveny::Floor: ertek = lefele(x); break;
+    case Fuggveny::Ceil: ertek = felfele(x); break;
+    case Fuggveny::Trunc: ertek = csonkit(x); break;
+    case Fuggveny::Round: ertek = kerekit(x); break;
+    case Fuggveny::Approx: {
+        const auto k = SzamJellemzo<Sz>::EgeszKitevo(m);
+        if (!k || *k < 1) {
+            return Kimenetel::RosszKorlat;
+        }
+        ertek = SzamJellemzo<Sz>::Korlatozott(x, *k);
+        break;
+    }
+    }
+    return Kimenetel::Ertek;
+}
+
+}  // namespace elemzo_belso
+
+// ---------------------------------------------------- a line's start and end
 
 template <class Sz>
 ElemzoT<Sz>::ElemzoT()
 {
-    if constexpr (!std::is_same_v<Sz, Rac>) {
-        szammemoria::Telepit();
-    }
+    Jellemzo::Telepit();
     Kezd();
 }
 
@@ -44,32 +114,30 @@ void ElemzoT<Sz>::Kezd()
     bonto.Kezd();
     allapot = Allapot::Ures;
     hozzarendel = false;
-    ertekHiba = EredmenyAlap::Semmi;
+    ertekHiba = Kimenetel::Semmi;
     minuszOszlop = 0;
     celOszlop = 0;
     melyseg = 0;
     zarojelek = 0;
     celHossz = 0;
-    vegso = EredmenyAlap::Semmi;
-    hiba.fajta = EredmenyAlap::Semmi;
+    vegso = Kimenetel::Semmi;
+    hiba.fajta = Kimenetel::Semmi;
     muveletek.clear();
     hivasok.clear();
     operandusok.clear();
     felbeszakadt = false;
-    if constexpr (!std::is_same_v<Sz, Rac>) {
-        szammemoria::SorKezdete();  // with the last line's numbers let go
-    }
+    Jellemzo::SorKezdete();  // with the last line's numbers let go
 }
 
-// For NagyRac a stop thrown by the operations (Megallas.h) ends the line's
-// reading where it came: the lexer, left in the middle of its piece, is
-// given no more of the line.
+// Where the operations throw a stop (Megallas.h, for NagyRac), it ends the
+// line's reading where it came: the lexer, left in the middle of its piece,
+// is given no more of the line.
 template <class Sz>
 void ElemzoT<Sz>::Resz(const char* eleje, const char* vege)
 {
     const auto* const e = reinterpret_cast<const unsigned char*>(eleje);
     const auto* const v = reinterpret_cast<const unsigned char*>(vege);
-    if constexpr (std::is_same_v<Sz, Rac>) {
+    if constexpr (!Jellemzo::kMegallithato) {
         bonto.Resz(e, v, *this);
     } else if (!felbeszakadt) {
         try {
@@ -84,7 +152,7 @@ template <class Sz>
 EredmenyT<Sz> ElemzoT<Sz>::Zar()
 {
     // Unless the outcome is known already, SorVege brings it.
-    if constexpr (std::is_same_v<Sz, Rac>) {
+    if constexpr (!Jellemzo::kMegallithato) {
         bonto.Zar(*this);
     } else if (!felbeszakadt) {
         try {
@@ -97,22 +165,31 @@ EredmenyT<Sz> ElemzoT<Sz>::Zar()
     // which would stall the copy's wide loads.
     EredmenyT<Sz> e;
     switch (vegso) {
-    case EredmenyAlap::Ertek:
-        e.fajta = EredmenyAlap::Ertek;
+    case Kimenetel::Ertek:
+        e.fajta = Kimenetel::Ertek;
         e.ertek = std::move(operandusok.back());
         break;
-    case EredmenyAlap::Semmi:
-    case EredmenyAlap::Kilep:
-    case EredmenyAlap::NullaOsztas:
-    case EredmenyAlap::NagyEredmeny:
-    case EredmenyAlap::HosszuEredmeny:
-    case EredmenyAlap::NemEgesz:
-    case EredmenyAlap::RosszKorlat:
-    case EredmenyAlap::Megszakitva:
-    case EredmenyAlap::KevesMemoria:
+    case Kimenetel::Semmi:
+    case Kimenetel::Kilep:
+    case Kimenetel::NullaOsztas:
+    case Kimenetel::NagyEredmeny:
+    case Kimenetel::HosszuEredmeny:
+    case Kimenetel::NemEgesz:
+    case Kimenetel::RosszKorlat:
+    case Kimenetel::Megszakitva:
+    case Kimenetel::KevesMemoria:
         e.fajta = vegso;
         break;
-    default:  // a problem with a column
+    case Kimenetel::Varatlan:  // a problem with a column
+    case Kimenetel::VaratlanVeg:
+    case Kimenetel::NagySzam:
+    case Kimenetel::TulMely:
+    case Kimenetel::IsmeretlenNev:
+    case Kimenetel::HosszuNev:
+    case Kimenetel::SokTizedes:
+    case Kimenetel::IsmeretlenFuggveny:
+    case Kimenetel::ArgumentumSzam:
+    case Kimenetel::HosszuSzam:
         static_cast<EredmenyAlap&>(e) = hiba;
         if (!bonto.Utf8()) {
             e.kod = 0;  // a line that is not UTF-8 is quoted byte by byte
@@ -123,8 +200,582 @@ EredmenyT<Sz> ElemzoT<Sz>::Zar()
     return e;
 }
 
-// The other members: the token handlers, then the evaluation they drive.
-#include "ElemzoJelek.h"
-#include "ElemzoKiertekeles.h"
+// ------------------------------------------------------------------ tokens
+// Each returns false once the line's outcome is known (state Kesz).
+
+// A literal: an operand, or after a '-' that expects one, a negative literal
+// if it follows the '-' directly.
+template <class Sz>
+bool ElemzoT<Sz>::Szam(const Szo& s)
+{
+    // One call of Literal, so that it is inlined into the lexer's loop.
+    bool negativ = false;
+    std::uint64_t oszlop = s.oszlop;
+    if (allapot == Allapot::Operandus) {  // the common case first
+    } else if (allapot == Allapot::Minusz && s.oszlop == minuszOszlop + 1) {
+        negativ = true;  // the literal starts at its '-'
+        oszlop = minuszOszlop;
+    } else if (!Fuggo()) {
+        return false;
+    } else if (allapot != Allapot::Operandus) {
+        HibaLegyen(Kimenetel::Varatlan, s.oszlop, s.bajt);
+        return false;
+    }
+    Literal(s, negativ, oszlop);
+    return allapot != Allapot::Kesz;
+}
+
+// A name waits for the next token: '(' makes it a call. As the line's first
+// token it may also be assigned; otherwise it stands for its value.
+template <class Sz>
+bool ElemzoT<Sz>::Nev(const Szo& s)
+{
+    if (allapot == Allapot::Ures && !s.tulHosszu) {
+        celHossz = s.nev.size();
+        std::copy_n(s.nev.data(), celHossz, cel);
+        celOszlop = s.oszlop;
+        allapot = Allapot::ElsoNev;
+        return true;
+    }
+    if (!Fuggo()) {
+        return false;
+    }
+    if (allapot == Allapot::Operator) {
+        HibaLegyen(Kimenetel::Varatlan, s.oszlop, s.bajt);
+    } else {
+        fuggoHossz = s.nev.size();
+        std::copy_n(s.nev.data(), fuggoHossz, fuggo);
+        fuggoOszlop = s.oszlop;
+        fuggoHosszu = s.tulHosszu;
+        allapot = Allapot::FuggoNev;
+    }
+    return allapot != Allapot::Kesz;
+}
+
+// A one-byte token: an operator, a parenthesis, '=' after the first name, or
+// an unexpected byte.
+template <class Sz>
+bool ElemzoT<Sz>::Bajt(unsigned char c, std::uint64_t oszlop)
+{
+    if (allapot < Allapot::Operandus) {  // a state that waits for this token
+        if (allapot == Allapot::ElsoNev && c == '=' && !Nevek::Foglalt(Cel())) {
+            hozzarendel = true;
+            allapot = Allapot::Operandus;
+            return true;
+        }
+        if (c == '(' && (allapot == Allapot::ElsoNev || allapot == Allapot::FuggoNev)) {
+            return Hivas(oszlop);
+        }
+        if (!Fuggo()) {
+            return false;
+        }
+    }
+    if (allapot == Allapot::Operandus) {
+        if (c == '-') {
+            minuszOszlop = oszlop;
+            allapot = Allapot::Minusz;
+        } else if (c == '+') {
+            Nyit('p', oszlop);
+        } else if (c == '(') {
+            if (Nyit('(', oszlop)) {
+                ++zarojelek;
+            }
+        } else if (c == ')' && !muveletek.empty() && muveletek.back() == 'f' && hivasok.back().argumentumok == 0) {
+            Csuk(true);  // a call without arguments
+        } else {
+            HibaLegyen(Kimenetel::Varatlan, oszlop, c);
+        }
+    } else if (elemzo_belso::rang(c) != 0) {
+        Binaris(c, oszlop);
+    } else if (!(c == ')' ? Csuk(false) : c == ',' && Vesszo())) {
+        HibaLegyen(Kimenetel::Varatlan, oszlop, c);
+    }
+    return allapot != Allapot::Kesz;
+}
+
+// A character that is not ASCII and is no operator: unexpected. For one of
+// the three Unicode operators, which came as their ASCII byte and were not
+// taken there, only the message's quoting: it shows what was typed.
+template <class Sz>
+bool ElemzoT<Sz>::Idegen(const IdegenJel& j)
+{
+    const char32_t kod = j.kod == utf8::Jel::kKobor ? 0 : j.kod;
+    if (j.jel != 0) {
+        if (hiba.fajta == Kimenetel::Varatlan && hiba.oszlop == j.oszlop) {
+            hiba.bajt = j.bajt;
+            hiba.kod = kod;
+        }
+        return false;
+    }
+    if (Fuggo()) {
+        HibaLegyen(Kimenetel::Varatlan, j.oszlop, j.bajt);
+        if (hiba.fajta == Kimenetel::Varatlan && hiba.oszlop == j.oszlop) {
+            hiba.kod = kod;
+        }
+    }
+    return allapot != Allapot::Kesz;
+}
+
+// The end of the expression, at `oszlop`: its comment, or past the last byte.
+template <class Sz>
+void ElemzoT<Sz>::SorVege(std::uint64_t oszlop)
+{
+    if (allapot == Allapot::ElsoNev && Nevek::Foglalt(Cel())) {
+        vegso = Kimenetel::Kilep;
+        allapot = Allapot::Kesz;
+        return;
+    }
+    if (allapot == Allapot::Ures) {
+        vegso = Kimenetel::Semmi;
+        allapot = Allapot::Kesz;
+        return;
+    }
+    if (!Fuggo()) {
+        return;
+    }
+    if (allapot == Allapot::Operandus || zarojelek != 0) {
+        HibaLegyen(Kimenetel::VaratlanVeg, oszlop);
+    } else {
+        Vegez();
+    }
+}
+
+// A state that waits for the next token, when that token does not continue
+// it: a line's start expects an operand, a pending '-' becomes a unary minus,
+// a name an operand. The caller then looks at its token again in the new
+// state (Operandus or Operator). False when that gave the line's outcome.
+template <class Sz>
+bool ElemzoT<Sz>::Fuggo()
+{
+    if (allapot > Allapot::FuggoNev) {
+        return allapot != Allapot::Kesz;
+    }
+    if (allapot == Allapot::Ures) {
+        allapot = Allapot::Operandus;
+    } else if (allapot == Allapot::Minusz) {
+        if (Nyit('m', minuszOszlop)) {
+            allapot = Allapot::Operandus;
+        }
+    } else if (allapot == Allapot::ElsoNev) {
+        NevErteke(Cel(), celOszlop, false);
+    } else {
+        NevErteke(std::string_view(fuggo, fuggoHossz), fuggoOszlop, fuggoHosszu);
+    }
+    return allapot != Allapot::Kesz;
+}
+
+// -------------------------------------------- literals and names as operands
+
+// The literal `s`, with the '-' at `oszlop` if `negativ`, is an operand if
+// its digits give a value of the number type (SzamJellemzo::Fer). A decimal
+// one is a division by its power of ten. After the line's first failure the
+// values no longer matter: no division is done, and a number type whose
+// making may be stopped and hold memory (kMegallithato) makes none at all.
+template <class Sz>
+void ElemzoT<Sz>::Literal(const Szo& s, bool negativ, std::uint64_t oszlop)
+{
+    if (!Jellemzo::Fer(s, negativ) || s.Magany()) {
+        LiteralHiba(s, negativ, oszlop);
+        return;
+    }
+    if constexpr (Jellemzo::kMegallithato) {
+        if (ertekHiba != Kimenetel::Semmi) {
+            UjOperandus(Sz());
+            return;
+        }
+    }
+    Sz r = Jellemzo::Egesz(s, negativ);
+    if (s.pont && ertekHiba == Kimenetel::Semmi) {
+        r = Muvelet('/', r, Jellemzo::TizHatvany(s.tizedesek));
+    }
+    UjOperandus(std::move(r));
+}
+
+// The literal `s` is no operand: a lone '.', which is unexpected (after the
+// '-' before it, a unary minus), or a number past the number type's limit,
+// in its digits or in the digits after its point.
+template <class Sz>
+void ElemzoT<Sz>::LiteralHiba(const Szo& s, bool negativ, std::uint64_t oszlop)
+{
+    if (s.Magany()) {
+        if (!negativ || Nyit('m', oszlop)) {
+            HibaLegyen(Kimenetel::Varatlan, s.oszlop, s.bajt);
+        }
+    } else {
+        HibaLegyen(s.tizedesek > Jellemzo::kTizedesHatar ? tizedesTul(Jellemzo::kHatar) : szamTul(Jellemzo::kHatar),
+                   oszlop);
+    }
+}
+
+// A name in an expression stands for its value. Without one, inside a call,
+// reading goes on with 0/1 in its place.
+template <class Sz>
+void ElemzoT<Sz>::NevErteke(std::string_view nev, std::uint64_t oszlop, bool tulHosszu)
+{
+    const Sz* const r = tulHosszu ? nullptr : nevek.Keres(nev);
+    if (r == nullptr) {
+        HibaLegyen(tulHosszu ? Kimenetel::HosszuNev : Kimenetel::IsmeretlenNev, oszlop, 0, !hivasok.empty(),
+                   tulHosszu ? std::string_view() : nev);
+        if (allapot == Allapot::Kesz) {
+            return;
+        }
+    }
+    UjOperandus(r != nullptr ? *r : Sz());
+}
+
+// --------------------------------------------------------------- outcomes
+
+// A problem with a column; the leftmost one found is kept, with `nev` for the
+// messages that name something. Unless `tovabb`, reading stops. Either way no
+// more arithmetic is done.
+template <class Sz>
+void ElemzoT<Sz>::HibaLegyen(Kimenetel::Fajta f, std::uint64_t oszlop, unsigned char bajt, bool tovabb,
+                             std::string_view nev)
+{
+    if (hiba.fajta == Kimenetel::Semmi || oszlop < hiba.oszlop) {
+        hiba.fajta = f;
+        hiba.oszlop = oszlop;
+        hiba.bajt = bajt;
+        hiba.kod = 0;
+        hiba.NevLegyen(nev);
+    }
+    vegso = hiba.fajta;
+    ertekHiba = hiba.fajta;
+    if (!tovabb) {
+        allapot = Allapot::Kesz;
+    }
+}
+
+// The whole expression has been read: the pending operators run, and a value
+// is kept as ans and, on an assignment, as its name's.
+template <class Sz>
+void ElemzoT<Sz>::Vegez()
+{
+    while (!muveletek.empty()) {
+        Vegrehajt();
+    }
+    if (megallas::Kerve()) {
+        Megall();  // the line's last look, before its value is kept
+    }
+    allapot = Allapot::Kesz;
+    if (ertekHiba != Kimenetel::Semmi) {
+        vegso = ertekHiba;
+        return;
+    }
+    vegso = Kimenetel::Ertek;
+    if (hozzarendel) {
+        nevek.Beallit(Cel(), operandusok.back());
+    }
+    nevek.Utolso(operandusok.back());
+}
+
+// A stop asked for (megallas) is delivered. Where the operations throw it
+// (NagyRac), it is thrown as their own looks throw it, and Resz or Zar takes
+// it (Megallt); otherwise (Rac), the line looks only here, at its end, and
+// takes it at once. Memory run out goes on as std::bad_alloc.
+template <class Sz>
+void ElemzoT<Sz>::Megall()
+{
+    if constexpr (Jellemzo::kMegallithato) {
+        megallas::Megall();
+    } else {
+        try {
+            megallas::Megall();
+        } catch (const megallas::Megallitva& m) {
+            Megallt(m);
+        }
+    }
+}
+
+// Ctrl-C or the memory budget is the line's evaluation error, unless it has
+// one already, and ends its reading: the outcome is the problem with a
+// column found so far, or that error.
+template <class Sz>
+void ElemzoT<Sz>::Megallt(const megallas::Megallitva& m)
+{
+    if (ertekHiba == Kimenetel::Semmi) {
+        ertekHiba = m.ok == megallas::Megszakitas ? Kimenetel::Megszakitva : Kimenetel::KevesMemoria;
+    }
+    vegso = hiba.fajta != Kimenetel::Semmi ? hiba.fajta : ertekHiba;
+    allapot = Allapot::Kesz;
+    felbeszakadt = true;
+}
+
+// ------------------------------------------------------- operands and stacks
+
+// Pushes '(', a unary sign or '^'; false (and the error) past the nesting limit.
+template <class Sz>
+bool ElemzoT<Sz>::Nyit(unsigned char jel, std::uint64_t oszlop)
+{
+    if (melyseg == kMelysegHatar) {
+        HibaLegyen(Kimenetel::TulMely, oszlop);
+        return false;
+    }
+    ++melyseg;
+    muveletek.push_back(jel);
+    return true;
+}
+
+// '(' at `oszlop` after the pending name: a call opens. A name that is no
+// function, or is too long, is a problem at the name; its call is read
+// with any number of arguments.
+template <class Sz>
+bool ElemzoT<Sz>::Hivas(std::uint64_t oszlop)
+{
+    const bool elso = allapot == Allapot::ElsoNev;
+    const std::string_view nev = elso ? Cel() : std::string_view(fuggo, fuggoHossz);
+    const std::uint64_t nevOszlop = elso ? celOszlop : fuggoOszlop;
+    const bool tulHosszu = !elso && fuggoHosszu;
+    const std::optional<Fuggveny> f = tulHosszu ? std::nullopt : fuggvenyNeve(nev);
+    allapot = Allapot::Operandus;
+    if (!f) {
+        HibaLegyen(tulHosszu ? Kimenetel::HosszuNev : Kimenetel::IsmeretlenFuggveny, nevOszlop, 0, !hivasok.empty(),
+                   tulHosszu ? std::string_view() : nev);
+        if (allapot == Allapot::Kesz) {
+            return false;
+        }
+    }
+    if (!Nyit('f', oszlop)) {
+        return false;
+    }
+    ++zarojelek;
+    hivasok.push_back(Nyitott{f.value_or(Fuggveny::Abs), f.has_value(), nevOszlop, 0});
+    return true;
+}
+
+// ',' where an operator is expected: the end of a call's argument. False when
+// the innermost opening is no call. One argument past the function's count is
+// a problem at its name.
+template <class Sz>
+bool ElemzoT<Sz>::Vesszo()
+{
+    if (zarojelek == 0 || Nyitoig() == '(') {
+        return false;
+    }
+    Nyitott& h = hivasok.back();
+    ++h.argumentumok;
+    if (h.ismert && h.argumentumok >= leiras(h.fuggveny).argumentumok) {
+        h.ismert = false;  // its count is reported once
+        HibaLegyen(Kimenetel::ArgumentumSzam, h.oszlop, 0, hivasok.size() > 1, leiras(h.fuggveny).nev);
+        if (allapot == Allapot::Kesz) {
+            return true;
+        }
+    }
+    allapot = Allapot::Operandus;
+    return true;
+}
+
+// The ')' of the innermost call, `ures` when it has no arguments: too few is
+// a problem at its name; otherwise its value replaces the arguments. False
+// when reading stops.
+template <class Sz>
+bool ElemzoT<Sz>::HivasVege(bool ures)
+{
+    const Nyitott h = hivasok.back();
+    hivasok.pop_back();
+    const std::size_t n = ures ? 0 : h.argumentumok + 1;
+    if (h.ismert && n < leiras(h.fuggveny).argumentumok) {
+        HibaLegyen(Kimenetel::ArgumentumSzam, h.oszlop, 0, !hivasok.empty(), leiras(h.fuggveny).nev);
+    }
+    Sz ertek;
+    if (ertekHiba == Kimenetel::Semmi) {
+        ertek = Hiv(h.fuggveny, operandusok.data() + (operandusok.size() - n));
+    }
+    operandusok.resize(operandusok.size() - n);
+    operandusok.push_back(std::move(ertek));
+    if (hiba.fajta != Kimenetel::Semmi && hivasok.empty()) {
+        allapot = Allapot::Kesz;  // no problem found from here on is further left
+    }
+    return allapot != Allapot::Kesz;
+}
+
+// An operand; after the first failure the values no longer matter.
+template <class Sz>
+void ElemzoT<Sz>::UjOperandus(Sz r)
+{
+    operandusok.push_back(std::move(r));
+    OperandusKesz();
+}
+
+// The operand on top is complete: the unary signs before it bind tightest and
+// apply at once.
+template <class Sz>
+void ElemzoT<Sz>::OperandusKesz()
+{
+    allapot = Allapot::Operator;
+    while (!muveletek.empty() && (muveletek.back() == 'm' || muveletek.back() == 'p')) {
+        Vegrehajt();
+    }
+}
+
+// Pops the top operator and applies it to the top of the operand stack. After
+// the first failure no arithmetic is done.
+template <class Sz>
+void ElemzoT<Sz>::Vegrehajt()
+{
+    const unsigned char jel = muveletek.back();
+    muveletek.pop_back();
+    if (jel == 'p' || jel == 'm' || jel == '^') {
+        --melyseg;
+    }
+    if (jel == 'p') {
+        return;
+    }
+    if (jel == 'm') {
+        if (ertekHiba == Kimenetel::Semmi) {
+            Alkalmaz('m', operandusok.back(), Sz());
+        }
+        return;
+    }
+    const Sz jobb = std::move(operandusok.back());
+    operandusok.pop_back();
+    if (ertekHiba == Kimenetel::Semmi) {
+        Alkalmaz(jel, operandusok.back(), jobb);
+    }
+}
+
+// A binary operator: the pending ones that bind at least as tightly go first
+// (all but '^' group to the left), then it waits for its right operand. A
+// pending '^' is one nesting level, since a chain of them waits for its end.
+template <class Sz>
+void ElemzoT<Sz>::Binaris(unsigned char jel, std::uint64_t oszlop)
+{
+    const int kuszob = jel == '^' ? elemzo_belso::rang(jel) + 1 : elemzo_belso::rang(jel);
+    while (!muveletek.empty() && elemzo_belso::rang(muveletek.back()) >= kuszob) {
+        Vegrehajt();
+    }
+    if (jel == '^') {
+        if (!Nyit(jel, oszlop)) {
+            return;
+        }
+    } else {
+        muveletek.push_back(jel);
+    }
+    allapot = Allapot::Operandus;
+}
+
+// Runs the operators above the innermost opening, '(' or a call's 'f', which
+// it returns; one is open.
+template <class Sz>
+unsigned char ElemzoT<Sz>::Nyitoig()
+{
+    while (muveletek.back() != '(' && muveletek.back() != 'f') {
+        Vegrehajt();
+    }
+    return muveletek.back();
+}
+
+// ')' where an operator is expected, or `ures` right after a call's '(';
+// false when no parenthesis is open.
+template <class Sz>
+bool ElemzoT<Sz>::Csuk(bool ures)
+{
+    if (zarojelek == 0) {
+        return false;
+    }
+    const unsigned char nyito = Nyitoig();
+    muveletek.pop_back();
+    --melyseg;
+    --zarojelek;
+    if (nyito == 'f' && !HivasVege(ures)) {
+        return true;
+    }
+    OperandusKesz();
+    return true;
+}
+
+// --------------------------------------------------------------- arithmetic
+
+// bal = bal jel jobb, as Muvelet gives it. Without an observer the common
+// operations call Rac's directly, so that nothing is copied or reported: a
+// second switch, kept because one switch for both costs 5% more instructions
+// per typical line with g++. The randomized checks run every line both ways.
+// Where the operations may be stopped (NagyRac), a stop asked for is looked
+// for before each of them.
+template <class Sz>
+void ElemzoT<Sz>::Alkalmaz(unsigned char jel, Sz& bal, Arg jobb)
+{
+    if constexpr (Jellemzo::kMegallithato) {
+        if (megallas::Kerve()) {
+            Megall();
+        }
+    }
+    if (figyelo == nullptr) {
+        try {
+            switch (jel) {
+            case '+': bal = bal + jobb; return;
+            case '-': bal = bal - jobb; return;
+            case '*': bal = bal * jobb; return;
+            case '/': bal = bal / jobb; return;
+            case 'm': bal = -bal; return;
+            default: break;
+            }
+        } catch (typename Sz::Kivetel k) {
+            ertekHiba = elemzo_belso::kivetelbol<Sz>(k);
+            bal = Sz();
+            return;
+        }
+    }
+    bal = Muvelet(jel, bal, jobb);
+}
+
+// Every operation the evaluator performs: 'm' is unary minus (on `bal`), '^'
+// a power with the exponent `jobb` as it stands. A failure is kept as the
+// line's evaluation error, and the observer hears of it as of any other. A
+// stop (Megallas.h) is no failure of the operation: the observer does not
+// hear of it.
+template <class Sz>
+Sz ElemzoT<Sz>::Muvelet(unsigned char jel, Arg bal, Arg jobb)
+{
+    Kimenetel::Fajta vegzodes = Kimenetel::Ertek;
+    Sz ertek;
+    try {
+        switch (jel) {
+        case '+': ertek = bal + jobb; break;
+        case '-': ertek = bal - jobb; break;
+        case '*': ertek = bal * jobb; break;
+        case '/': ertek = bal / jobb; break;
+        case 'm': ertek = -bal; break;
+        default: vegzodes = elemzo_belso::hatvanyoz(bal, jobb, ertek); break;
+        }
+    } catch (typename Sz::Kivetel k) {
+        vegzodes = elemzo_belso::kivetelbol<Sz>(k);
+    }
+    Jelent(LepesT<Sz>{jel, vegzodes, bal, jobb, ertek, Fuggveny::Abs});
+    return ertek;
+}
+
+// A call of f with its arguments, as Muvelet does an operation.
+template <class Sz>
+Sz ElemzoT<Sz>::Hiv(Fuggveny f, const Sz* argumentumok)
+{
+    const Sz& x = argumentumok[0];
+    const Sz m = leiras(f).argumentumok > 1 ? argumentumok[1] : Sz();
+    if constexpr (Jellemzo::kMegallithato) {
+        megallas::Ellenoriz();
+    }
+    Kimenetel::Fajta vegzodes = Kimenetel::Ertek;
+    Sz ertek;
+    try {
+        vegzodes = elemzo_belso::fuggvenyErteke(f, x, m, ertek);
+    } catch (typename Sz::Kivetel k) {
+        vegzodes = elemzo_belso::kivetelbol<Sz>(k);  // none of them divides: the limit
+    }
+    Jelent(LepesT<Sz>{'f', vegzodes, x, m, ertek, f});
+    return ertek;
+}
+
+// The observer hears of the operation; a failure is kept as the line's
+// evaluation error.
+template <class Sz>
+void ElemzoT<Sz>::Jelent(const LepesT<Sz>& l)
+{
+    if (figyelo != nullptr) {
+        figyelo->Lepett(l);
+    }
+    if (l.vegzodes != Kimenetel::Ertek) {
+        ertekHiba = l.vegzodes;
+    }
+}
 
 #endif

@@ -2,6 +2,7 @@
 
 #include "Fuggvenyek.h"
 #include "NagyRac.h"
+#include "SzamJellemzo.h"
 #include "Utf8.h"
 
 #include <algorithm>
@@ -16,77 +17,78 @@ void EredmenyAlap::NevLegyen(std::string_view n) noexcept
     std::copy_n(n.data(), nevHossz, nevBajtok);
 }
 
-namespace {
-
-// "<mi> has more than kJegyHatar digits", in figures: NagyRac's cap on a part.
-std::string jegyHatarFelett(const char* mi)
+Uzenetminta uzenetminta(Kimenetel::Fajta f) noexcept
 {
-    return std::string(mi) + " has more than " + std::to_string(NagyRac::kJegyHatar) + " digits";
-}
-
-// The evaluation errors: they have no column. Empty for the others.
-std::string ertekelesiHiba(EredmenyAlap::Fajta f)
-{
+    using Bitek = SzamJellemzo<Rac>;
+    using Jegyek = SzamJellemzo<NagyRac>;
     switch (f) {
-    case Eredmeny::NullaOsztas: return "division by zero";
-    case Eredmeny::NagyEredmeny: return "result does not fit in 32 bits";
-    case Eredmeny::NemEgesz: return "exponent is not an integer";
-    case Eredmeny::RosszKorlat: return "'approx' needs a positive integer bound";
-    case Eredmeny::HosszuEredmeny: return jegyHatarFelett("result");
-    case Eredmeny::Megszakitva: return "interrupted";
-    case Eredmeny::KevesMemoria: return "out of memory";
-    default: return {};
+    case Kimenetel::Semmi:
+    case Kimenetel::Ertek:
+    case Kimenetel::Kilep: return {Uzenetminta::Nincs, {}};
+    case Kimenetel::Varatlan: return {Uzenetminta::Jellel, "unexpected"};
+    case Kimenetel::VaratlanVeg: return {Uzenetminta::Oszlop, "unexpected end of line"};
+    case Kimenetel::NagySzam: return {Uzenetminta::Oszlop, Bitek::kSzamTul.Szoveg()};
+    case Kimenetel::TulMely: return {Uzenetminta::Oszlop, "too deeply nested"};
+    case Kimenetel::NullaOsztas: return {Uzenetminta::Sor, "division by zero"};
+    case Kimenetel::NagyEredmeny: return {Uzenetminta::Sor, Bitek::kEredmenyTul.Szoveg()};
+    case Kimenetel::NemEgesz: return {Uzenetminta::Sor, "exponent is not an integer"};
+    case Kimenetel::IsmeretlenNev: return {Uzenetminta::Nevvel, "unknown name"};
+    case Kimenetel::HosszuNev: return {Uzenetminta::Oszlop, "name is too long"};
+    case Kimenetel::SokTizedes: return {Uzenetminta::Oszlop, Bitek::kTizedesTul.Szoveg()};
+    case Kimenetel::IsmeretlenFuggveny: return {Uzenetminta::Nevvel, "unknown function"};
+    case Kimenetel::ArgumentumSzam: return {Uzenetminta::Szammal, "takes"};
+    case Kimenetel::RosszKorlat: return {Uzenetminta::Sor, "'approx' needs a positive integer bound"};
+    case Kimenetel::HosszuSzam: return {Uzenetminta::Oszlop, Jegyek::kSzamTul.Szoveg()};
+    case Kimenetel::HosszuEredmeny: return {Uzenetminta::Sor, Jegyek::kEredmenyTul.Szoveg()};
+    case Kimenetel::Megszakitva: return {Uzenetminta::Sor, "interrupted"};
+    case Kimenetel::KevesMemoria: return {Uzenetminta::Sor, "out of memory"};
     }
+    return {Uzenetminta::Nincs, {}};  // no value of Fajta comes here
 }
-
-}  // namespace
 
 std::string uzenet(const EredmenyAlap& e, std::uint64_t sor)
 {
+    const Uzenetminta m = uzenetminta(e.fajta);
     std::string s;
-    if (e.fajta == Eredmeny::Semmi || e.fajta == Eredmeny::Ertek || e.fajta == Eredmeny::Kilep) {
+    if (m.forma == Uzenetminta::Nincs) {
         return s;
     }
     if (sor != 0) {
         s += "line " + std::to_string(sor);
     }
-    if (const std::string szoveg = ertekelesiHiba(e.fajta); !szoveg.empty()) {
+    if (m.forma == Uzenetminta::Sor) {
         s += sor != 0 ? ": " : "";
-        s += szoveg;
+        s += m.szoveg;
         return s;
     }
     s += sor != 0 ? ", column " : "column ";
     s += std::to_string(e.oszlop) + ": ";
-    switch (e.fajta) {
-    case Eredmeny::Varatlan:
-        s += "unexpected '";
+    switch (m.forma) {
+    case Uzenetminta::Nincs:
+    case Uzenetminta::Sor:
+    case Uzenetminta::Oszlop: s += m.szoveg; break;
+    case Uzenetminta::Jellel:
+        s += m.szoveg;
+        s += " '";
         utf8::jelIr(s, e.bajt, e.kod);
         s += '\'';
         break;
-    case Eredmeny::VaratlanVeg: s += "unexpected end of line"; break;
-    case Eredmeny::NagySzam: s += "number does not fit in 32 bits"; break;
-    case Eredmeny::SokTizedes: s += "more than 9 decimals do not fit in 32 bits"; break;
-    case Eredmeny::HosszuSzam: s += jegyHatarFelett("number"); break;
-    case Eredmeny::IsmeretlenNev:
-        s += "unknown name '";
+    case Uzenetminta::Nevvel:
+        s += m.szoveg;
+        s += " '";
         s += e.Nev();
         s += '\'';
         break;
-    case Eredmeny::HosszuNev: s += "name is too long"; break;
-    case Eredmeny::IsmeretlenFuggveny:
-        s += "unknown function '";
-        s += e.Nev();
-        s += '\'';
-        break;
-    case Eredmeny::ArgumentumSzam: {
+    case Uzenetminta::Szammal: {
         const std::optional<Fuggveny> f = fuggvenyNeve(e.Nev());
         const std::size_t n = f ? leiras(*f).argumentumok : 0;
-        s += "'";
+        s += '\'';
         s += e.Nev();
-        s += "' takes " + std::to_string(n) + (n == 1 ? " argument" : " arguments");
+        s += "' ";
+        s += m.szoveg;
+        s += " " + std::to_string(n) + (n == 1 ? " argument" : " arguments");
         break;
     }
-    default: s += "too deeply nested"; break;
     }
     return s;
 }

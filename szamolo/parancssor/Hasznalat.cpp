@@ -1,8 +1,13 @@
 #include "Hasznalat.h"
 
+#include "Felirat.h"
+#include "NagyRac.h"
+#include "Opciok.h"
+#include "Tizedes.h"
+
 namespace {
 
-constexpr std::string_view kHasznalat =
+constexpr auto kHasznalat = felirat(
     "Usage: racszamolo [OPTION...] [--] [EXPRESSION...]\n"
     "Evaluates exact fractions and prints each result as (numerator/denominator).\n"
     "The arguments, joined by spaces, form one expression; with none, each line\n"
@@ -25,23 +30,23 @@ constexpr std::string_view kHasznalat =
     "                 without parentheses, an integer alone: 5/6, -1/2, 1024, 0\n"
     "  -u, --unbounded\n"
     "                 compute without the 32-bit limit, with integers of up to\n"
-    "                 20000 digits: 65536*65536 is (4294967296/1)\n"
+    "                 ", NagyRac::kJegyHatar, " digits: 65536*65536 is (4294967296/1)\n"
     "  -m, --mixed    print each result as a mixed number in lowest terms, without\n"
     "                 parentheses: 1 1/2, -2 3/4, 3, 1/2 (implies -n)\n"
     "  -d, --decimal  add the decimal value to each result: (5/6) = 0.8(3)\n"
-    "      --digits N show at most N digits after the point, from 1 to 100000\n"
-    "                 (40 unless given); implies -d\n"
+    "      --digits N show at most N digits after the point, from 1 to ", static_cast<unsigned>(Opciok::kJegyekHatar), "\n"
+    "                 (", static_cast<unsigned>(kJegyek), " unless given); implies -d\n"
     "  -h, --help     print this help and exit\n"
     "      --version  print the version and exit\n"
     "  --             end of options: what follows is the expression\n"
     "\n"
     "Exit status: 0 if every expression was evaluated, 1 if one failed or the\n"
-    "output could not be written, 2 for a usage error.\n";
+    "output could not be written, 2 for a usage error.\n");
 
 constexpr std::string_view kVerzio = "racszamolo " RACSZAMOLO_VERSION "\n";
 
 }  // namespace
 
-std::string_view hasznalat() noexcept { return kHasznalat; }
+std::string_view hasznalat() noexcept { return kHasznalat.Szoveg(); }
 
 std::string_view verzio() noexcept { return kVerzio; }

@@ -1,8 +1,13 @@
 #include "Opciok.h"
 
+#include "Felirat.h"
+
 #include <string_view>
 
 namespace {
+
+constexpr auto kJegyekHiba =
+    felirat("--digits needs a whole number from 1 to ", static_cast<unsigned>(Opciok::kJegyekHatar));
 
 constexpr bool betu(char c) noexcept
 {
@@ -89,7 +94,7 @@ Opciok opciok(int argc, const char* const* argv)
             o.elso = i + 1;
             if (!jegyszam(ertek, o.jegyek)) {
                 o.teendo = Opciok::HibasErtek;
-                o.hiba = "--digits needs a whole number from 1 to 100000";
+                o.hiba = kJegyekHiba.Szoveg();
                 return o;
             }
             o.tizedes = true;

@@ -1,6 +1,8 @@
 #ifndef RACSZAMOLO_OPCIOK_H
 #define RACSZAMOLO_OPCIOK_H
 
+#include <string_view>
+
 // Opciok: what the calculator's options ask for.
 //
 // Representation note:
@@ -40,7 +42,7 @@ struct Opciok {
     int jegyek = 40;        // --digits: the most digits after the point (Tizedes.h's kJegyek)
     int elso = 1;
     const char* ismeretlen = nullptr;
-    const char* hiba = nullptr;
+    std::string_view hiba;
 };
 
 Opciok opciok(int argc, const char* const* argv);

@@ -1,12 +1,12 @@
 #include "Tortenet.h"
 
 #include "Abece.h"
+#include "FajlmeretJel.h"
 #include "Utf8.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <climits>
-#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
@@ -54,31 +54,6 @@ public:
 
 private:
     int fd;
-};
-
-// While one lives, a write past the file size limit fails with EFBIG
-// instead of ending the program by SIGXFSZ.
-class FajlmeretJel {
-public:
-    FajlmeretJel() noexcept : regi()
-    {
-        struct sigaction uj {};
-        uj.sa_handler = SIG_IGN;
-        sigemptyset(&uj.sa_mask);
-        beallitva = ::sigaction(SIGXFSZ, &uj, &regi) == 0;
-    }
-    ~FajlmeretJel()
-    {
-        if (beallitva) {
-            ::sigaction(SIGXFSZ, &regi, nullptr);
-        }
-    }
-    FajlmeretJel(const FajlmeretJel&) = delete;
-    FajlmeretJel& operator=(const FajlmeretJel&) = delete;
-
-private:
-    struct sigaction regi;
-    bool beallitva;
 };
 
 int lock(int fd, int mod) noexcept
@@ -358,7 +333,9 @@ bool Tortenet::Hozzafuz(std::string_view sor)
     if (sor.size() > kTortenetSor) {
         if (!hosszuJelezve) {
             hosszuJelezve = true;
-            figyelmeztetesek.emplace_back("lines over 64 KiB are not kept in the history");
+            static_assert(kTortenetSor % 1024 == 0, "the message names it in KiB");
+            figyelmeztetesek.push_back("lines over " + std::to_string(kTortenetSor / 1024) +
+                                       " KiB are not kept in the history");
         }
         return false;
     }
