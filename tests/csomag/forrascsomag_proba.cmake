@@ -27,7 +27,7 @@ endif()
 get_filename_component(nev "${csomagok}" NAME)
 string(REGEX REPLACE "\\.tar\\.gz$" "" gyoker "${nev}")
 foreach(f CMakeLists.txt CMakePresets.json src/Rac.h src/Rac.cpp src/belso/RacBelso.h szamolo/racszamolo.1.in
-          tests/CMakeLists.txt tests/felhasznalo/main.cpp cmake/rac.pc.in README.md)
+          tests/CMakeLists.txt tests/csomag/felhasznalo/main.cpp cmake/rac.pc.in README.md)
     if(NOT EXISTS "${DIR}/ki/${gyoker}/${f}")
         message(FATAL_ERROR "not in the source package: ${f}")
     endif()
