@@ -207,13 +207,14 @@
 
     // A rough height of line i's item, in pixels, for a block not drawn.
     function becsles(i, sorMagassag) {
-        let bajt;
-        if (uj !== null && i < uj.kesz) {
-            bajt = uj.Bajtok(i);
-        } else {
-            return 0;
+        const bajt = uj !== null && i < uj.kesz ? uj.Bajtok(i) : -1;
+        if (bajt === 0 || (bajt === -1 && vazlat.kezd[i + 1] - vazlat.kezd[i] <= 1)) {
+            return 0;  // nothing written, or an empty line
         }
-        return bajt === 0 ? 0 : (2 + Math.floor(bajt / 60)) * sorMagassag + 8;
+        if (bajt === -1) {
+            return sorMagassag + 8;  // the line's echo, its result still to come
+        }
+        return (2 + Math.floor(bajt / 60)) * sorMagassag + 8;
     }
 
     // ---- Drawing
@@ -406,33 +407,44 @@
     // What a block's items show, as far as a change of it goes: the run,
     // and whether the run has reached the block's end.
     function valtozat(b) {
-        return uj === null ? '' : uj.azon + ':' + Math.min(uj.kesz, blokkHatar(b)[1]);
+        const [eleje, vege] = blokkHatar(b);
+        return uj === null ? '' : uj.azon + ':' + (uj.kesz <= eleje ? eleje : Math.min(uj.kesz, vege));
     }
 
-    // A block out of view: its items go, and it keeps their height; a block
-    // not drawn since its lines changed takes a rough one.
-    function blokkElrejt(b, sorMagassag) {
-        const blokk = blokkok[b];
-        if (blokk.elemek !== null) {
-            const teteje = blokk.jel.getBoundingClientRect().top;
+    // Blocks out of view: their items go, and each keeps their height,
+    // all measured before any is removed (a measure after a change would lay
+    // the page out again); a block not drawn since its lines changed takes a
+    // rough height.
+    function blokkokElrejt(rejtendo, sorMagassag) {
+        const magassagok = rejtendo.map((b) => {
+            if (blokkok[b].elemek === null) {
+                return -1;
+            }
+            const teteje = blokkok[b].jel.getBoundingClientRect().top;
             const alja = b + 1 < blokkok.length ? blokkok[b + 1].jel.getBoundingClientRect().top
                 : eredmenyek.getBoundingClientRect().bottom;
-            blokk.elemek.forEach((li) => li.remove());
-            blokk.elemek = null;
-            blokk.jel.classList.add('hely');
-            blokk.jel.style.height = Math.max(0, alja - teteje) + 'px';
-            return;
-        }
-        if (blokk.valtozat === valtozat(b)) {
-            return;
-        }
-        blokk.valtozat = valtozat(b);
-        const [eleje, vege] = blokkHatar(b);
-        let h = 0;
-        for (let i = eleje; i < vege; ++i) {
-            h += becsles(i, sorMagassag);
-        }
-        blokk.jel.style.height = h + 'px';
+            return Math.max(0, alja - teteje);
+        });
+        rejtendo.forEach((b, k) => {
+            const blokk = blokkok[b];
+            if (magassagok[k] >= 0) {
+                blokk.elemek.forEach((li) => li.remove());
+                blokk.elemek = null;
+                blokk.jel.classList.add('hely');
+                blokk.jel.style.height = magassagok[k] + 'px';
+                return;
+            }
+            if (blokk.valtozat === valtozat(b)) {
+                return;
+            }
+            blokk.valtozat = valtozat(b);
+            const [eleje, vege] = blokkHatar(b);
+            let h = 0;
+            for (let i = eleje; i < vege; ++i) {
+                h += becsles(i, sorMagassag);
+            }
+            blokk.jel.style.height = h + 'px';
+        });
     }
 
     // The blocks as many as the lines need.
@@ -499,11 +511,14 @@
         blokkSzam();
         const gomb = gombSora();
         const sorMagassag = parseFloat(getComputedStyle(eredmenyek).lineHeight) || 24;
-        let rajzolt = new Set();
+        // A window's height is drawn by a few blocks, whatever their rough
+        // heights said.
+        const kLegfeljebb = vazlat.n <= kMind ? blokkok.length : 16;
+        const rajzolt = new Set();
         for (let kor = 0; kor < 4; ++kor) {
             const [elso, utan] = latszoBlokkok();
             let valtozott = false;
-            for (let b = elso; b < utan; ++b) {
+            for (let b = elso; b < Math.min(utan, elso + kLegfeljebb); ++b) {
                 if (!rajzolt.has(b)) {
                     valtozott = valtozott || blokkok[b].elemek === null;
                     blokkRajzol(b, gomb);
@@ -514,11 +529,13 @@
                 break;
             }
         }
+        const rejtendo = [];
         for (let b = 0; b < blokkok.length; ++b) {
             if (!rajzolt.has(b)) {
-                blokkElrejt(b, sorMagassag);
+                rejtendo.push(b);
             }
         }
+        blokkokElrejt(rejtendo, sorMagassag);
         aktualisFrissit();
     }
 
@@ -665,9 +682,16 @@
             if (u.vege) {
                 w.kesz = true;
                 alap = uj;
+                if (!fuggo && !varakozik) {
+                    eredmenyek.setAttribute('aria-busy', 'false');
+                }
             }
             allapotFrissit();
-            rajzol();
+            if (u.vege) {
+                rajzol();
+            } else {
+                rajzUtemez();
+            }
             if (u.vege && fuggo) {
                 indit();
             }
@@ -730,6 +754,7 @@
     // At most once a frame, however fast the keys come.
     let varakozik = false;
     function valtozott() {
+        eredmenyek.setAttribute('aria-busy', 'true');
         if (!varakozik) {
             varakozik = true;
             requestAnimationFrame(() => {
