@@ -846,6 +846,7 @@
         const a = linkAllas(toredek);
         if (a === null) {
             jegyez('The link in the address could not be read, so it is ignored.');
+            history.replaceState(null, '', location.pathname + location.search);
             return false;
         }
         beallit(a);

@@ -109,8 +109,9 @@ def chromium():
     for flag in ("--disable-gpu", "--disable-background-networking", "--disable-component-update",
                  "--disable-sync", "--no-first-run", "--disable-dev-shm-usage"):
         options.add_argument(flag)
-    # The browser's console, for the messages of the page (none is wanted).
-    options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+    # The browser's console, for the messages of the page (none is wanted),
+    # and its requests.
+    options.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
     profile = tempfile.mkdtemp(prefix="racszamolo-chromium-")
     options.add_argument("--user-data-dir=" + profile)
     driver_path = os.environ.get("RACSZAMOLO_CHROMEDRIVER") or shutil.which("chromedriver")
