@@ -353,9 +353,10 @@ class Oldal(unittest.TestCase):
             lambda d: d.find_element(By.ID, "allapot").text == "333336 lines, no messages")
         # Only the lines near the window have items; at the end of the page,
         # the last lines.
-        self.driver.execute_script("window.scrollTo(0, document.body.scrollHeight);")
         WebDriverWait(self.driver, 20, poll_frequency=0.2).until(lambda d: d.execute_script(
-            "return document.querySelector('#eredmenyek li[data-sor=\"333335\"]') !== null;"))
+            "window.scrollTo(0, document.body.scrollHeight);"
+            " const li = document.querySelector('#eredmenyek li[data-sor=\"333335\"]');"
+            " return li !== null && li.getBoundingClientRect().top < innerHeight;"))
         last = self.driver.execute_script(
             "const s = (n) => document.querySelector('#eredmenyek li[data-sor=\"' + n + '\"]');"
             " return [document.querySelectorAll('#eredmenyek li[data-sor]').length < 5000,"

@@ -1,0 +1,161 @@
+"""The web page's speed in headless Chromium, against the native program on
+the same text. Run from the top of the source tree after
+`cmake --workflow --preset web` (which also builds the native program), with
+the python3 that has selenium:
+
+    /usr/bin/python3 bench/web_oldal.py build/web/site build/web/nativ/racszamolo
+
+- paste: 200,000 typical lines (those of bench/web_sebesseg.js) put into the
+  text area at once, until the last line's result is drawn, the page
+  scrolled to it; the text area's own handling of the paste included.
+- typing: one character typed at the end of a 10,000-line text, from the key
+  press until the last line's item shows its new result.
+
+Each is run several times; the figures are the fastest and slowest runs, and
+the native program's fastest run on the same lines (from a file, to
+/dev/null, the start of the process included).
+"""
+
+import os
+import pathlib
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import WebDriverWait
+
+SITE = pathlib.Path(sys.argv[1]).resolve()
+NATIVE = sys.argv[2]
+RUNS = 5
+
+MINTA = ["-12/34 + 56/78", "(1/3 + 1/6) * 2", "2^10 / 3", "0.25 - 1/8", "y = 7/9", "ans * y"]
+
+
+def lines(n):
+    return [MINTA[i % len(MINTA)] for i in range(n)]
+
+
+def native(text):
+    """The native program's fastest run on `text`, in ms, and its output."""
+    with tempfile.NamedTemporaryFile("w", suffix=".txt", delete=False) as f:
+        f.write(text)
+    try:
+        times = []
+        for _ in range(RUNS):
+            with open(f.name, "rb") as be, open(os.devnull, "wb") as ki:
+                t = time.perf_counter()
+                subprocess.run([NATIVE], stdin=be, stdout=ki, check=True)
+                times.append((time.perf_counter() - t) * 1000)
+        with open(f.name, "rb") as be:
+            out = subprocess.run([NATIVE], stdin=be, stdout=subprocess.PIPE, check=True).stdout.decode()
+        return min(times), out.split("\n")
+    finally:
+        os.unlink(f.name)
+
+
+def chromium():
+    options = webdriver.ChromeOptions()
+    binary = os.environ.get("RACSZAMOLO_CHROMIUM") or shutil.which("chromium")
+    if binary:
+        options.binary_location = binary
+    for flag in ("--headless", "--disable-gpu", "--no-first-run", "--disable-dev-shm-usage"):
+        options.add_argument(flag)
+    if os.geteuid() == 0:
+        options.add_argument("--no-sandbox")
+    profile = tempfile.mkdtemp(prefix="racszamolo-bench-")
+    options.add_argument("--user-data-dir=" + profile)
+    path = os.environ.get("RACSZAMOLO_CHROMEDRIVER") or shutil.which("chromedriver")
+    return webdriver.Chrome(service=Service(executable_path=path), options=options), profile
+
+
+# In the page: from a paste of arguments[0] until line arguments[1] is drawn
+# with the text arguments[2], scrolling to the end each frame; in ms.
+PASTE = """
+const [szoveg, sor, vart, done] = arguments;
+const t = document.getElementById('kifejezesek');
+const eleje = performance.now();
+t.value = szoveg;
+t.dispatchEvent(new Event('input'));
+function nez() {
+    window.scrollTo(0, document.body.scrollHeight);
+    const li = document.querySelector('#eredmenyek li[data-sor="' + sor + '"]');
+    if (li !== null && li.textContent === vart && li.getBoundingClientRect().top < innerHeight) {
+        done(performance.now() - eleje);
+    } else {
+        requestAnimationFrame(nez);
+    }
+}
+requestAnimationFrame(nez);
+"""
+
+# From the key press of the next key until line arguments[0] shows arguments[1].
+TYPE_ARM = """
+const [sor, vart] = arguments;
+window.meres = null;
+const t = document.getElementById('kifejezesek');
+t.addEventListener('keydown', (e) => {
+    const eleje = e.timeStamp;
+    function nez() {
+        const li = document.querySelector('#eredmenyek li[data-sor="' + sor + '"]');
+        if (li !== null && li.textContent === vart) {
+            window.meres = performance.now() - eleje;
+        } else {
+            requestAnimationFrame(nez);
+        }
+    }
+    requestAnimationFrame(nez);
+}, { once: true });
+"""
+
+
+def main():
+    d, profile = chromium()
+    try:
+        d.set_window_size(1280, 900)
+        d.get((SITE / "index.html").as_uri())
+        WebDriverWait(d, 20).until(lambda d: d.find_element(By.ID, "allapot").text.split(" ")[0].isdigit())
+        d.set_script_timeout(300)
+
+        paste = lines(200000)
+        text = "\n".join(paste) + "\n"
+        nat, out = native(text)
+        times = []
+        for _ in range(RUNS):
+            d.execute_script("const t = document.getElementById('kifejezesek'); t.value = '';"
+                             " t.dispatchEvent(new Event('input'));")
+            time.sleep(0.5)
+            times.append(d.execute_async_script(PASTE, text, len(paste), out[len(paste) - 1]))
+        print(f"paste of {len(paste)} lines, {len(text)} bytes: {min(times):.0f} .. {max(times):.0f} ms;"
+              f" native {nat:.1f} ms; {min(times) / nat:.1f}x .. {max(times) / nat:.1f}x")
+
+        base = lines(10000)
+        typed = base[:-1] + [base[-1] + "2"]
+        nat, out = native("\n".join(typed))
+        times = []
+        area = d.find_element(By.ID, "kifejezesek")
+        for _ in range(RUNS):
+            d.execute_script("const t = document.getElementById('kifejezesek'); t.value = arguments[0];"
+                             " t.dispatchEvent(new Event('input'));", "\n".join(base))
+            WebDriverWait(d, 30).until(
+                lambda d: d.find_element(By.ID, "eredmenyek").get_attribute("aria-busy") == "false")
+            area.click()
+            area.send_keys(Keys.CONTROL, Keys.END)
+            d.execute_script(TYPE_ARM, len(typed), out[len(typed) - 1])
+            area.send_keys("2")
+            WebDriverWait(d, 30, poll_frequency=0.02).until(lambda d: d.execute_script("return window.meres;"))
+            times.append(d.execute_script("return window.meres;"))
+        print(f"typing one character at the end of {len(base)} lines: {min(times):.0f} .. {max(times):.0f} ms"
+              f" (native on the whole text: {nat:.1f} ms)")
+    finally:
+        d.quit()
+        shutil.rmtree(profile, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()
