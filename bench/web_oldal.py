@@ -9,7 +9,7 @@ the python3 that has selenium:
   text area at once, until the last line's result is drawn, the page
   scrolled to it; the text area's own handling of the paste included.
 - typing: one character typed at the end of a 10,000-line text, from the key
-  press until the last line's item shows its new result.
+  press until the last line's new result is shown (beside the text area).
 
 Each is run several times; the figures are the fastest and slowest runs, and
 the native program's fastest run on the same lines (from a file, to
@@ -94,7 +94,8 @@ function nez() {
 requestAnimationFrame(nez);
 """
 
-# From the key press of the next key until line arguments[0] shows arguments[1].
+# From the key press of the next key until line arguments[0] shows arguments[1],
+# in its item or beside the text area.
 TYPE_ARM = """
 const [sor, vart] = arguments;
 window.meres = null;
@@ -103,7 +104,8 @@ t.addEventListener('keydown', (e) => {
     const eleje = e.timeStamp;
     function nez() {
         const li = document.querySelector('#eredmenyek li[data-sor="' + sor + '"]');
-        if (li !== null && li.textContent === vart) {
+        const a = document.getElementById('aktualis');
+        if ((li !== null && li.textContent === vart) || a.textContent === 'Line ' + sor + ': ' + vart) {
             window.meres = performance.now() - eleje;
         } else {
             requestAnimationFrame(nez);

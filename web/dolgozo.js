@@ -21,6 +21,7 @@
     'use strict';
 
     const kIdokoz = 100;  // ms between two parts of a run
+    const kBemelegites = 'x = 1/3\n' + '-12/34 + 56/78 * x\n(1/3 + 1/6)^2 - 0.25\ny = ans\n'.repeat(5000);
 
     // Messages that come before the module is ready wait for it.
     const korai = [];
@@ -39,6 +40,10 @@
         self.onmessage = kezel;
         postMessage({ tipus: 'betoltve' });
         korai.forEach(kezel);
+        // A first run warms the engine up: the module's code is compiled
+        // quickly at first and well once it has run a while, and the first
+        // keys typed should not wait for that.
+        setTimeout(() => szamolo.sorokra(kBemelegites, ['-d']), 0);
     }, (hiba) => {
         postMessage({ tipus: 'hiba', uzenet: String(hiba) });
     });

@@ -751,10 +751,17 @@
         rajzol();
     }
 
-    // At most once a frame, however fast the keys come.
+    // A change of a text up to this long starts a run at once; a longer one
+    // at most once a frame, however fast the keys come, since finding its
+    // lines takes a while.
+    const kAzonnal = 1000000;
     let varakozik = false;
     function valtozott() {
         eredmenyek.setAttribute('aria-busy', 'true');
+        if (kifejezesek.value.length <= kAzonnal && !varakozik && fo !== null) {
+            indit();
+            return;
+        }
         if (!varakozik) {
             varakozik = true;
             requestAnimationFrame(() => {
