@@ -7,9 +7,13 @@ the python3 that has selenium:
 
 - paste: 200,000 typical lines (those of bench/web_sebesseg.js) put into the
   text area at once, until the last line's result is drawn, the page
-  scrolled to it; the text area's own handling of the paste included.
+  scrolled to it; the text area's own layout of the text included, and also
+  given alone.
 - typing: one character typed at the end of a 10,000-line text, from the key
   press until the last line's new result is shown (beside the text area).
+
+- memory: the renderer's resident size after a paste of 1 MB of short lines,
+  in the page and in a page with only a text area.
 
 Each is run several times; the figures are the fastest and slowest runs, and
 the native program's fastest run on the same lines (from a file, to
@@ -75,18 +79,21 @@ def chromium():
 
 
 # In the page: from a paste of arguments[0] until line arguments[1] is drawn
-# with the text arguments[2], scrolling to the end each frame; in ms.
+# with the text arguments[2], scrolling to the end each frame, and of that the
+# text area's own layout of the text; in ms.
 PASTE = """
 const [szoveg, sor, vart, done] = arguments;
 const t = document.getElementById('kifejezesek');
 const eleje = performance.now();
 t.value = szoveg;
+t.scrollHeight;  // the text area lays the text out
+const terulet = performance.now() - eleje;
 t.dispatchEvent(new Event('input'));
 function nez() {
     window.scrollTo(0, document.body.scrollHeight);
     const li = document.querySelector('#eredmenyek li[data-sor="' + sor + '"]');
     if (li !== null && li.textContent === vart && li.getBoundingClientRect().top < innerHeight) {
-        done(performance.now() - eleje);
+        done([performance.now() - eleje, terulet]);
     } else {
         requestAnimationFrame(nez);
     }
@@ -133,8 +140,13 @@ def main():
                              " t.dispatchEvent(new Event('input'));")
             time.sleep(0.5)
             times.append(d.execute_async_script(PASTE, text, len(paste), out[len(paste) - 1]))
-        print(f"paste of {len(paste)} lines, {len(text)} bytes: {min(times):.0f} .. {max(times):.0f} ms;"
-              f" native {nat:.1f} ms; {min(times) / nat:.1f}x .. {max(times) / nat:.1f}x")
+        whole = [t[0] for t in times]
+        page = [t[0] - t[1] for t in times]
+        print(f"paste of {len(paste)} lines, {len(text)} bytes: {min(whole):.0f} .. {max(whole):.0f} ms,"
+              f" {min(whole) / nat:.0f}x .. {max(whole) / nat:.0f}x native ({nat:.1f} ms);"
+              f" after the text area's own layout of the text ({min(t[1] for t in times):.0f} .. "
+              f"{max(t[1] for t in times):.0f} ms): {min(page):.0f} .. {max(page):.0f} ms,"
+              f" {min(page) / nat:.1f}x .. {max(page) / nat:.1f}x")
 
         base = lines(10000)
         typed = base[:-1] + [base[-1] + "2"]
@@ -159,5 +171,43 @@ def main():
         shutil.rmtree(profile, ignore_errors=True)
 
 
+def memory():
+    """The renderer's resident size after a paste of 1 MB of short lines, in
+    the page and in a page that has only a text area, each in a browser of
+    its own."""
+    short = "1/2\n" * 166667
+    folder = pathlib.Path(tempfile.mkdtemp(prefix="racszamolo-bench-"))
+    bare = folder / "textarea.html"
+    bare.write_text('<!DOCTYPE html><html lang="en"><title>t</title><textarea id="kifejezesek" rows="12"></textarea>')
+    try:
+        for name, url in (("the page", (SITE / "index.html").as_uri()), ("a text area alone", bare.as_uri())):
+            d, profile = chromium()
+            try:
+                d.set_window_size(1280, 900)
+                d.get(url)
+                time.sleep(1)
+                d.execute_script("const t = document.getElementById('kifejezesek'); t.value = arguments[0];"
+                                 " t.dispatchEvent(new Event('input')); t.scrollHeight;", short)
+                if name == "the page":
+                    WebDriverWait(d, 60).until(
+                        lambda d: d.find_element(By.ID, "allapot").text.startswith("166668 lines"))
+                time.sleep(1)
+                print(f"renderer after a paste of {len(short)} bytes ({short.count(chr(10))} lines) into {name}:"
+                      f" {renderer_mb(profile)} MB")
+            finally:
+                d.quit()
+                shutil.rmtree(profile, ignore_errors=True)
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+
+
+def renderer_mb(profile):
+    """The largest resident size of the browser's renderers, in MB."""
+    out = subprocess.run(["ps", "-eo", "rss,args"], capture_output=True, text=True, check=True).stdout
+    return max(int(line.split()[0]) // 1024 for line in out.splitlines()
+               if "--type=renderer" in line and profile in line)
+
+
 if __name__ == "__main__":
     main()
+    memory()
