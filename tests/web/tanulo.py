@@ -339,6 +339,24 @@ class Tanulo(bongeszo.Oldal):
             self.check_responsive()
 
 
+    def test_a_line_too_long_to_show(self):
+        """A line whose steps are more than the page keeps (16 MiB) says so,
+        and shows the end of them with its result; the line after it is
+        shown as usual."""
+        self.round = "wide-light-file"
+        self.open((SITE / "index.html").as_uri(), WIDE)
+        n = 400000
+        self.set_text("1" + "+1" * (n - 1) + "\n1/2")
+        self.tick(["steps"])
+        self.settle(timeout=120)
+        items = self.line_items()
+        self.assertRegex(items[1], r"^This line writes [0-9.]+ MB, too much to show: here is its end\.\n  \(")
+        self.assertTrue(items[1].endswith(f"\n({n}/1)"), items[1][-100:])
+        self.assertEqual(items[2], program(["1/2"], ["-s"])[0])
+        self.driver.save_screenshot(str(KEPEK / "tanulo-too-long.png"))
+        self.tick([])
+
+
 # The tests of bongeszo.Oldal run in bongeszo.py, not again here.
 for name in [n for n in dir(bongeszo.Oldal) if n.startswith("test_")]:
     setattr(Tanulo, name, None)
