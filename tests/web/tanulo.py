@@ -188,6 +188,7 @@ class Tanulo(bongeszo.Oldal):
         self.assertEqual(buttons, [["2", "compute without the 32-bit limit"]])
         self.assertEqual([t for _, _, t in self.shown()], program(lines, []))
         self.axe("messages")
+        d.execute_script("document.querySelector('#eredmenyek li[data-sor=\"2\"]').scrollIntoView();")
         d.save_screenshot(str(KEPEK / f"tanulo-{self.round}-32bits.png"))
         d.execute_script("document.querySelector('#eredmenyek .korlatgomb').shadowRoot.querySelector('button').click();")
         self.settle()
@@ -214,6 +215,7 @@ class Tanulo(bongeszo.Oldal):
             self.assertTrue(shown)
         self.assertFalse(any(i[1] for i in items[:5]))
         self.assertNotEqual(items[5][3], items[0][3], "a line after quit is greyed")
+        d.execute_script("document.querySelector('#eredmenyek li[data-sor=\"4\"]').scrollIntoView();")
         d.save_screenshot(str(KEPEK / f"tanulo-{self.round}-quit.png"))
 
     def check_accessible(self):
