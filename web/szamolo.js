@@ -63,12 +63,49 @@
         }
     }
 
+    // The last bytes written, in a ring of twice kFarok bytes.
+    class Gyuru {
+        constructor() {
+            this.b = new Uint8Array(2 * kFarok);
+            this.n = 0;  // bytes written since Uj
+        }
+        Uj() {
+            this.n = 0;
+        }
+        Tesz(forras, tol, db) {
+            const m = this.b.length;
+            if (db >= m) {
+                tol += db - m;
+                this.n += db - m;
+                db = m;
+            }
+            const hely = this.n % m;
+            const elso = Math.min(db, m - hely);
+            this.b.set(forras.subarray(tol, tol + elso), hely);
+            this.b.set(forras.subarray(tol + elso, tol + db), 0);
+            this.n += db;
+        }
+        // The last min(n, ring) bytes, in order.
+        Vege() {
+            const m = this.b.length;
+            if (this.n <= m) {
+                return this.b.slice(0, this.n);
+            }
+            const hely = this.n % m;
+            const ki = new Uint8Array(m);
+            ki.set(this.b.subarray(hely), 0);
+            ki.set(this.b.subarray(0, hely), m - hely);
+            return ki;
+        }
+    }
+
     // Makes a calculator on a module instance.
     function szamolot(modul) {
         const FS = modul.FS;
         const dekoder = new TextDecoder();
         let futas = null;  // the state of the run in progress
         let hasznalhato = true;  // false once an exception left the module in an unknown state
+        const gyuru = new Gyuru();  // the end of a line that writes too much
 
         // The line in progress ends: its place in the output is settled, and
         // of a line that wrote too much, its end is kept, from a line's start.
@@ -77,12 +114,9 @@
             if (s < 0) {
                 return;
             }
-            if (f.farok !== null) {
-                let osszes = 0;
-                f.farok.forEach((d) => { osszes += d.length; });
-                const farok = new Uint8Array(osszes);
-                let i = 0;
-                f.farok.forEach((d) => { farok.set(d, i); i += d.length; });
+            if (f.farok) {
+                const farok = gyuru.Vege();
+                const osszes = farok.length;
                 let eleje = Math.max(0, osszes - kFarok);
                 if (eleje > 0) {
                     const uj = farok.indexOf(kSorveg, eleje - 1);
@@ -93,7 +127,7 @@
                 }
                 f.levagott.push(s, f.sorBajt);
                 f.hibaHossz = Math.min(f.hibaHossz, f.ki.n - f.kezd[s]);
-                f.farok = null;
+                f.farok = false;
             }
             if (f.hibaHossz > 0) {
                 f.hibak.push(s, f.hibaHossz);
@@ -120,20 +154,17 @@
                     }
                     f.sorBajt += length;
                     f.hibaHossz = hiba ? f.hibaHossz + length : 0;
-                    if (f.farok === null && (f.sorBajt > f.korlat || !(f.ki.n + length <= kOsszKorlat && f.ki.Hely(length)))) {
+                    if (!f.farok && (f.sorBajt > f.korlat || !(f.ki.n + length <= kOsszKorlat && f.ki.Hely(length)))) {
                         // Too much for one line: from here on only its end is kept.
-                        f.farok = [f.ki.b.slice(f.kezd[f.sor], f.ki.n)];
-                        f.farokHossz = f.farok[0].length;
+                        f.farok = true;
+                        gyuru.Uj();
+                        gyuru.Tesz(f.ki.b, f.kezd[f.sor], f.ki.n - f.kezd[f.sor]);
                         f.ki.n = f.kezd[f.sor];
                     }
-                    if (f.farok === null) {
+                    if (!f.farok) {
                         f.ki.Tesz(buffer, offset, length);
                     } else {
-                        f.farok.push(new Uint8Array(buffer.buffer, buffer.byteOffset + offset, length).slice());
-                        f.farokHossz += length;
-                        while (f.farok.length > 1 && f.farokHossz - f.farok[0].length >= kFarok) {
-                            f.farokHossz -= f.farok.shift().length;
-                        }
+                        gyuru.Tesz(new Uint8Array(buffer.buffer, buffer.byteOffset + offset, length), 0, length);
                     }
                 } catch (e) {
                     // No memory even for this: the bytes are dropped, the run goes on.
@@ -210,7 +241,7 @@
             futas = {
                 bajtok: bajtok, hely: 0, sorok: soronkent ? sorDb : null, sor: -1, kovetkezo: 0,
                 ki: new Gyujto(), hiba: '', kezd: soronkent ? new Uint32Array(sorDb + 1) : null,
-                sorBajt: 0, hibaHossz: 0, hibak: [], levagott: [], farok: null, farokHossz: 0,
+                sorBajt: 0, hibaHossz: 0, hibak: [], levagott: [], farok: false,
                 korlat: b.korlat || kSorKorlat, jelzes: b.jelzes || null, elveszett: false,
             };
             const k = (kapcsolok || []).join(' ');

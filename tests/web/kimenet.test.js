@@ -50,8 +50,9 @@ test('ALineTooLongToKeepAsStrings', () => {
 });
 
 // Twenty runs of a line past a small limit, then of ordinary lines: the
-// module's memory and node's stay as they were after the first.
-test('TwentyRunsLeaveNothingBehind', () => {
+// module's memory stays as it was after the first, its temporary files are
+// gone, and node's memory grows by no more than what garbage is left over.
+test('TwentyRunsLeaveNothingBehind', async () => {
     const n = 1e6;
     const szoveg = osszeg(n) + '\nx = 0\n' + 'x = 1/3 + 3/6 - x\n'.repeat(1000);
     const futas = () => {
@@ -62,20 +63,27 @@ test('TwentyRunsLeaveNothingBehind', () => {
         assert.equal(sor(f, 1001).slice(-7), '(0/36)\n');
         assert.deepEqual(f.hibak, []);
     };
-    futas();
-    global.gc?.();
+    // Node's memory once the garbage is collected and its buffers freed.
+    const memoria = async () => {
+        for (let i = 0; i < 3; ++i) {
+            global.gc();
+            await new Promise((kesz) => setTimeout(kesz, 50));
+        }
+        const m = process.memoryUsage();
+        return m.heapUsed + m.arrayBuffers;
+    };
+    for (let i = 0; i < 5; ++i) {
+        futas();
+    }
     const heap = modul.HEAPU8.length;
-    const node = process.memoryUsage();
+    const elotte = await memoria();
     for (let i = 0; i < 20; ++i) {
         futas();
     }
-    global.gc?.();
     assert.equal(modul.HEAPU8.length, heap);
     assert.deepEqual(modul.FS.readdir('/tmp'), ['.', '..']);
-    const most = process.memoryUsage();
-    assert.ok(most.heapUsed - node.heapUsed < 64 * 1024 * 1024, `heap ${node.heapUsed} -> ${most.heapUsed}`);
-    assert.ok(most.arrayBuffers - node.arrayBuffers < 64 * 1024 * 1024,
-        `array buffers ${node.arrayBuffers} -> ${most.arrayBuffers}`);
+    const utana = await memoria();
+    assert.ok(utana - elotte < 16 * 1024 * 1024, `node's memory ${elotte} -> ${utana}`);
 });
 
 // A quit line: the lines after it are not read.
