@@ -8,8 +8,8 @@
 // runs, and the lowest and highest ratio to the native run of the same round.
 // The native program reads the lines from a file and writes to /dev/null, its
 // time including the start of the process; the module reads them from memory
-// and its output is collected into strings, once whole (as from a file) and
-// once split by line (as the page does).
+// and its output is collected, once whole into strings (as from a file) and
+// once split by line into bytes and offsets (as the page's worker does).
 'use strict';
 
 const { spawnSync } = require('node:child_process');
@@ -70,7 +70,7 @@ betolt(gyar).then((szamolo) => {
             fs.closeSync(ki);
         }));
         meresek.egyben.push(ido(() => szamolo.szamol(bajtok, [], false)));
-        meresek.soronkent.push(ido(() => szamolo.szamol(bajtok, [], true)));
+        meresek.soronkent.push(ido(() => szamolo.sorokra(bajtok, [])));
     }
     fs.rmSync(mappa, { recursive: true });
 
@@ -82,12 +82,15 @@ betolt(gyar).then((szamolo) => {
     sor('module, whole text', tartomany(meresek.egyben, meresek.nativ));
     sor('module, line by line (page)', tartomany(meresek.soronkent, meresek.nativ));
 
+    // What a browser loads of the site; racszamolo.js and szamolo.js are
+    // there for node, and inside oldal_dolgozo.js for the page.
+    const fajlok = ['index.html', 'oldal.css', 'oldal.js', 'oldal_dolgozo.js', 'favicon.svg'];
     let nyers = 0;
     let tomoritett = 0;
-    for (const f of fs.readdirSync(oldal)) {
+    for (const f of fajlok) {
         const tartalom = fs.readFileSync(path.join(oldal, f));
         nyers += tartalom.length;
         tomoritett += zlib.gzipSync(tartalom, { level: 9 }).length;
     }
-    console.log(`page (${fs.readdirSync(oldal).join(', ')}): ${nyers} bytes, ${tomoritett} bytes gzip -9`);
+    console.log(`page (${fajlok.join(', ')}): ${nyers} bytes, ${tomoritett} bytes gzip -9`);
 });

@@ -1,27 +1,223 @@
-// The page: the text area's lines go through the calculator (szamolo.js) on
-// every change, and #eredmenyek gets one item per line, in order, whose text
-// is exactly what racszamolo writes for that line. What the page adds for
-// the eye (the line echoed, the caret under a message's column) is outside
-// the item's text, in an attribute that CSS shows or in a shadow tree, and
+// The page: the text area's lines go through the calculator in a worker
+// (dolgozo.js) on every change, and #eredmenyek gets one item per line, in
+// order, whose text is exactly what racszamolo writes for that line. What the
+// page adds for the eye (the line echoed, the caret under a message's column,
+// the button past the 32-bit limit) is outside the item's text, in an
+// attribute that CSS shows or in a shadow tree, and the echo and the caret are
 // hidden from screen readers, which read the message itself.
+//
+// A long text is drawn in blocks of kBlokk lines: only the blocks near the
+// window have items, each other block is one empty item of about its height.
+// The text and the boxes are kept in localStorage, and a link carries them
+// in the address's fragment, which never reaches a server.
+/* global racDolgozo */
 (function () {
     'use strict';
 
     const kifejezesek = document.getElementById('kifejezesek');
     const eredmenyek = document.getElementById('eredmenyek');
     const allapot = document.getElementById('allapot');
+    const aktualis = document.getElementById('aktualis');
+    const jegyzet = document.getElementById('jegyzet');
+    // The option boxes: each is one <input data-kapcsolo> in the page, its id
+    // the name it has in the saved state and in a link.
     const dobozok = Array.from(document.querySelectorAll('input[data-kapcsolo]'));
+    const korlatlan = document.getElementById('unbounded');
     const kOszlop = /^racszamolo: line \d+, column (\d+): /;
+    const kKorlat = /\b32 bits\b/;
 
-    const kSzelet = 1000;  // items shown at once; the rest of a long text a frame later
+    const kBlokk = 200;  // lines of a block
+    const kMind = 1000;  // up to this many lines, every block is drawn
+    const kTarolo = 'racszamolo.oldal';
+    const kLinkHatar = 2000000;  // characters of an address, Chromium's limit is 2 MiB
+    const kMentesKeses = 300;  // ms of quiet before the text is saved
 
-    let szamolo = null;
-    let varakozik = false;
-    let generacio = 0;  // counts the updates; an older one stops
+    const dekoder = new TextDecoder();
 
-    function kapcsolok() {
-        return dobozok.filter((d) => d.checked).map((d) => d.dataset.kapcsolo);
+    // ---- The text's lines
+
+    // The lines of a text: sorKezd[i] is where line i starts, and
+    // sorKezd[n] the text's length + 1, as if a newline ended the last.
+    function sorokat(szoveg) {
+        let n = 1;
+        for (let i = szoveg.indexOf('\n'); i !== -1; i = szoveg.indexOf('\n', i + 1)) {
+            ++n;
+        }
+        const kezd = new Uint32Array(n + 1);
+        let s = 1;
+        for (let i = szoveg.indexOf('\n'); i !== -1; i = szoveg.indexOf('\n', i + 1)) {
+            kezd[s++] = i + 1;
+        }
+        kezd[n] = szoveg.length + 1;
+        return { szoveg: szoveg, kezd: kezd, n: n };
     }
+    function sorSzovege(t, i) {
+        return t.szoveg.slice(t.kezd[i], t.kezd[i + 1] - 1);
+    }
+    // The line that the character at `hely` is on.
+    function sorAhol(t, hely) {
+        let a = 0;
+        let b = t.n - 1;
+        while (a < b) {
+            const k = (a + b + 1) >> 1;
+            if (t.kezd[k] <= hely) {
+                a = k;
+            } else {
+                b = k - 1;
+            }
+        }
+        return a;
+    }
+    // The length of the common start of two strings (compared in halves:
+    // each comparison is the engine's, far quicker than a loop).
+    function kozosEleje(a, b) {
+        let lo = 0;
+        let hi = Math.min(a.length, b.length);
+        while (lo < hi) {
+            const k = (lo + hi + 1) >> 1;
+            if (a.slice(lo, k) === b.slice(lo, k)) {
+                lo = k;
+            } else {
+                hi = k - 1;
+            }
+        }
+        return lo;
+    }
+    function kozosVege(a, b, legfeljebb) {
+        let lo = 0;
+        let hi = Math.min(legfeljebb, a.length, b.length);
+        while (lo < hi) {
+            const k = (lo + hi + 1) >> 1;
+            if (a.slice(a.length - k, a.length - lo) === b.slice(b.length - k, b.length - lo)) {
+                lo = k;
+            } else {
+                hi = k - 1;
+            }
+        }
+        return lo;
+    }
+
+    // ---- Results
+
+    // One run's results, as its parts arrive: lines 0 .. kesz-1 are known.
+    class Futas {
+        constructor(azon, sorok, kapcsolok) {
+            this.azon = azon;
+            this.sorok = sorok;  // the text's lines (sorokat)
+            this.kapcsolok = kapcsolok;
+            this.reszek = [];
+            this.kesz = 0;
+            this.vege = false;
+            this.hibak = new Map();  // line -> bytes of its message
+            this.levagott = new Map();  // line -> bytes it wrote
+            this.elsoKorlat = -1;  // the first line whose message names the 32-bit limit
+            this.olvasatlan = sorok.n;
+            this.hibaDb = 0;
+        }
+        Hozzaad(u) {
+            this.reszek.push(u);
+            for (let i = 0; i < u.hibak.length; i += 2) {
+                this.hibak.set(u.hibak[i], u.hibak[i + 1]);
+                ++this.hibaDb;
+                if (this.elsoKorlat === -1 && kKorlat.test(this.Hiba(u.hibak[i], u))) {
+                    this.elsoKorlat = u.hibak[i];
+                }
+            }
+            for (let i = 0; i < u.levagott.length; i += 2) {
+                this.levagott.set(u.levagott[i], u.levagott[i + 1]);
+            }
+            this.kesz = u.ig;
+            if (u.vege) {
+                this.vege = true;
+                this.olvasatlan = u.olvasatlan;
+                this.allapot = u.allapot;
+                this.elveszett = u.elveszett;
+            }
+        }
+        Resz(i) {
+            const r = this.reszek;
+            let a = 0;
+            let b = r.length - 1;
+            while (a < b) {
+                const k = (a + b + 1) >> 1;
+                if (r[k].tol <= i) {
+                    a = k;
+                } else {
+                    b = k - 1;
+                }
+            }
+            return r[a];
+        }
+        Bajtok(i) {
+            const r = this.Resz(i);
+            return r.kezd[i - r.tol + 1] - r.kezd[i - r.tol];
+        }
+        Ki(i) {
+            const r = this.Resz(i);
+            const a = r.kezd[i - r.tol];
+            const b = r.kezd[i - r.tol + 1];
+            return a === b ? '' : dekoder.decode(r.ki.subarray(a, b));
+        }
+        Hiba(i, resz) {
+            const h = this.hibak.get(i);
+            if (h === undefined) {
+                return '';
+            }
+            const r = resz || this.Resz(i);
+            const b = r.kezd[i - r.tol + 1];
+            return dekoder.decode(r.ki.subarray(b - h, b));
+        }
+    }
+
+    let azon = 0;
+    let alap = null;  // the last complete run
+    let uj = null;  // the run in progress, or the last one
+    // How the lines of uj's text map to alap's: lines below elotag are the
+    // same text (and with the same boxes, the same results); from utotag on,
+    // line i is alap's line i - eltolas.
+    let elotag = 0;
+    let utotag = 0;
+    let eltolas = 0;
+    let azonosKapcsolok = false;
+
+    // What to show for line i: { ki, hiba, friss, olvasatlan, levagott }.
+    function nezet(i) {
+        if (uj !== null && i < uj.kesz) {
+            return {
+                ki: uj.Ki(i), hiba: uj.Hiba(i), friss: true, olvasatlan: uj.vege && i >= uj.olvasatlan,
+                levagott: uj.levagott.get(i) || 0,
+            };
+        }
+        if (alap !== null && alap !== uj) {
+            let j = -1;
+            if (i < elotag) {
+                j = i;
+            } else if (i >= utotag) {
+                j = i - eltolas;
+            }
+            if (j >= 0 && j < alap.sorok.n) {
+                return {
+                    ki: alap.Ki(j), hiba: alap.Hiba(j), friss: j === i && i < elotag && azonosKapcsolok,
+                    olvasatlan: j >= alap.olvasatlan, levagott: alap.levagott.get(j) || 0,
+                };
+            }
+        }
+        return { ki: '', hiba: '', friss: false, olvasatlan: false, levagott: 0 };
+    }
+
+    // A rough height of line i's item, in pixels, for a block not drawn.
+    function becsles(i, sorMagassag) {
+        const bajt = uj !== null && i < uj.kesz ? uj.Bajtok(i) : -1;
+        if (bajt === 0 || (bajt === -1 && vazlat.kezd[i + 1] - vazlat.kezd[i] <= 1)) {
+            return 0;  // nothing written, or an empty line
+        }
+        if (bajt === -1) {
+            return sorMagassag + 8;  // the line's echo, its result still to come
+        }
+        return (2 + Math.floor(bajt / 60)) * sorMagassag + 8;
+    }
+
+    // ---- Drawing
 
     // The text of `forras` before its column `oszlop`. The program counts a
     // UTF-8 sequence as one column, and a byte of none as one too; the text
@@ -66,21 +262,29 @@
         return gazda;
     }
 
-    // Fills the item of one line: nothing when the program writes nothing for
-    // it; otherwise the line echoed, then each line written (step lines,
-    // result or message), separated by newlines in the item's text.
-    function kitolt(li, forras, ki, hiba) {
-        li.replaceChildren();
-        li.className = hiba !== '' ? 'hibas' : '';
-        if (ki === '') {
-            return;
-        }
-        const m = kOszlop.exec(hiba);
-        li.append(forrasElem(forras, m !== null ? Number(m[1]) : 0));
+    // The button that ticks unbounded, in a shadow tree: not part of the
+    // item's text.
+    function korlatGomb() {
+        const gazda = document.createElement('span');
+        gazda.className = 'korlatgomb';
+        const gomb = document.createElement('button');
+        gomb.type = 'button';
+        gomb.setAttribute('part', 'gomb');
+        gomb.textContent = 'compute without the 32-bit limit';
+        gomb.addEventListener('click', () => {
+            korlatlan.checked = true;
+            korlatlan.dispatchEvent(new Event('change'));
+        });
+        gazda.attachShadow({ mode: 'open' }).append(gomb);
+        return gazda;
+    }
+
+    // The lines a program wrote, as spans: steps, result, message.
+    function kimenetSpanok(cel, ki, hiba) {
         const sorok = ki.slice(0, -1).split('\n');
         sorok.forEach((s, i) => {
             if (i > 0) {
-                li.append('\n');
+                cel.append('\n');
             }
             const span = document.createElement('span');
             span.className = hiba !== '' && i === sorok.length - 1 ? 'uzenet' : s.startsWith('  ') ? 'lepes' : 'ertek';
@@ -99,89 +303,629 @@
             } else {
                 span.textContent = s;
             }
-            li.append(span);
+            cel.append(span);
         });
     }
 
-    // Brings the items up to date, touching only those whose line or output
-    // changed, so that typing in a long text stays quick. Of a long text the
-    // first kSzelet items are shown at once and the rest in the next frame,
-    // all together: each addition to a long list costs the browser a pass
-    // over all of it. A newer change stops an older one.
-    function frissit() {
-        varakozik = false;
-        const sajat = ++generacio;
-        const szoveg = kifejezesek.value;
-        let sorok;
-        try {
-            sorok = szamolo.szamol(szoveg, kapcsolok(), true).sorok;
-        } catch (hiba) {
-            allapot.textContent = 'The calculator stopped: ' + hiba;
+    function meret(bajt) {
+        return bajt >= 1e6 ? (bajt / 1e6).toFixed(1) + ' MB' : bajt >= 1e3 ? Math.round(bajt / 1e3) + ' kB' : bajt + ' bytes';
+    }
+
+    // Fills the item of one line: nothing when the program writes nothing for
+    // it and it was read; otherwise the line echoed, then each line written
+    // (step lines, result or message), separated by newlines in the item's
+    // text. A line after quit shows only its echo, greyed, with CSS's note.
+    function kitolt(li, forras, v, gomb) {
+        li.replaceChildren();
+        li.className = (v.hiba !== '' ? 'hibas' : '') + (v.friss ? '' : ' elavult') + (v.olvasatlan ? ' olvasatlan' : '');
+        if (v.olvasatlan) {
+            if (forras !== '') {
+                li.append(forrasElem(forras, 0));
+            }
             return;
         }
-        const forrasok = szoveg.split('\n');
-        const elemek = Array.from(eredmenyek.children);
-        for (let i = elemek.length - 1; i >= sorok.length; --i) {
-            elemek[i].remove();
+        if (v.ki === '') {
+            if (!v.friss && forras.trim() !== '') {
+                li.append(forrasElem(forras, 0));  // its result is still to come
+            }
+            return;
         }
-        const uzenetek = sorok.reduce((n, s) => n + (s.hiba !== '' ? 1 : 0), 0);
-        const osszegzes = sorok.length + (sorok.length === 1 ? ' line' : ' lines') + ', ' +
-            (uzenetek === 0 ? 'no messages' : uzenetek === 1 ? '1 message' : uzenetek + ' messages');
-        let i = 0;
-        function szelet() {
-            if (sajat !== generacio) {
+        const m = kOszlop.exec(v.hiba);
+        li.append(forrasElem(forras, m !== null ? Number(m[1]) : 0));
+        if (v.levagott > 0) {
+            const megj = document.createElement('span');
+            megj.className = 'megjegyzes';
+            megj.textContent = 'This line writes ' + meret(v.levagott) + ', too much to show: here is its end.';
+            li.append(megj, '\n');
+        }
+        kimenetSpanok(li, v.ki, v.hiba);
+        if (gomb) {
+            li.append(korlatGomb());
+        }
+    }
+
+    // The blocks: jel, the block's first item (empty, of the block's height
+    // while it is not drawn), and elemek, the items of its lines when drawn.
+    let blokkok = [];
+    let vazlat = null;  // the lines drawn for (sorokat)
+
+    function blokkHatar(b) {
+        return [b * kBlokk, Math.min(vazlat.n, (b + 1) * kBlokk)];
+    }
+
+    // The button's line: the first message naming the limit among the
+    // results shown as current, while unbounded is not ticked.
+    function gombSora() {
+        if (korlatlan.checked || korlatlan.disabled) {
+            return -1;
+        }
+        let sor = -1;
+        if (uj !== null && uj.elsoKorlat !== -1) {
+            sor = uj.elsoKorlat;
+        }
+        if (alap !== null && alap !== uj && azonosKapcsolok && alap.elsoKorlat !== -1 && alap.elsoKorlat < elotag &&
+            (sor === -1 || alap.elsoKorlat < sor)) {
+            sor = alap.elsoKorlat;
+        }
+        return sor;
+    }
+
+    function blokkRajzol(b, gomb) {
+        const blokk = blokkok[b];
+        const [eleje, vege] = blokkHatar(b);
+        if (blokk.elemek === null) {
+            blokk.elemek = [];
+            blokk.jel.style.height = '';
+            blokk.jel.classList.remove('hely');
+        }
+        blokk.valtozat = valtozat(b);
+        const elemek = blokk.elemek;
+        while (elemek.length > vege - eleje) {
+            elemek.pop().remove();
+        }
+        const ujak = document.createDocumentFragment();
+        for (let i = eleje; i < vege; ++i) {
+            let li = elemek[i - eleje];
+            if (li === undefined) {
+                li = document.createElement('li');
+                li.dataset.sor = String(i + 1);
+                elemek.push(li);
+                ujak.append(li);
+            }
+            const forras = sorSzovege(vazlat, i);
+            const v = nezet(i);
+            const g = i === gomb;
+            const kulcs = forras + '\n' + v.ki + '\n' + v.hiba + '\n' + v.friss + v.olvasatlan + v.levagott + g;
+            if (li.kulcs !== kulcs) {
+                li.kulcs = kulcs;
+                kitolt(li, forras, v, g);
+            }
+        }
+        (elemek.length > ujak.childNodes.length ? elemek[elemek.length - ujak.childNodes.length - 1] : blokk.jel).after(ujak);
+    }
+
+    // What a block's items show, as far as a change of it goes: the run,
+    // and whether the run has reached the block's end.
+    function valtozat(b) {
+        const [eleje, vege] = blokkHatar(b);
+        return uj === null ? '' : uj.azon + ':' + (uj.kesz <= eleje ? eleje : Math.min(uj.kesz, vege));
+    }
+
+    // Blocks out of view: their items go, and each keeps their height,
+    // all measured before any is removed (a measure after a change would lay
+    // the page out again); a block not drawn since its lines changed takes a
+    // rough height.
+    function blokkokElrejt(rejtendo, sorMagassag) {
+        const magassagok = rejtendo.map((b) => {
+            if (blokkok[b].elemek === null) {
+                return -1;
+            }
+            const teteje = blokkok[b].jel.getBoundingClientRect().top;
+            const alja = b + 1 < blokkok.length ? blokkok[b + 1].jel.getBoundingClientRect().top
+                : eredmenyek.getBoundingClientRect().bottom;
+            return Math.max(0, alja - teteje);
+        });
+        rejtendo.forEach((b, k) => {
+            const blokk = blokkok[b];
+            if (magassagok[k] >= 0) {
+                blokk.elemek.forEach((li) => li.remove());
+                blokk.elemek = null;
+                blokk.jel.classList.add('hely');
+                blokk.jel.style.height = magassagok[k] + 'px';
                 return;
             }
-            const ujak = document.createDocumentFragment();
-            for (const vege = i === 0 ? Math.min(sorok.length, kSzelet) : sorok.length; i < vege; ++i) {
-                let li = elemek[i];
-                if (li === undefined) {
-                    li = document.createElement('li');
-                    li.dataset.sor = String(i + 1);
-                    ujak.append(li);
-                }
-                const s = sorok[i];
-                const kulcs = forrasok[i] + '\n' + s.szoveg + '\n' + s.hiba;
-                if (li.kulcs !== kulcs) {
-                    li.kulcs = kulcs;
-                    kitolt(li, forrasok[i], s.szoveg, s.hiba);
-                }
+            if (blokk.valtozat === valtozat(b)) {
+                return;
             }
-            eredmenyek.append(ujak);
-            if (i < sorok.length) {
-                allapot.textContent = 'Showing ' + i + ' of ' + osszegzes + '…';
-                requestAnimationFrame(szelet);
+            blokk.valtozat = valtozat(b);
+            const [eleje, vege] = blokkHatar(b);
+            let h = 0;
+            for (let i = eleje; i < vege; ++i) {
+                h += becsles(i, sorMagassag);
+            }
+            blokk.jel.style.height = h + 'px';
+        });
+    }
+
+    // The blocks as many as the lines need.
+    function blokkSzam() {
+        const kell = Math.max(1, Math.ceil(vazlat.n / kBlokk));
+        while (blokkok.length > kell) {
+            const blokk = blokkok.pop();
+            if (blokk.elemek !== null) {
+                blokk.elemek.forEach((li) => li.remove());
+            }
+            blokk.jel.remove();
+        }
+        const ujak = document.createDocumentFragment();
+        while (blokkok.length < kell) {
+            const jel = document.createElement('li');
+            jel.className = 'blokk hely';
+            jel.setAttribute('aria-hidden', 'true');
+            blokkok.push({ jel: jel, elemek: null, valtozat: null });
+            ujak.append(jel);
+        }
+        eredmenyek.append(ujak);
+    }
+
+    // The blocks that reach into the window or a window's height around it.
+    function latszoBlokkok() {
+        if (vazlat.n <= kMind) {
+            return [0, blokkok.length];
+        }
+        const magas = window.innerHeight;
+        const fent = -magas;
+        const lent = 2 * magas;
+        const teteje = (b) => blokkok[b].jel.getBoundingClientRect().top;
+        // The first block whose end is below `fent`, the last whose top is above `lent`.
+        let a = 0;
+        let z = blokkok.length - 1;
+        while (a < z) {
+            const k = (a + z) >> 1;
+            const alja = k + 1 < blokkok.length ? teteje(k + 1) : eredmenyek.getBoundingClientRect().bottom;
+            if (alja < fent) {
+                a = k + 1;
             } else {
-                allapot.textContent = osszegzes;
+                z = k;
             }
         }
-        szelet();
+        const elso = a;
+        z = blokkok.length - 1;
+        while (a < z) {
+            const k = (a + z + 1) >> 1;
+            if (teteje(k) <= lent) {
+                a = k;
+            } else {
+                z = k - 1;
+            }
+        }
+        return [elso, a + 1];
     }
 
-    // At most once a frame, however fast the keys come.
-    function utemez() {
-        if (szamolo !== null && !varakozik) {
-            varakozik = true;
-            requestAnimationFrame(frissit);
+    // Draws the blocks in view and sizes the rest. Drawn blocks take their
+    // real height, which moves those below: a few rounds settle it.
+    function rajzol() {
+        if (vazlat === null) {
+            return;
+        }
+        blokkSzam();
+        const gomb = gombSora();
+        const sorMagassag = parseFloat(getComputedStyle(eredmenyek).lineHeight) || 24;
+        // A window's height is drawn by a few blocks, whatever their rough
+        // heights said.
+        const kLegfeljebb = vazlat.n <= kMind ? blokkok.length : 16;
+        const rajzolt = new Set();
+        for (let kor = 0; kor < 4; ++kor) {
+            const [elso, utan] = latszoBlokkok();
+            let valtozott = false;
+            for (let b = elso; b < Math.min(utan, elso + kLegfeljebb); ++b) {
+                if (!rajzolt.has(b)) {
+                    valtozott = valtozott || blokkok[b].elemek === null;
+                    blokkRajzol(b, gomb);
+                    rajzolt.add(b);
+                }
+            }
+            if (!valtozott) {
+                break;
+            }
+        }
+        const rejtendo = [];
+        for (let b = 0; b < blokkok.length; ++b) {
+            if (!rajzolt.has(b)) {
+                rejtendo.push(b);
+            }
+        }
+        blokkokElrejt(rejtendo, sorMagassag);
+        aktualisFrissit();
+    }
+
+    let rajzVar = false;
+    function rajzUtemez() {
+        if (!rajzVar) {
+            rajzVar = true;
+            requestAnimationFrame(() => {
+                rajzVar = false;
+                rajzol();
+            });
+        }
+    }
+    window.addEventListener('scroll', rajzUtemez, { passive: true });
+    window.addEventListener('resize', rajzUtemez);
+
+    // ---- The status and the line being edited
+
+    function tobbes(n, egy, tobb) {
+        return n + (n === 1 ? egy : tobb);
+    }
+
+    function allapotFrissit() {
+        if (uj === null) {
+            return;
+        }
+        const n = uj.sorok.n;
+        if (!uj.vege) {
+            allapot.textContent = 'Working: ' + uj.kesz + ' of ' + tobbes(n, ' line', ' lines') + ' done…';
+            allapot.classList.add('dolgozik');
+            return;
+        }
+        allapot.classList.remove('dolgozik');
+        const utana = n - uj.olvasatlan;
+        allapot.textContent = tobbes(n, ' line', ' lines') + (utana > 0 ? ', ' + utana + ' after quit' : '') + ', ' +
+            (uj.hibaDb === 0 ? 'no messages' : tobbes(uj.hibaDb, ' message', ' messages')) +
+            (uj.elveszett ? '; some output was lost for want of memory' : '');
+    }
+
+    // The result of the line the caret is on, beside the text area: in a
+    // narrow window the list is below the keyboard. It is also the polite
+    // live region that reads the result out.
+    let aktualisKulcs = '';
+    function aktualisFrissit() {
+        if (vazlat === null || kifejezesek.value !== vazlat.szoveg) {
+            return;
+        }
+        const i = sorAhol(vazlat, kifejezesek.selectionEnd);
+        const v = nezet(i);
+        const sorok = v.ki.slice(0, -1).split('\n');
+        const eredmeny = sorok[sorok.length - 1];
+        let szoveg;
+        if (v.olvasatlan) {
+            szoveg = 'not read: after quit';
+        } else if (v.ki === '') {
+            szoveg = v.friss ? 'writes nothing' : 'working…';
+        } else {
+            szoveg = eredmeny;
+        }
+        const kulcs = i + '\n' + szoveg + v.friss + (v.hiba !== '');
+        if (kulcs === aktualisKulcs) {
+            return;
+        }
+        aktualisKulcs = kulcs;
+        aktualis.dataset.sor = String(i + 1);
+        const cim = document.createElement('span');
+        cim.className = 'cim';
+        cim.textContent = 'Line ' + (i + 1) + ': ';
+        const ertek = document.createElement('span');
+        ertek.className = 'eredmeny' + (v.hiba !== '' && v.ki !== '' ? ' uzenet' : '') + (v.friss ? '' : ' elavult');
+        ertek.textContent = szoveg;
+        aktualis.replaceChildren(cim, ertek);
+    }
+    document.addEventListener('selectionchange', () => {
+        if (document.activeElement === kifejezesek) {
+            aktualisFrissit();
+        }
+    });
+
+    // ---- The worker
+
+    const dolgozoForras = URL.createObjectURL(
+        new Blob(['(' + racDolgozo.toString() + ')();\n'], { type: 'text/javascript' }));
+    let fo = null;  // the worker of the runs
+    let tartalek = null;  // one loaded and waiting, for when fo must be stopped
+    let fuggo = false;  // a change waits for a worker
+    let betoltve = false;
+
+    function ujDolgozo() {
+        const w = new Worker(dolgozoForras);
+        w.kesz = false;  // loaded and idle
+        w.onmessage = (e) => fogad(w, e.data);
+        w.onerror = (e) => {
+            e.preventDefault();
+            leall(w, e.message || 'the worker stopped');
+        };
+        return w;
+    }
+
+    function leall(w, uzenet) {
+        if (w !== fo) {
+            if (w === tartalek) {
+                tartalek.terminate();
+                tartalek = null;
+            }
+            return;
+        }
+        allapot.textContent = 'The calculator stopped: ' + uzenet;
+        fo.terminate();
+        fo = tartalek !== null ? tartalek : ujDolgozo();
+        tartalek = null;
+    }
+
+    function fogad(w, u) {
+        if (u.tipus === 'betoltve') {
+            w.kesz = true;
+            if (w === fo && !betoltve) {
+                betoltve = true;
+                w.postMessage({ tipus: 'kapcsolok', kapcsolok: dobozok.map((d) => d.dataset.kapcsolo) });
+                tartalek = ujDolgozo();
+            }
+            if (fuggo) {
+                indit();
+            }
+        } else if (u.tipus === 'ismeretlen') {
+            // A box whose flag this build of the program does not know (exit
+            // status 2) is shown, but cannot be ticked.
+            let volt = false;
+            dobozok.forEach((d) => {
+                if (u.kapcsolok.includes(d.dataset.kapcsolo)) {
+                    volt = volt || d.checked;
+                    d.checked = false;
+                    d.disabled = true;
+                    document.getElementById(d.id + '-sugo').append(' (not in this version)');
+                }
+            });
+            if (volt || uj === null) {
+                valtozott();
+            }
+        } else if (u.tipus === 'hiba') {
+            leall(w, u.uzenet);
+        } else if (u.tipus === 'resz' && w === fo && uj !== null && u.azon === uj.azon) {
+            uj.Hozzaad(u);
+            if (u.vege) {
+                w.kesz = true;
+                alap = uj;
+                if (!fuggo && !varakozik) {
+                    eredmenyek.setAttribute('aria-busy', 'false');
+                }
+            }
+            allapotFrissit();
+            if (u.vege) {
+                rajzol();
+            } else {
+                rajzUtemez();
+            }
+            if (u.vege && fuggo) {
+                indit();
+            }
         }
     }
 
-    kifejezesek.addEventListener('input', utemez);
-    dobozok.forEach((d) => d.addEventListener('change', utemez));
+    function kapcsolok() {
+        return dobozok.filter((d) => d.checked).map((d) => d.dataset.kapcsolo);
+    }
 
-    RacSzamolo.betolt(RacszamoloModul).then((sz) => {
-        szamolo = sz;
-        // A box whose flag this build of the program does not know (exit
-        // status 2) is shown, but cannot be ticked.
+    // Starts a run of the text as it is now: on the worker if it is idle, or
+    // on the one waiting, the stale run ended with its worker.
+    function indit() {
+        if (fo === null) {
+            return;
+        }
+        if (!fo.kesz) {
+            if (tartalek === null || !tartalek.kesz) {
+                fuggo = true;
+                return;
+            }
+            fo.terminate();
+            fo = tartalek;
+            tartalek = ujDolgozo();
+        }
+        fuggo = false;
+        const szoveg = kifejezesek.value;
+        const k = kapcsolok();
+        const sorok = vazlat !== null && vazlat.szoveg === szoveg ? vazlat : sorokat(szoveg);
+        uj = new Futas(++azon, sorok, k.join(' '));
+        if (alap !== null) {
+            const regi = alap.sorok;
+            azonosKapcsolok = alap.kapcsolok === uj.kapcsolok;
+            if (regi.szoveg === szoveg) {
+                elotag = sorok.n;
+                utotag = sorok.n;
+                eltolas = 0;
+            } else {
+                const e = kozosEleje(regi.szoveg, szoveg);
+                const v = kozosVege(regi.szoveg, szoveg, Math.min(regi.szoveg.length, szoveg.length) - e);
+                // Lines wholly in the common start, newline and all (those
+                // before the line of its end); lines whose newline before
+                // them is in the common end.
+                elotag = sorAhol(sorok, e);
+                const hatar = szoveg.length - v;
+                utotag = sorok.n;
+                for (let i = sorok.n - 1; i > elotag && sorok.kezd[i] > hatar; --i) {
+                    utotag = i;
+                }
+                eltolas = sorok.n - regi.n;
+            }
+        }
+        vazlat = sorok;
+        fo.kesz = false;
+        fo.postMessage({ tipus: 'szamol', azon: uj.azon, szoveg: szoveg, kapcsolok: k });
+        allapotFrissit();
+        rajzol();
+    }
+
+    // A change of a text up to this long starts a run at once; a longer one
+    // at most once a frame, however fast the keys come, since finding its
+    // lines takes a while.
+    const kAzonnal = 1000000;
+    let varakozik = false;
+    function valtozott() {
+        eredmenyek.setAttribute('aria-busy', 'true');
+        if (kifejezesek.value.length <= kAzonnal && !varakozik && fo !== null) {
+            indit();
+            return;
+        }
+        if (!varakozik) {
+            varakozik = true;
+            requestAnimationFrame(() => {
+                varakozik = false;
+                indit();
+            });
+        }
+    }
+
+    // ---- Kept across reloads, and shared by a link
+
+    function allas() {
+        const opciok = {};
+        dobozok.forEach((d) => { opciok[d.id] = d.checked; });
+        return { szoveg: kifejezesek.value, opciok: opciok };
+    }
+    function beallit(a) {
+        kifejezesek.value = a.szoveg;
         dobozok.forEach((d) => {
-            if (szamolo.szamol('', [d.dataset.kapcsolo], false).allapot === 2) {
-                d.checked = false;
-                d.disabled = true;
-                document.getElementById(d.id + '-sugo').append(' (not in this version)');
+            if (!d.disabled && Object.prototype.hasOwnProperty.call(a.opciok, d.id)) {
+                d.checked = a.opciok[d.id] === true;
             }
         });
-        frissit();
-    }, (hiba) => {
-        allapot.textContent = 'The calculator could not be loaded: ' + hiba;
+    }
+
+    function jegyez(szoveg) {
+        jegyzet.textContent = szoveg;
+        jegyzet.hidden = szoveg === '';
+    }
+
+    let linkbol = false;  // the text is a link's, not yet changed: not saved
+    let mentesIdozito = 0;
+    let mentesJegyzet = false;
+    function ment() {
+        clearTimeout(mentesIdozito);
+        mentesIdozito = 0;
+        if (linkbol) {
+            return;
+        }
+        try {
+            localStorage.setItem(kTarolo, JSON.stringify(allas()));
+            if (mentesJegyzet) {
+                mentesJegyzet = false;
+                jegyez('');
+            }
+        } catch (e) {
+            mentesJegyzet = true;
+            jegyez('The text (' + meret(kifejezesek.value.length) + ') is too long to keep in this browser: ' +
+                'after a reload, the last text that fitted comes back.');
+        }
+    }
+    function mentesUtemez() {
+        if (linkbol) {
+            // The first change to a link's text: from now on it is the
+            // learner's own, kept as any other, and the address drops it.
+            linkbol = false;
+            history.replaceState(null, '', location.pathname + location.search);
+        }
+        clearTimeout(mentesIdozito);
+        mentesIdozito = setTimeout(ment, kMentesKeses);
+    }
+    window.addEventListener('pagehide', () => {
+        if (mentesIdozito !== 0) {
+            ment();
+        }
     });
+
+    // The state a fragment "#o=steps,decimal&t=TEXT" holds, or null.
+    function linkAllas(toredek) {
+        try {
+            const p = new URLSearchParams(toredek);
+            const t = p.get('t');
+            if (t === null) {
+                return null;
+            }
+            const ki = (p.get('o') || '').split(',').filter((o) => o !== '');
+            const opciok = {};
+            dobozok.forEach((d) => { opciok[d.id] = ki.includes(d.id); });
+            return { szoveg: t, opciok: opciok };
+        } catch (e) {
+            return null;
+        }
+    }
+    function linkbolBetolt() {
+        const toredek = location.hash.slice(1);
+        if (toredek === '') {
+            return false;
+        }
+        const a = linkAllas(toredek);
+        if (a === null) {
+            jegyez('The link in the address could not be read, so it is ignored.');
+            history.replaceState(null, '', location.pathname + location.search);
+            return false;
+        }
+        beallit(a);
+        linkbol = true;
+        jegyez('The text and the options are the link\'s; a change makes them yours, kept in this browser.');
+        return true;
+    }
+    function mentettBetolt() {
+        try {
+            const a = JSON.parse(localStorage.getItem(kTarolo));
+            if (a !== null && typeof a.szoveg === 'string' && typeof a.opciok === 'object' && a.opciok !== null) {
+                beallit(a);
+            }
+        } catch (e) {
+            // nothing kept, or not readable: the page's own example stays
+        }
+    }
+
+    function linkKeszit() {
+        const p = new URLSearchParams();
+        p.set('o', dobozok.filter((d) => d.checked).map((d) => d.id).join(','));
+        p.set('t', kifejezesek.value);
+        const toredek = p.toString();
+        const cim = location.href.replace(/#.*$/, '') + '#' + toredek;
+        if (cim.length > kLinkHatar) {
+            jegyez('The text is too long for a link (' + meret(kifejezesek.value.length) + '; a link holds about ' +
+                meret(kLinkHatar / 3) + ' of text).');
+            return;
+        }
+        ment();
+        history.replaceState(null, '', '#' + toredek);
+        linkbol = true;
+        const kesz = () => jegyez('The link is copied, and it is in the address: it opens this text with these options.');
+        const kezzel = () => jegyez('The link is in the address: copy it from there. It opens this text with these options.');
+        if (navigator.clipboard && navigator.clipboard.writeText) {
+            navigator.clipboard.writeText(cim).then(kesz, kezzel);
+        } else {
+            kezzel();
+        }
+    }
+
+    // Empties the text as the browser's own editing would, so that one undo
+    // brings it back.
+    function urit() {
+        kifejezesek.focus();
+        kifejezesek.select();
+        if (kifejezesek.value !== '' && !document.execCommand('delete')) {
+            kifejezesek.setRangeText('', 0, kifejezesek.value.length, 'start');
+            kifejezesek.dispatchEvent(new Event('input'));
+        }
+    }
+
+    // ---- Start
+
+    if (!linkbolBetolt()) {
+        mentettBetolt();
+    }
+    window.addEventListener('hashchange', () => {
+        if (linkbolBetolt()) {
+            valtozott();
+        }
+    });
+    kifejezesek.addEventListener('input', () => {
+        mentesUtemez();
+        valtozott();
+    });
+    dobozok.forEach((d) => d.addEventListener('change', () => {
+        mentesUtemez();
+        valtozott();
+    }));
+    document.getElementById('ures').addEventListener('click', urit);
+    document.getElementById('link').addEventListener('click', linkKeszit);
+
+    fo = ujDolgozo();
 })();

@@ -109,6 +109,9 @@ def chromium():
     for flag in ("--disable-gpu", "--disable-background-networking", "--disable-component-update",
                  "--disable-sync", "--no-first-run", "--disable-dev-shm-usage"):
         options.add_argument(flag)
+    # The browser's console, for the messages of the page (none is wanted),
+    # and its requests.
+    options.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
     profile = tempfile.mkdtemp(prefix="racszamolo-chromium-")
     options.add_argument("--user-data-dir=" + profile)
     driver_path = os.environ.get("RACSZAMOLO_CHROMEDRIVER") or shutil.which("chromedriver")
@@ -148,22 +151,32 @@ class Oldal(unittest.TestCase):
         cls.driver.quit()
         shutil.rmtree(cls.profile, ignore_errors=True)
 
-    def open(self, url):
+    def open(self, url, size=WIDE, keep=False):
+        """Opens the page, with what an earlier test kept in the browser
+        forgotten unless `keep`."""
         d = self.driver
-        d.set_window_size(*WIDE)
+        d.set_window_size(*size)
         d.get(url)
+        if not keep:
+            d.execute_script("localStorage.clear();")
+            d.get("about:blank")
+            d.get(url)
         WebDriverWait(d, 20).until(
             lambda d: d.find_element(By.ID, "allapot").text.split(" ")[0].isdigit())
+        self.settle()
         self.assertEqual(d.title, "racszamolo: exact fractions in the browser")
 
-    def settle(self):
-        """Waits two frames, so that the page has updated."""
+    def settle(self, timeout=60):
+        """Waits two frames, then until the results of the text as it is are
+        all in (the list is no longer busy)."""
         self.driver.execute_async_script(
             "const done = arguments[0]; requestAnimationFrame(() => requestAnimationFrame(done));")
+        WebDriverWait(self.driver, timeout, poll_frequency=0.05).until(
+            lambda d: d.find_element(By.ID, "eredmenyek").get_attribute("aria-busy") == "false")
 
     def shown(self):
         return self.driver.execute_script(
-            "return Array.from(document.getElementById('eredmenyek').children,"
+            "return Array.from(document.querySelectorAll('#eredmenyek li[data-sor]'),"
             " (li) => [li.tagName, li.dataset.sor, li.textContent]);")
 
     def type_lines(self, lines):
@@ -338,11 +351,18 @@ class Oldal(unittest.TestCase):
             " t.dispatchEvent(new Event('input'));")
         WebDriverWait(self.driver, 240, poll_frequency=0.5).until(
             lambda d: d.find_element(By.ID, "allapot").text == "333336 lines, no messages")
+        # Only the lines near the window have items; at the end of the page,
+        # the last lines.
+        WebDriverWait(self.driver, 20, poll_frequency=0.2).until(lambda d: d.execute_script(
+            "window.scrollTo(0, document.body.scrollHeight);"
+            " const li = document.querySelector('#eredmenyek li[data-sor=\"333335\"]');"
+            " return li !== null && li.getBoundingClientRect().top < innerHeight;"))
         last = self.driver.execute_script(
-            "const c = document.getElementById('eredmenyek').children;"
-            " return [c.length, c[333334].dataset.sor, c[333334].textContent, c[333335].textContent];")
+            "const s = (n) => document.querySelector('#eredmenyek li[data-sor=\"' + n + '\"]');"
+            " return [document.querySelectorAll('#eredmenyek li[data-sor]').length < 5000,"
+            " s(333335).textContent, s(333336).textContent, s(333335).getBoundingClientRect().top < innerHeight];")
         # x is 5/6 after an odd number of lines, 0/36 after an even one.
-        self.assertEqual(last, [333336, "333335", "(0/36)", ""])
+        self.assertEqual(last, [True, "(0/36)", "", True])
 
     def test_dark(self):
         self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia",
