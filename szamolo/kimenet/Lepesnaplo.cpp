@@ -51,6 +51,24 @@ struct PufferIro {
     void Ertek(const Rac& r) noexcept { p = r.Szovegbe(p); }
 };
 
+// Appends a Rac's line of any length (a call of min or max) to a string.
+struct RacSzovegIro {
+    std::string& s;
+
+    void Ir(std::string_view t) { s += t; }
+    void Jel(char c) { s += c; }
+    void Szam(std::int32_t a)
+    {
+        char b[kSzamHossz<std::int32_t>];
+        s.append(b, std::to_chars(b, b + sizeof b, a).ptr);
+    }
+    void Ertek(const Rac& r)
+    {
+        char b[Rac::kSzovegHossz];
+        s.append(b, r.Szovegbe(b));
+    }
+};
+
 // Appends a NagyRac's line, of any length, to a string.
 struct SzovegIro {
     std::string& s;
@@ -155,8 +173,17 @@ void hivasSor(const LepesT<Sz>& l, Ki& ki)
     const FuggvenyLeiras& f = leiras(l.fuggveny);
     ki.Ir(f.nev);
     ki.Jel('(');
-    resz(ki, l.bal);
-    if (f.argumentumok > 1) {
+    if (l.argumentumok != nullptr) {  // min or max, of any number of arguments
+        for (std::size_t i = 0; i < l.argumentumDb; ++i) {
+            if (i != 0) {
+                ki.Ir(", ");
+            }
+            resz(ki, l.argumentumok[i]);
+        }
+    } else {
+        resz(ki, l.bal);
+    }
+    if (l.argumentumok == nullptr && f.argumentumok > 1) {
         ki.Ir(", ");
         resz(ki, l.jobb);
     }
@@ -284,7 +311,8 @@ constexpr std::size_t leghosszabbNev() noexcept
     return h;
 }
 
-// "  approx(a/b, c/d) = (n/d)", or its failure
+// "  approx(a/b, c/d) = (n/d)", or its failure; min and max, of any number
+// of arguments, are written through RacSzovegIro instead
 constexpr std::size_t kHivasSor =
     hossz("  ") + leghosszabbNev() + hossz("(") + kResz + hossz(", ") + kResz + hossz(")") +
     std::max(hossz(" = ") + kRacHossz, hossz(": ") + kKudarcHossz);
@@ -345,6 +373,14 @@ template <>
 void LepesnaploT<Rac>::Lepett(const Lepes& lepes)
 {
     if (Eldobva()) {
+        return;
+    }
+    if (lepes.argumentumok != nullptr) {
+        nagySor.assign("  ");
+        RacSzovegIro ki{nagySor};
+        hivasSor(lepes, ki);
+        nagySor += '\n';
+        Hozzaad(nagySor.data(), nagySor.size());
         return;
     }
     char sor[kLepesHossz];

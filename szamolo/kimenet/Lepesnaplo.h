@@ -151,6 +151,7 @@ public:
     using LepesTar::LepesTar;
 
     void Lepett(const LepesT<Sz>& lepes) override;
+    void Elhallgat() override { Torol(); }
 
 private:
     std::string nagySor;  // NagyRac's line being made, its capacity kept

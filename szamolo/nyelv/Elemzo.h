@@ -49,7 +49,12 @@
 //   literal. A name has at most Szo::kNevHatar bytes. A line may start with
 //   "name =", which assigns the expression's value to the name; a line holding only quit or
 //   exit (and perhaps a comment) is Kilep. `ans` is the last value a line
-//   printed.
+//   printed. ';' outside parentheses, where an operator is expected, ends a
+//   statement: it is evaluated and kept (its name, ans) as a line's
+//   expression is, but the line's outcome is that of the last statement, and
+//   the observer is told to drop its steps (Elhallgat). A statement that
+//   fails ends the line with its outcome. A statement may be empty; after a
+//   ';', quit and exit are names like any other.
 //
 //   Operations are the number type's own (hatvany for '^') and run as soon as their
 //   operands are complete, so they run left operand first. Only the first
@@ -134,6 +139,7 @@ private:
     [[gnu::noinline]] bool Idegen(const IdegenJel& j);
     [[gnu::always_inline]] inline void SorVege(std::uint64_t oszlop);
     inline bool Fuggo();
+    [[gnu::noinline]] bool Tagolo();
     [[gnu::noinline]] void HibaLegyen(Kimenetel::Fajta f, std::uint64_t oszlop, unsigned char bajt = 0,
                                       bool tovabb = false, std::string_view nev = {});
     [[gnu::always_inline]] inline void Vegez();
@@ -144,7 +150,7 @@ private:
     [[gnu::noinline]] bool Hivas(std::uint64_t oszlop);
     [[gnu::noinline]] bool Vesszo();
     [[gnu::noinline]] bool HivasVege(bool ures);
-    Sz Hiv(Fuggveny f, const Sz* argumentumok);
+    Sz Hiv(Fuggveny f, const Sz* argumentumok, std::size_t n);
     void Jelent(const LepesT<Sz>& l);
     inline void UjOperandus(Sz r);
     inline void OperandusKesz();
@@ -188,6 +194,7 @@ private:
     Kimenetel::Fajta vegso;         // the outcome, in state Kesz (Ertek: the top of `operandusok`)
     EredmenyAlap hiba;              // the leftmost problem with a column so far, or Semmi
     bool felbeszakadt;              // a stop ended the line (Kesz): the lexer gets no more of it
+    bool tagolt;                    // a ';' has ended a statement of the line
     std::vector<unsigned char> muveletek;  // '(', 'f' (a call's '('), 'm' (unary -), 'p' (unary +), + - * / ^
     std::vector<Nyitott> hivasok;   // the open calls, innermost last
     std::vector<Sz> operandusok;

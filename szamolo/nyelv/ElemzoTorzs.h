@@ -20,7 +20,9 @@
 #include "SzamJellemzo.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <numeric>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -72,10 +74,109 @@ Kimenetel::Fajta hatvanyoz(const Sz& a, const Sz& b, Sz& ertek)
     return Kimenetel::Ertek;
 }
 
-// The function f of the arguments x (and m, approx's bound).
-template <class Sz>
-Kimenetel::Fajta fuggvenyErteke(Fuggveny f, const Sz& x, const Sz& m, Sz& ertek)
+// a's value as n/d in lowest terms with d > 0, in 64 bits.
+struct Tort64 {
+    std::int64_t n;
+    std::int64_t d;
+};
+
+inline Tort64 tort64(const Rac& a) noexcept
 {
+    std::int64_t n = a.Szamlalo();
+    std::int64_t d = a.Nevezo();
+    if (d < 0) {
+        n = -n;
+        d = -d;
+    }
+    if (n == 0) {
+        return {0, 1};
+    }
+    nagyrac::egyszerusit(n, d);
+    return {n, d};
+}
+
+// n/d (d > 0, in lowest terms) as a Rac, or NagyEredmeny where it has no 32-bit form.
+inline Kimenetel::Fajta racLegyen(std::int64_t n, std::uint64_t d, Rac& ertek) noexcept
+{
+    if (n < INT32_MIN || n > INT32_MAX || d > INT32_MAX) {
+        return Kimenetel::NagyEredmeny;
+    }
+    ertek = Rac(static_cast<std::int32_t>(n), static_cast<std::int32_t>(d));
+    return Kimenetel::Ertek;
+}
+
+// mod, gcd and lcm of Rac, in 64-bit words, from the values' lowest terms:
+// every intermediate fits, so only a result without a 32-bit form fails.
+// a mod b = ((p*s) mod (r*q)) / (q*s), the remainder with the sign of r*q.
+inline Kimenetel::Fajta kettes(Fuggveny f, const Rac& a, const Rac& b, Rac& ertek)
+{
+    const Tort64 x = tort64(a);
+    const Tort64 y = tort64(b);
+    const std::uint64_t xn = nagyrac::magnitudo(x.n);
+    const std::uint64_t yn = nagyrac::magnitudo(y.n);
+    const auto xd = static_cast<std::uint64_t>(x.d);
+    const auto yd = static_cast<std::uint64_t>(y.d);
+    std::int64_t n = 0;
+    std::uint64_t d = 1;
+    if (f == Fuggveny::Mod) {
+        if (y.n == 0) {
+            return Kimenetel::NullaOsztas;
+        }
+        const std::int64_t m = y.n * x.d;
+        n = (x.n * y.d) % m;
+        if (n != 0 && (n < 0) != (m < 0)) {
+            n += m;
+        }
+        d = xd * yd;
+    } else if (f == Fuggveny::Gcd) {
+        n = static_cast<std::int64_t>(std::gcd(xn, yn));
+        d = xd / std::gcd(xd, yd) * yd;
+    } else if (xn != 0 && yn != 0) {  // Lcm
+        n = static_cast<std::int64_t>(xn / std::gcd(xn, yn) * yn);
+        d = std::gcd(xd, yd);
+    }
+    if (n == 0) {
+        d = 1;
+    } else {
+        const std::uint64_t g = std::gcd(nagyrac::magnitudo(n), d);
+        n /= static_cast<std::int64_t>(g);
+        d /= g;
+    }
+    return racLegyen(n, d, ertek);
+}
+
+// The same for NagyRac, with its parts.
+inline Kimenetel::Fajta kettes(Fuggveny f, const NagyRac& a, const NagyRac& b, NagyRac& ertek)
+{
+    if (f == Fuggveny::Mod) {
+        ertek = (a - b * lefele(a / b)).Egyszerusitett();
+        return Kimenetel::Ertek;
+    }
+    const NagyRac x = a.Egyszerusitett();
+    const NagyRac y = b.Egyszerusitett();
+    const NagyRac::Reszek xr(x);
+    const NagyRac::Reszek yr(y);
+    if (f == Fuggveny::Gcd) {
+        NagyEgesz d = xr.Nevezo() / nagyrac::lnko(xr.Nevezo(), yr.Nevezo()) * yr.Nevezo();
+        ertek = NagyRac(nagyrac::lnko(xr.Szamlalo(), yr.Szamlalo()), std::move(d)).Egyszerusitett();
+    } else if (xr.Szamlalo().is_zero() || yr.Szamlalo().is_zero()) {
+        ertek = NagyRac();
+    } else {
+        const NagyEgesz g = nagyrac::lnko(xr.Szamlalo(), yr.Szamlalo());
+        NagyEgesz n = abs(xr.Szamlalo()) / g * abs(yr.Szamlalo());
+        ertek = NagyRac(std::move(n), nagyrac::lnko(xr.Nevezo(), yr.Nevezo())).Egyszerusitett();
+    }
+    return Kimenetel::Ertek;
+}
+
+inline bool kisebb(const Rac& a, const Rac& b) noexcept { return a < b; }
+inline bool kisebb(const NagyRac& a, const NagyRac& b) { return (a - b).Elojel() < 0; }
+
+// The function f of its n arguments (x the first, m approx's bound).
+template <class Sz>
+Kimenetel::Fajta fuggvenyErteke(Fuggveny f, const Sz* argumentumok, std::size_t n, Sz& ertek)
+{
+    const Sz& x = argumentumok[0];
     switch (f) {
     case Fuggveny::Abs: ertek = abszolut(x); break;
     case Fuggveny::Num: ertek = Sz(x.Szamlalo()); break;
@@ -86,11 +187,26 @@ Kimenetel::Fajta fuggvenyErteke(Fuggveny f, const Sz& x, const Sz& m, Sz& ertek)
     case Fuggveny::Trunc: ertek = csonkit(x); break;
     case Fuggveny::Round: ertek = kerekit(x); break;
     case Fuggveny::Approx: {
-        const auto k = SzamJellemzo<Sz>::EgeszKitevo(m);
+        const auto k = SzamJellemzo<Sz>::EgeszKitevo(argumentumok[1]);
         if (!k || *k < 1) {
             return Kimenetel::RosszKorlat;
         }
         ertek = SzamJellemzo<Sz>::Korlatozott(x, *k);
+        break;
+    }
+    case Fuggveny::Mod:
+    case Fuggveny::Gcd:
+    case Fuggveny::Lcm: return kettes(f, x, argumentumok[1], ertek);
+    case Fuggveny::Min:
+    case Fuggveny::Max: {
+        std::size_t hol = 0;
+        for (std::size_t i = 1; i < n; ++i) {
+            if (f == Fuggveny::Min ? kisebb(argumentumok[i], argumentumok[hol])
+                                   : kisebb(argumentumok[hol], argumentumok[i])) {
+                hol = i;
+            }
+        }
+        ertek = argumentumok[hol];
         break;
     }
     }
@@ -126,6 +242,7 @@ void ElemzoT<Sz>::Kezd()
     hivasok.clear();
     operandusok.clear();
     felbeszakadt = false;
+    tagolt = false;
     Jellemzo::SorKezdete();  // with the last line's numbers let go
 }
 
@@ -266,6 +383,10 @@ bool ElemzoT<Sz>::Bajt(unsigned char c, std::uint64_t oszlop)
         if (c == '(' && (allapot == Allapot::ElsoNev || allapot == Allapot::FuggoNev)) {
             return Hivas(oszlop);
         }
+        if (c == ';' && allapot == Allapot::Ures) {
+            tagolt = true;  // an empty statement
+            return true;
+        }
         if (!Fuggo()) {
             return false;
         }
@@ -287,7 +408,7 @@ bool ElemzoT<Sz>::Bajt(unsigned char c, std::uint64_t oszlop)
         }
     } else if (elemzo_belso::rang(c) != 0) {
         Binaris(c, oszlop);
-    } else if (!(c == ')' ? Csuk(false) : c == ',' && Vesszo())) {
+    } else if (!(c == ')' ? Csuk(false) : c == ',' ? Vesszo() : c == ';' && Tagolo())) {
         HibaLegyen(Kimenetel::Varatlan, oszlop, c);
     }
     return allapot != Allapot::Kesz;
@@ -320,7 +441,7 @@ bool ElemzoT<Sz>::Idegen(const IdegenJel& j)
 template <class Sz>
 void ElemzoT<Sz>::SorVege(std::uint64_t oszlop)
 {
-    if (allapot == Allapot::ElsoNev && Nevek::Foglalt(Cel())) {
+    if (allapot == Allapot::ElsoNev && Nevek::Foglalt(Cel()) && !tagolt) {
         vegso = Kimenetel::Kilep;
         allapot = Allapot::Kesz;
         return;
@@ -338,6 +459,32 @@ void ElemzoT<Sz>::SorVege(std::uint64_t oszlop)
     } else {
         Vegez();
     }
+}
+
+// ';' where an operator is expected: outside parentheses, the statement so
+// far is complete. It is evaluated as a line's expression is and its steps
+// are dropped; a value is kept and the next statement starts, a failure is
+// the line's outcome. False (an unexpected ';') inside parentheses.
+template <class Sz>
+bool ElemzoT<Sz>::Tagolo()
+{
+    if (zarojelek != 0) {
+        return false;
+    }
+    tagolt = true;
+    Vegez();
+    if (figyelo != nullptr) {
+        figyelo->Elhallgat();
+    }
+    if (vegso == Kimenetel::Ertek) {
+        allapot = Allapot::Ures;
+        hozzarendel = false;
+        celHossz = 0;
+        melyseg = 0;
+        vegso = Kimenetel::Semmi;
+        operandusok.clear();
+    }
+    return true;
 }
 
 // A state that waits for the next token, when that token does not continue
@@ -554,7 +701,7 @@ bool ElemzoT<Sz>::Vesszo()
     }
     Nyitott& h = hivasok.back();
     ++h.argumentumok;
-    if (h.ismert && h.argumentumok >= leiras(h.fuggveny).argumentumok) {
+    if (h.ismert && !leiras(h.fuggveny).tobb && h.argumentumok >= leiras(h.fuggveny).argumentumok) {
         h.ismert = false;  // its count is reported once
         HibaLegyen(Kimenetel::ArgumentumSzam, h.oszlop, 0, hivasok.size() > 1, leiras(h.fuggveny).nev);
         if (allapot == Allapot::Kesz) {
@@ -579,7 +726,7 @@ bool ElemzoT<Sz>::HivasVege(bool ures)
     }
     Sz ertek;
     if (ertekHiba == Kimenetel::Semmi) {
-        ertek = Hiv(h.fuggveny, operandusok.data() + (operandusok.size() - n));
+        ertek = Hiv(h.fuggveny, operandusok.data() + (operandusok.size() - n), n);
     }
     operandusok.resize(operandusok.size() - n);
     operandusok.push_back(std::move(ertek));
@@ -745,23 +892,28 @@ Sz ElemzoT<Sz>::Muvelet(unsigned char jel, Arg bal, Arg jobb)
     return ertek;
 }
 
-// A call of f with its arguments, as Muvelet does an operation.
+// A call of f with its n arguments, as Muvelet does an operation.
 template <class Sz>
-Sz ElemzoT<Sz>::Hiv(Fuggveny f, const Sz* argumentumok)
+Sz ElemzoT<Sz>::Hiv(Fuggveny f, const Sz* argumentumok, std::size_t n)
 {
     const Sz& x = argumentumok[0];
-    const Sz m = leiras(f).argumentumok > 1 ? argumentumok[1] : Sz();
+    const Sz m = n > 1 ? argumentumok[1] : Sz();
     if constexpr (Jellemzo::kMegallithato) {
         megallas::Ellenoriz();
     }
     Kimenetel::Fajta vegzodes = Kimenetel::Ertek;
     Sz ertek;
     try {
-        vegzodes = elemzo_belso::fuggvenyErteke(f, x, m, ertek);
+        vegzodes = elemzo_belso::fuggvenyErteke(f, argumentumok, n, ertek);
     } catch (typename Sz::Kivetel k) {
-        vegzodes = elemzo_belso::kivetelbol<Sz>(k);  // none of them divides: the limit
+        vegzodes = elemzo_belso::kivetelbol<Sz>(k);  // a division by zero (mod under -u), or the limit
     }
-    Jelent(LepesT<Sz>{'f', vegzodes, x, m, ertek, f});
+    LepesT<Sz> l{'f', vegzodes, x, m, ertek, f};
+    if (leiras(f).tobb) {
+        l.argumentumok = argumentumok;
+        l.argumentumDb = n;
+    }
+    Jelent(l);
     return ertek;
 }
 

@@ -86,7 +86,11 @@ std::string uzenet(const EredmenyAlap& e, std::uint64_t sor)
         s += e.Nev();
         s += "' ";
         s += m.szoveg;
-        s += " " + std::to_string(n) + (n == 1 ? " argument" : " arguments");
+        if (f && leiras(*f).tobb) {
+            s += " " + std::to_string(n) + " or more arguments";
+        } else {
+            s += " " + std::to_string(n) + (n == 1 ? " argument" : " arguments");
+        }
         break;
     }
     }

@@ -5,6 +5,8 @@
 #include "Fuggvenyek.h"
 #include "Rac.h"
 
+#include <cstddef>
+
 // LepesT: one operation the evaluator performed, as it performed it, on
 // numbers of type Sz (Rac or NagyRac); Lepes is Rac's.
 //
@@ -16,7 +18,10 @@
 //   taken yet), for a call of approx its bound as it stands. `vegzodes` says
 //   how the operation ended (Kimenetel: Ertek, or the failure that is then
 //   the line's outcome); `ertek` is the result and is meaningful only when
-//   it is Ertek. A failed operation is the last one a line performs.
+//   it is Ertek. A failed operation is the last one a line performs. A call
+//   of min or max has its `argumentumDb` arguments at `argumentumok`, valid
+//   only while the observer is told of it; for every other step they are
+//   null and 0.
 template <class Sz>
 struct LepesT {
     unsigned char jel = '+';
@@ -25,6 +30,8 @@ struct LepesT {
     Sz jobb;
     Sz ertek;
     Fuggveny fuggveny = Fuggveny::Abs;
+    const Sz* argumentumok = nullptr;
+    std::size_t argumentumDb = 0;
 };
 
 using Lepes = LepesT<Rac>;
@@ -35,6 +42,9 @@ template <class Sz>
 class FigyeloT {
 public:
     virtual void Lepett(const LepesT<Sz>& lepes) = 0;
+    // The operations told of since the line's start, or since the last call,
+    // were a statement's that ended in ';': they are not shown.
+    virtual void Elhallgat() {}
 
 protected:
     FigyeloT() = default;
