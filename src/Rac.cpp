@@ -43,10 +43,7 @@ using rac_belso::fer32;
 using rac_belso::tarolva;
 using rac_belso::binarisLnko;
 using rac_belso::lnko32;
-using rac_belso::Tagok;
 using rac_belso::lnkovalOsztva;
-using rac_belso::LegkisebbTagok;
-using rac_belso::legkisebbTagok;
 
 // Both magnitudes of a raw result are at most 2^31: the usual case, small
 // operands, where 32-bit gcd and division are cheaper.
@@ -79,7 +76,7 @@ inline RacEredmeny<> egyszerusit(Elojeles n, Elojeles d) noexcept
     uint64_t q = d.abs;
     if (p != 0 && q != 0) {
         if (kicsi(n, d)) {
-            const Tagok t = lnkovalOsztva(static_cast<uint32_t>(p), static_cast<uint32_t>(q));
+            const rac_belso::Tagok t = lnkovalOsztva(static_cast<uint32_t>(p), static_cast<uint32_t>(q));
             p = t.n;
             q = t.d;
         } else {
@@ -308,9 +305,9 @@ RacEredmeny<> pozitivHatvany(Rac a, uint32_t m) noexcept
     if (m == 1) {
         return a;
     }
-    const Tagok t = lnkovalOsztva(magnitudo(a.Szamlalo()), magnitudo(a.Nevezo()));
-    const std::optional<uint64_t> n = magnitudoHatvany(t.n, m);
-    const std::optional<uint64_t> d = magnitudoHatvany(t.d, m);
+    const auto [p, q] = lnkovalOsztva(magnitudo(a.Szamlalo()), magnitudo(a.Nevezo()));
+    const std::optional<uint64_t> n = magnitudoHatvany(p, m);
+    const std::optional<uint64_t> d = magnitudoHatvany(q, m);
     if (!n || !d) {
         return Rac::Tulcsordulas;
     }
@@ -429,15 +426,20 @@ RacEredmeny<> Rac::Csokkent() noexcept
 
 namespace {
 
-// The lowest terms with the sign on the numerator; every zero is 0/1, and a
-// zero denominator (only a derived class can store one) stays.
+// The sign goes to the numerator and the gcd comes out of both magnitudes,
+// which fit in 32 bits unsigned.
 RacEredmeny<> normalAlak(Rac r) noexcept
 {
-    const LegkisebbTagok t = legkisebbTagok(r.Szamlalo(), r.Nevezo());
-    if (!fer32(t.negativ, t.n) || !fer32(false, t.d)) {
+    if (r.Szamlalo() == 0) {
+        return Rac();
+    }
+    // A zero denominator (only a derived class can store one) stays.
+    const auto [n, d] = lnkovalOsztva(magnitudo(r.Szamlalo()), magnitudo(r.Nevezo()));
+    const bool negativ = (r.Szamlalo() < 0) != (r.Nevezo() < 0);
+    if (!fer32(negativ, n) || !fer32(false, d)) {
         return Rac::Tulcsordulas;
     }
-    return tarolva(elojelesen(t.negativ, t.n), static_cast<int32_t>(t.d));
+    return tarolva(elojelesen(negativ, n), static_cast<int32_t>(d));
 }
 
 }  // namespace
@@ -676,10 +678,15 @@ std::istream& operator>>(std::istream& be, Rac& r)
 std::size_t std::hash<Rac>::operator()(const Rac& r) const noexcept
 {
     // Lowest terms: magnitudes and one sign; every zero is 0/1.
-    const LegkisebbTagok t = legkisebbTagok(r.Szamlalo(), r.Nevezo());
+    auto [n, d] = lnkovalOsztva(magnitudo(r.Szamlalo()), magnitudo(r.Nevezo()));
+    bool negativ = (r.Szamlalo() < 0) != (r.Nevezo() < 0);
+    if (n == 0) {
+        d = 1;
+        negativ = false;
+    }
     // Both magnitudes fit in 32 bits (2^31 included); splitmix64's finaliser
     // spreads them over the whole word.
-    uint64_t k = (uint64_t{t.n} << 32 | t.d) ^ (t.negativ ? 0x9e3779b97f4a7c15u : 0u);
+    uint64_t k = (uint64_t{n} << 32 | d) ^ (negativ ? 0x9e3779b97f4a7c15u : 0u);
     k = (k ^ (k >> 30)) * 0xbf58476d1ce4e5b9u;
     k = (k ^ (k >> 27)) * 0x94d049bb133111ebu;
     return static_cast<std::size_t>(k ^ (k >> 31));

@@ -14,10 +14,11 @@
 #include <string>
 #include <vector>
 
-// The one gcd and the one reduction of 32-bit parts (RacBelso.h) against
-// std::gcd, and what is built on them (the normal form, the mixed number,
-// the decimals, std::hash and Egyszerusitett) against a model in 64 bits and
-// against NagyRac's own gcd, at the edges of the range and on random parts.
+// The one gcd and the one reduction to lowest terms of 32-bit parts
+// (RacBelso.h) against std::gcd, and what is built on them (the normal form,
+// the mixed number, the decimals, std::hash and Egyszerusitett) against a
+// model in 64 bits and against NagyRac's own gcd, at the edges of the range
+// and on random parts.
 
 namespace {
 
@@ -108,28 +109,7 @@ std::string normalModell(const Modell& m)
     return std::to_string(m.n) + (m.d == 1 ? "" : "/" + std::to_string(m.d));
 }
 
-TEST(LegkisebbTagok, IsTheValueInLowestTermsAsSignAndMagnitudes)
-{
-    for (const int32_t p : reszek()) {
-        for (const int32_t q : reszek()) {
-            SCOPED_TRACE(::testing::Message() << p << "/" << q);
-            const rac_belso::LegkisebbTagok t = rac_belso::legkisebbTagok(p, q);
-            if (q == 0) {
-                // Only a derived class stores one: the magnitude and sign of p stay.
-                ASSERT_EQ(t.negativ, p < 0);
-                ASSERT_EQ(t.n, rac_belso::magnitudo(p));
-                ASSERT_EQ(t.d, p == 0 ? 1u : 0u);
-                continue;
-            }
-            const Modell m = modell(p, q);
-            ASSERT_EQ(t.negativ, m.n < 0);
-            ASSERT_EQ(int64_t{t.n}, m.n < 0 ? -m.n : m.n);
-            ASSERT_EQ(int64_t{t.d}, m.d);
-        }
-    }
-}
-
-TEST(LegkisebbTagok, GivesTheFormsThatShowIt)
+TEST(LegkisebbTagok, AreWhatTheFormsOfAValueShow)
 {
     for (const int32_t p : reszek()) {
         for (const int32_t q : reszek()) {

@@ -204,24 +204,6 @@ inline Tagok lnkovalOsztva(std::uint32_t n, std::uint32_t d) noexcept
     return {n / c, d / c};
 }
 
-// The value p/q in lowest terms, as magnitudes (each at most 2^31) and one
-// sign: every zero is 0/1 and not negative. A zero q (only a class derived
-// from Rac can store one) stays, with n = |p| and the sign of p.
-struct LegkisebbTagok {
-    bool negativ;
-    std::uint32_t n;
-    std::uint32_t d;
-};
-
-inline LegkisebbTagok legkisebbTagok(std::int32_t p, std::int32_t q) noexcept
-{
-    if (p == 0) {
-        return {false, 0, 1};
-    }
-    const Tagok t = lnkovalOsztva(magnitudo(p), magnitudo(q));
-    return {(p < 0) != (q < 0), t.n, t.d};
-}
-
 // Szamjegyek: the magnitude of a decimal integer read one digit at a time, as
 // the text readers take their literals.
 //

@@ -5,9 +5,31 @@
 #include <charconv>
 #include <cstdint>
 
+namespace {
+
+// The value of r in lowest terms: its sign and the magnitudes, each at most
+// 2^31, so that every value has them; every zero is 0/1.
+struct LegkisebbTagok {
+    bool negativ;
+    std::uint32_t n;
+    std::uint32_t d;
+};
+
+LegkisebbTagok legkisebbTagok(const Rac& r) noexcept
+{
+    if (r.Szamlalo() == 0) {
+        return {false, 0, 1};
+    }
+    const rac_belso::Tagok t =
+        rac_belso::lnkovalOsztva(rac_belso::magnitudo(r.Szamlalo()), rac_belso::magnitudo(r.Nevezo()));
+    return {(r.Szamlalo() < 0) != (r.Nevezo() < 0), t.n, t.d};
+}
+
+}  // namespace
+
 char* normalba(const Rac& r, char* p) noexcept
 {
-    const rac_belso::LegkisebbTagok t = rac_belso::legkisebbTagok(r.Szamlalo(), r.Nevezo());
+    const LegkisebbTagok t = legkisebbTagok(r);
     if (t.negativ) {
         *p++ = '-';
     }
@@ -39,7 +61,7 @@ std::string normal(const NagyRac& r)
 
 char* vegyesbe(const Rac& r, char* p) noexcept
 {
-    const rac_belso::LegkisebbTagok t = rac_belso::legkisebbTagok(r.Szamlalo(), r.Nevezo());
+    const LegkisebbTagok t = legkisebbTagok(r);
     if (t.negativ) {
         *p++ = '-';
     }
