@@ -18,6 +18,7 @@ extern "C" {
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <iomanip>
 #include <istream>
 #include <limits>
@@ -771,6 +772,13 @@ void regisztralMind()
           [](const RacPar& p) { return p.x.Egyszerusitett(std::nothrow); });
     ikrek("normal_form", "wide", szelesParok, [](const RacPar& p) { return p.x.Egyszerusitett(); },
           [](const RacPar& p) { return p.x.Egyszerusitett(std::nothrow); });
+    // std::hash<Rac>: the value's lowest terms, then a mix of the bits.
+    benchmark::RegisterBenchmark("hash/small", [](benchmark::State& st) {
+        korbe(st, kisRacok(), [](const RacPar& p) { return std::hash<Rac>()(p.x); });
+    });
+    benchmark::RegisterBenchmark("hash/wide", [](benchmark::State& st) {
+        korbe(st, szelesParok(), [](const RacPar& p) { return std::hash<Rac>()(p.x); });
+    });
     benchmark::RegisterBenchmark("write/small", irasKicsi);
     benchmark::RegisterBenchmark("read/small", olvasasKicsi);
     szovegRegisztral();

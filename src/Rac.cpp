@@ -2,7 +2,6 @@
 
 #include "RacBelso.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -19,8 +18,6 @@
 #include <streambuf>
 #include <string_view>
 #include <system_error>
-#include <type_traits>
-#include <utility>
 
 // Whether this library is built with exceptions: Rac::Dob throws then, and
 // otherwise writes the text and aborts.
@@ -40,45 +37,13 @@ using std::uint64_t;
 using rac_belso::Elojeles;
 using rac_belso::magnitudo;
 using rac_belso::Nyers;
-using rac_belso::nullak;
 using rac_belso::int32Alak;
 using rac_belso::elojelesen;
 using rac_belso::fer32;
 using rac_belso::tarolva;
-
-// gcd of a and b, both in 1 .. 2^(N-1) for the N bits of T, by the binary
-// method, which needs no division. Once the factors of two are out, both
-// values are odd and so at most 2^(N-1) - 1 (2^(N-1) itself shifts down to
-// 1), and their difference is exact in the signed type. Each pass uses that
-// difference three ways (its trailing zeros, its absolute value, its sign for
-// the minimum), which compilers turn into conditional moves rather than
-// unpredictable branches.
-template <class T>
-T binarisLnko(T a, T b) noexcept
-{
-    using S = std::make_signed_t<T>;
-    const int kozos = nullak(a | b);  // the power of two that both share
-    a >>= nullak(a);
-    b >>= nullak(b);
-    while (a != b) {
-        const S kulonbseg = static_cast<S>(a) - static_cast<S>(b);  // even, not 0
-        const int lepes = nullak(static_cast<T>(kulonbseg));        // as many as |a - b| has
-        b = std::min(a, b);
-        a = static_cast<T>(kulonbseg < 0 ? -kulonbseg : kulonbseg) >> lepes;
-    }
-    return a << kozos;
-}
-
-// n/c and d/c, c the gcd of the magnitudes n and d; both as they are when
-// either is 0.
-std::pair<uint32_t, uint32_t> lnkovalOsztva(uint32_t n, uint32_t d) noexcept
-{
-    if (n == 0 || d == 0) {
-        return {n, d};
-    }
-    const uint32_t c = binarisLnko(n, d);
-    return {n / c, d / c};
-}
+using rac_belso::binarisLnko;
+using rac_belso::lnko32;
+using rac_belso::lnkovalOsztva;
 
 // Both magnitudes of a raw result are at most 2^31: the usual case, small
 // operands, where 32-bit gcd and division are cheaper.
@@ -111,9 +76,9 @@ inline RacEredmeny<> egyszerusit(Elojeles n, Elojeles d) noexcept
     uint64_t q = d.abs;
     if (p != 0 && q != 0) {
         if (kicsi(n, d)) {
-            const uint32_t c = binarisLnko(static_cast<uint32_t>(p), static_cast<uint32_t>(q));
-            p = static_cast<uint32_t>(p) / c;
-            q = static_cast<uint32_t>(q) / c;
+            const rac_belso::Tagok t = lnkovalOsztva(static_cast<uint32_t>(p), static_cast<uint32_t>(q));
+            p = t.n;
+            q = t.d;
         } else {
             const uint64_t c = binarisLnko(p, q);
             p /= c;
@@ -289,12 +254,10 @@ namespace {
 
 RacEredmeny<int32_t> lnkoja(int32_t a, int32_t b) noexcept
 {
-    if (a == 0 || b == 0) {
-        return 1;
-    }
-    // Both magnitudes fit in uint32_t, so the gcd does too; only 2^31 itself
-    // (from two arguments of -2147483648) is left without an int32_t.
-    const uint32_t c = binarisLnko(magnitudo(a), magnitudo(b));
+    // 1 where either is 0. Both magnitudes fit in uint32_t, so the gcd does
+    // too; only 2^31 itself (from two arguments of -2147483648) is left
+    // without an int32_t.
+    const uint32_t c = lnko32(magnitudo(a), magnitudo(b));
     if (!fer32(false, c)) {
         return Rac::Tulcsordulas;
     }

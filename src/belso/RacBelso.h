@@ -3,8 +3,10 @@
 
 #include "Rac.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <type_traits>
 
 // The trailing-zero count uses the compiler's builtin where there is one;
 // RAC_PORTABLE forces the plain loop, so that it is built and tested too.
@@ -17,9 +19,9 @@
 // What Rac's own code and the calculator share beyond the public header: the
 // exact raw result of an operation and the divisor that reduces it, the
 // magnitude of a 32-bit integer and its narrowing back, the trailing-zero
-// count, the digit accumulator of the text readers, and a way to store a
-// result's parts unchecked. Not installed; only
-// this project's code includes it.
+// count, the one gcd and the one reduction to lowest terms of 32-bit parts,
+// the digit accumulator of the text readers, and a way to store a result's
+// parts unchecked. Not installed; only this project's code includes it.
 namespace rac_belso {
 
 // |a| in unsigned arithmetic: -2147483648 has no positive int32_t.
@@ -153,6 +155,53 @@ int nullak(T x) noexcept
     }
     return n;
 #endif
+}
+
+// gcd of a and b, both in 1 .. 2^(N-1) for the N bits of T, by the binary
+// method, which needs no division. Once the factors of two are out, both
+// values are odd and so at most 2^(N-1) - 1 (2^(N-1) itself shifts down to
+// 1), and their difference is exact in the signed type. Each pass uses that
+// difference three ways (its trailing zeros, its absolute value, its sign for
+// the minimum), which compilers turn into conditional moves rather than
+// unpredictable branches. Rac reduces by it in 32 bits wherever both
+// magnitudes fit there, and in 64 only for a raw result wider than that.
+template <class T>
+T binarisLnko(T a, T b) noexcept
+{
+    using S = std::make_signed_t<T>;
+    const int kozos = nullak(a | b);  // the power of two that both share
+    a >>= nullak(a);
+    b >>= nullak(b);
+    while (a != b) {
+        const S kulonbseg = static_cast<S>(a) - static_cast<S>(b);  // even, not 0
+        const int lepes = nullak(static_cast<T>(kulonbseg));        // as many as |a - b| has
+        b = std::min(a, b);
+        a = static_cast<T>(kulonbseg < 0 ? -kulonbseg : kulonbseg) >> lepes;
+    }
+    return a << kozos;
+}
+
+// The one gcd of 32-bit parts: that of the magnitudes a and b (0 .. 2^31),
+// or 1 when either is 0, the divisor Rac reduces such a pair by.
+inline std::uint32_t lnko32(std::uint32_t a, std::uint32_t b) noexcept
+{
+    return a == 0 || b == 0 ? 1 : binarisLnko(a, b);
+}
+
+// The magnitudes n and d (0 .. 2^31) divided by lnko32(n, d): in lowest
+// terms, and both as they are when either is 0.
+struct Tagok {
+    std::uint32_t n;
+    std::uint32_t d;
+};
+
+inline Tagok lnkovalOsztva(std::uint32_t n, std::uint32_t d) noexcept
+{
+    if (n == 0 || d == 0) {
+        return {n, d};
+    }
+    const std::uint32_t c = binarisLnko(n, d);
+    return {n / c, d / c};
 }
 
 // Szamjegyek: the magnitude of a decimal integer read one digit at a time, as

@@ -1,37 +1,42 @@
 #include "Normal.h"
 
+#include "RacBelso.h"
+
 #include <charconv>
 #include <cstdint>
-#include <numeric>
 
 namespace {
 
-// The parts of r in lowest terms with a positive denominator, in 64 bits,
-// where every value has them.
-void legkisebbTagok(const Rac& r, std::int64_t& n, std::int64_t& d) noexcept
+// The value of r in lowest terms: its sign and the magnitudes, each at most
+// 2^31, so that every value has them; every zero is 0/1.
+struct LegkisebbTagok {
+    bool negativ;
+    std::uint32_t n;
+    std::uint32_t d;
+};
+
+LegkisebbTagok legkisebbTagok(const Rac& r) noexcept
 {
-    n = r.Szamlalo();
-    d = r.Nevezo();
-    const std::int64_t g = std::gcd(n, d);  // at least 1, since d is not 0
-    n /= g;
-    d /= g;
-    if (d < 0) {
-        n = -n;
-        d = -d;
+    if (r.Szamlalo() == 0) {
+        return {false, 0, 1};
     }
+    const rac_belso::Tagok t =
+        rac_belso::lnkovalOsztva(rac_belso::magnitudo(r.Szamlalo()), rac_belso::magnitudo(r.Nevezo()));
+    return {(r.Szamlalo() < 0) != (r.Nevezo() < 0), t.n, t.d};
 }
 
 }  // namespace
 
 char* normalba(const Rac& r, char* p) noexcept
 {
-    std::int64_t n = 0;
-    std::int64_t d = 1;
-    legkisebbTagok(r, n, d);
-    p = std::to_chars(p, p + kSzamHossz<std::int32_t>, n).ptr;
-    if (d != 1) {
+    const LegkisebbTagok t = legkisebbTagok(r);
+    if (t.negativ) {
+        *p++ = '-';
+    }
+    p = std::to_chars(p, p + kSzamHossz<std::uint32_t>, t.n).ptr;
+    if (t.d != 1) {
         *p++ = '/';
-        p = std::to_chars(p, p + kSzamHossz<std::uint32_t>, d).ptr;
+        p = std::to_chars(p, p + kSzamHossz<std::uint32_t>, t.d).ptr;
     }
     return p;
 }
@@ -56,18 +61,15 @@ std::string normal(const NagyRac& r)
 
 char* vegyesbe(const Rac& r, char* p) noexcept
 {
-    std::int64_t n = 0;
-    std::int64_t d = 1;
-    legkisebbTagok(r, n, d);
-    if (n < 0) {
+    const LegkisebbTagok t = legkisebbTagok(r);
+    if (t.negativ) {
         *p++ = '-';
     }
-    // Unsigned from here on: normalba keeps to_chars of int64_t to itself,
-    // inlined.
-    const std::uint64_t abszolut = static_cast<std::uint64_t>(n < 0 ? -n : n);
-    const std::uint64_t nevezo = static_cast<std::uint64_t>(d);
-    const std::uint64_t egesz = abszolut / nevezo;
-    const std::uint64_t maradek = abszolut % nevezo;
+    // 64-bit, so that normalba keeps to_chars of uint32_t to itself, inlined.
+    const std::uint64_t n = t.n;
+    const std::uint64_t d = t.d;
+    const std::uint64_t egesz = n / d;
+    const std::uint64_t maradek = n % d;
     if (egesz != 0 || maradek == 0) {
         p = std::to_chars(p, p + 10, egesz).ptr;
         if (maradek == 0) {
@@ -77,7 +79,7 @@ char* vegyesbe(const Rac& r, char* p) noexcept
     }
     p = std::to_chars(p, p + 10, maradek).ptr;
     *p++ = '/';
-    return std::to_chars(p, p + 10, nevezo).ptr;
+    return std::to_chars(p, p + 10, d).ptr;
 }
 
 std::string vegyes(const Rac& r)

@@ -5,7 +5,6 @@
 #include <charconv>
 #include <cstdint>
 #include <cstring>
-#include <numeric>
 #include <type_traits>
 #include <utility>
 
@@ -14,26 +13,20 @@ namespace {
 using std::uint32_t;
 using std::uint64_t;
 
-uint32_t lnko(uint32_t a, uint32_t b) noexcept
-{
-    return std::gcd(a, b);
-}
-
-NagyEgesz lnko(const NagyEgesz& a, const NagyEgesz& b)
-{
-    return boost::multiprecision::gcd(a, b);
-}
-
 // The remainders of the long division of n by d are n * 10^k mod d. With
 // d / gcd(n, d) = 2^a * 5^b * m and m prime to 10, they never repeat before
 // index max(a, b), the preperiod, and from there they repeat with a period,
 // so the first repeated remainder is the one at the preperiod (0 when m is
 // 1). Past `jegyek` neither a zero remainder nor the period shows, so the
-// count stops at jegyek + 1.
+// count stops at jegyek + 1. Neither n nor d is 0.
 template <class U>
 int elotag(const U& n, U d, int jegyek)
 {
-    d /= lnko(n, d);
+    if constexpr (std::is_integral_v<U>) {
+        d /= rac_belso::lnko32(n, d);
+    } else {
+        d /= nagyrac::lnko(n, d);
+    }
     int ketto = 0;
     for (; ketto <= jegyek && d % 2 == 0; d /= 2) {
         ++ketto;
