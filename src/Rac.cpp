@@ -76,9 +76,9 @@ inline RacEredmeny<> egyszerusit(Elojeles n, Elojeles d) noexcept
     uint64_t q = d.abs;
     if (p != 0 && q != 0) {
         if (kicsi(n, d)) {
-            const rac_belso::Tagok t = lnkovalOsztva(static_cast<uint32_t>(p), static_cast<uint32_t>(q));
-            p = t.n;
-            q = t.d;
+            const uint32_t c = binarisLnko(static_cast<uint32_t>(p), static_cast<uint32_t>(q));
+            p = static_cast<uint32_t>(p) / c;
+            q = static_cast<uint32_t>(q) / c;
         } else {
             const uint64_t c = binarisLnko(p, q);
             p /= c;
