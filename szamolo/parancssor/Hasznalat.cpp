@@ -16,6 +16,8 @@ constexpr auto kHasznalat = felirat(
     "Expressions: integers and decimals (0.25 is 25/100, .5 is 5/10), + - * /\n"
     "(left to right, * and / first), ^ (right to left, before * and /), unary -\n"
     "and +, parentheses.\n"
+    "Also repeating decimals (0.1(6) is 15/90), mixed numbers (2 3/4 is 11/4) and\n"
+    "the fraction characters U+00BC-U+00BE, U+2150-U+215E, U+2189, one literal each.\n"
     "Unary signs bind tighter than ^: -2^2 is (-2)^2 = 4, and -(2^2) is -4.\n"
     "Functions: abs num den norm floor ceil trunc round of one argument, and\n"
     "approx(x, m), the nearest value with a denominator of at most m:\n"
