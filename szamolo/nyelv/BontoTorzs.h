@@ -196,8 +196,7 @@ inline const unsigned char* Bonto::SzamAtad(const unsigned char* q, const unsign
     if constexpr (F::kJegyTarolas != 0) {
         szo.jegyek = jegyPuffer;
     }
-    // Every byte from q on is still counted as one column in alap.
-    szo.vege = alap + 1 - static_cast<std::uint64_t>(vege - q);
+    szo.utana = *q;
     if (f.Szam(szo)) {
         allapot = Allapot::Kozott;
         return q;
@@ -275,7 +274,7 @@ void Bonto::Zar(F& f)
         szo.jegyek = jegyPuffer;
     }
     if (allapot == Allapot::Szam || allapot == Allapot::Szakasz) {
-        szo.vege = alap + 1;
+        szo.utana = 0;
         if (!f.Szam(szo)) {
             return;
         }

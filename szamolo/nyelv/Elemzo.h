@@ -121,6 +121,10 @@ private:
     static constexpr std::size_t kJegyTarolas = Jellemzo::kJegyTarolas;
     using Arg = typename Jellemzo::Arg;
 
+    // The integer literal last read, while it is the top operand and a
+    // literal after it would make it a mixed number's whole part.
+    enum class Egesz : unsigned char { Nincs, Pozitiv, Negativ };
+
     // The first eight wait for the next token to say what they are (Fuggo).
     enum class Allapot : unsigned char {
         Ures,       // no token yet: the line may be blank or start with an assignment
@@ -146,6 +150,7 @@ private:
     void Kezd();
     inline bool Szam(const Szo& s);
     inline bool Nev(const Szo& s);
+    [[gnu::noinline]] bool SzamHelye(const Szo& s);
     [[gnu::always_inline]] inline bool Bajt(unsigned char c, std::uint64_t oszlop);
     [[gnu::noinline]] bool Idegen(const IdegenJel& j);
     [[gnu::always_inline]] inline void SorVege(std::uint64_t oszlop);
@@ -156,6 +161,8 @@ private:
     [[gnu::always_inline]] inline void Vegez();
     inline bool Nyit(unsigned char jel, std::uint64_t oszlop);
     inline void Literal(const Szo& s, bool negativ, std::uint64_t oszlop);
+    [[gnu::always_inline]] inline void EgeszKesz(std::uint64_t oszlop, bool negativ);
+    [[gnu::noinline]] void Kihagyott(const Szo& s, bool negativ, std::uint64_t oszlop);
     [[gnu::noinline]] void LiteralHiba(const Szo& s, bool negativ, std::uint64_t oszlop);
     [[gnu::noinline]] void Szakaszos(const Szo& s, bool negativ, std::uint64_t oszlop);
     [[gnu::noinline]] bool VegyesResz(const Szo& s);
@@ -207,11 +214,11 @@ private:
     std::size_t fuggoHossz;
     bool fuggoHosszu;               // it had more than kNevHatar bytes
     char fuggo[Szo::kNevHatar];
-    std::uint64_t egeszOszlop;      // an integer literal in state Egesz: its column (its sign's)
-    bool egeszNegativ;              // and whether the '-' is its own
-    std::uint64_t szamlaloOszlop;   // a mixed number's numerator: its column, first byte and end
-    unsigned char szamlaloBajt;
-    std::uint64_t szamlaloVege;
+    std::uint64_t egeszOszlop;      // the integer literal `egesz` marks: its column (its sign's)
+    Egesz egesz;                    // whether the top operand is an integer literal just read, and its sign
+    std::uint64_t szamlaloOszlop;   // a mixed number's numerator: its column and first byte, and
+    unsigned char szamlaloBajt;     // whether a blank followed it
+    bool szamlaloTerkoz;
     std::uint64_t vonalOszlop;      // and its '/'
     typename Jellemzo::Tag szamlalo;
     Kimenetel::Fajta vegso;         // the outcome, in state Kesz (Ertek: the top of `operandusok`)

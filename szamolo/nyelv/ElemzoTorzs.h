@@ -229,6 +229,7 @@ void ElemzoT<Sz>::Kezd()
 {
     bonto.Kezd();
     allapot = Allapot::Ures;
+    egesz = Egesz::Nincs;
     hozzarendel = false;
     ertekHiba = Kimenetel::Semmi;
     minuszOszlop = 0;
@@ -332,16 +333,29 @@ bool ElemzoT<Sz>::Szam(const Szo& s)
     } else if (allapot == Allapot::Minusz && s.oszlop == minuszOszlop + 1) {
         negativ = true;  // the literal starts at its '-'
         oszlop = minuszOszlop;
-    } else if ((allapot == Allapot::Egesz || allapot == Allapot::Vonal) && VegyesResz(s)) {
+    } else if (!SzamHelye(s)) {
         return allapot != Allapot::Kesz;
-    } else if (!Fuggo(s.oszlop, s.bajt)) {
-        return false;
-    } else if (allapot != Allapot::Operandus) {
-        HibaLegyen(Kimenetel::Varatlan, s.oszlop, s.bajt);
-        return false;
     }
     Literal(s, negativ, oszlop);
     return allapot != Allapot::Kesz;
+}
+
+// A literal in any other state: a mixed number's part, or an operand once
+// the state before it has settled (Fuggo), or unexpected. True when it is to
+// be read as an operand now (state Operandus). Out of line, to keep Szam
+// small enough to be inlined into the lexer's loop.
+template <class Sz>
+bool ElemzoT<Sz>::SzamHelye(const Szo& s)
+{
+    if ((allapot == Allapot::Operator ? egesz != Egesz::Nincs
+                                      : allapot == Allapot::Egesz || allapot == Allapot::Vonal) &&
+        VegyesResz(s)) {
+        return false;
+    }
+    if (Fuggo(s.oszlop, s.bajt) && allapot != Allapot::Operandus) {
+        HibaLegyen(Kimenetel::Varatlan, s.oszlop, s.bajt);
+    }
+    return allapot == Allapot::Operandus;
 }
 
 // A name waits for the next token: '(' makes it a call. As the line's first
@@ -392,7 +406,7 @@ bool ElemzoT<Sz>::Bajt(unsigned char c, std::uint64_t oszlop)
                 tagolt = true;  // an empty statement
                 return true;
             }
-            if (c == '/' && allapot == Allapot::Szamlalo && oszlop == szamlaloVege) {
+            if (c == '/' && allapot == Allapot::Szamlalo && !szamlaloTerkoz) {
                 vonalOszlop = oszlop;
                 allapot = Allapot::Vonal;
                 return true;
@@ -440,7 +454,7 @@ bool ElemzoT<Sz>::Idegen(const IdegenJel& j)
         return false;
     }
     const TortJel t = tortJel(kod);
-    if (t.nevezo != 0 && allapot == Allapot::Egesz) {
+    if (t.nevezo != 0 && (allapot == Allapot::Egesz || (allapot == Allapot::Operator && egesz != Egesz::Nincs))) {
         VegyesKesz(Jellemzo::Kis(t.szamlalo), Jellemzo::Kis(t.nevezo));  // 1½
     } else if (Fuggo(j.oszlop, j.bajt)) {
         if (t.nevezo != 0 && allapot == Allapot::Operandus) {
@@ -553,21 +567,8 @@ void ElemzoT<Sz>::Literal(const Szo& s, bool negativ, std::uint64_t oszlop)
         return;
     }
     if constexpr (Jellemzo::kMegallithato) {
-        if (ertekHiba != Kimenetel::Semmi) {
-            if (s.zarojel != 0) {
-                Szakaszos(s, negativ, oszlop);
-                return;
-            }
-            // A whole part of up to 18 digits is made, since it costs no
-            // memory and a mixed number's limit needs it.
-            operandusok.push_back(s.pont || s.jegyek.size() > Jellemzo::kSzoJegyek ? Sz() : Jellemzo::Egesz(s, negativ));
-            if (s.pont) {
-                OperandusKesz();
-            } else {
-                egeszOszlop = oszlop;
-                egeszNegativ = negativ;
-                allapot = Allapot::Egesz;
-            }
+        if (ertekHiba != Kimenetel::Semmi && (s.pont || s.jegyek.size() > Jellemzo::kSzoJegyek)) {
+            Kihagyott(s, negativ, oszlop);
             return;
         }
     }
@@ -583,15 +584,49 @@ void ElemzoT<Sz>::Literal(const Szo& s, bool negativ, std::uint64_t oszlop)
         UjOperandus(std::move(r));
         return;
     }
-    // An integer: its unary signs wait, since it may be a mixed number's
-    // whole part.
     operandusok.push_back(std::move(r));
-    egeszOszlop = oszlop;
-    egeszNegativ = negativ;
-    allapot = Allapot::Egesz;
+    EgeszKesz(oszlop, negativ);
 }
 
-// The literal `s` is no operand: a lone '.', which is unexpected (after the
+// After the line's first failure, a literal that a number type whose making
+// may be stopped does not make: a decimal, or an integer of more than 18
+// digits (a smaller one is made, since it costs no memory and a mixed
+// number's limit needs it). It stands as 0.
+template <class Sz>
+void ElemzoT<Sz>::Kihagyott(const Szo& s, bool negativ, std::uint64_t oszlop)
+{
+    // Empty for other number types, so that they have no other place that
+    // adds an operand (the compiler then inlines the one in Literal).
+    if constexpr (Jellemzo::kMegallithato) {
+        if (s.zarojel != 0) {
+            Szakaszos(s, negativ, oszlop);
+            return;
+        }
+        operandusok.emplace_back();
+        if (s.pont) {
+            OperandusKesz();
+        } else {
+            EgeszKesz(oszlop, negativ);
+        }
+    }
+}
+
+// The integer literal on top, at `oszlop`, may be a mixed number's whole
+// part. Its unary signs wait for the next token (state Egesz) only where
+// there are any; otherwise it is complete, and `egesz` marks it until the
+// next operand, so the literal that follows it can still make it a mixed
+// number (VegyesResz).
+template <class Sz>
+void ElemzoT<Sz>::EgeszKesz(std::uint64_t oszlop, bool negativ)
+{
+    egeszOszlop = oszlop;
+    egesz = negativ ? Egesz::Negativ : Egesz::Pozitiv;
+    allapot = !muveletek.empty() && (muveletek.back() == 'm' || muveletek.back() == 'p') ? Allapot::Egesz
+                                                                                            : Allapot::Operator;
+}
+
+// The literal `s` is no plain operand: a repeating decimal (Szakaszos), a
+// lone '.', which is unexpected (after the
 // '-' before it, a unary minus), or a number past the number type's limit,
 // in its digits or in the digits after its point.
 template <class Sz>
@@ -635,20 +670,21 @@ void ElemzoT<Sz>::Szakaszos(const Szo& s, bool negativ, std::uint64_t oszlop)
     UjOperandus(Muvelet('/', *p, Jellemzo::SzakaszNevezo(s)));
 }
 
-// A literal in state Egesz or Vonal: in Egesz an integer after blanks is a
-// mixed number's numerator, in Vonal one right after the '/' its
-// denominator. False when it is neither.
+// A literal right after an integer literal (state Egesz, or Operator with
+// `egesz` set) or in state Vonal: after the integer it is a mixed number's
+// numerator (the lexer has put blanks between), in Vonal one right after the
+// '/' its denominator. False when it is neither.
 template <class Sz>
 bool ElemzoT<Sz>::VegyesResz(const Szo& s)
 {
     if (s.pont) {
         return false;
     }
-    if (allapot == Allapot::Egesz) {
+    if (allapot != Allapot::Vonal) {
         szamlalo = Jellemzo::Tagbol(s);
         szamlaloOszlop = s.oszlop;
         szamlaloBajt = s.bajt;
-        szamlaloVege = s.vege;
+        szamlaloTerkoz = terkoz(s.utana);
         allapot = Allapot::Szamlalo;
         return true;
     }
@@ -667,7 +703,7 @@ void ElemzoT<Sz>::VegyesKesz(const typename Jellemzo::Tag& n, const typename Jel
     Sz& w = operandusok.back();
     std::optional<Sz> r;
     try {
-        r = Jellemzo::Vegyes(egeszNegativ, w, n, d);
+        r = Jellemzo::Vegyes(egesz == Egesz::Negativ, w, n, d);
     } catch (typename Sz::Kivetel k) {
         if (ertekHiba == Kimenetel::Semmi) {
             ertekHiba = elemzo_belso::kivetelbol<Sz>(k);
@@ -894,6 +930,7 @@ template <class Sz>
 void ElemzoT<Sz>::OperandusKesz()
 {
     allapot = Allapot::Operator;
+    egesz = Egesz::Nincs;
     while (!muveletek.empty() && (muveletek.back() == 'm' || muveletek.back() == 'p')) {
         Vegrehajt();
     }

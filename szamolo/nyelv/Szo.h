@@ -21,7 +21,8 @@
 //   digits after it. For a receiver that asks for them (F::kJegyTarolas,
 //   below), `jegyek` also holds its significant digits (leading zeros
 //   dropped, the point left out), at most kJegyTarolas of them, and `jegyDb`
-//   counts them all. `vege` is the column just past the literal. A literal
+//   counts them all. `utana` is the byte that ended the literal (0 at the
+//   line's end): the next token starts there unless it is blank. A literal
 //   may end with its repeating part in parentheses right after the point or
 //   its digits, 0.1(6): then `zarojel` is ')' (or '(' when no digit and ')'
 //   followed, and the literal is incomplete), `ismetlodo` counts the digits
@@ -40,9 +41,9 @@ struct Szo {
     unsigned char bajt = 0;
     bool pont = false;
     bool tulHosszu = false;
+    unsigned char utana = 0;
     unsigned char zarojel = 0;
     std::uint64_t oszlop = 0;
-    std::uint64_t vege = 0;
     std::uint64_t tizedesek = 0;
     std::uint64_t jegyDb = 0;
     std::uint64_t ismetlodo = 0;
