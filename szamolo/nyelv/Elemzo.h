@@ -155,6 +155,7 @@ private:
     [[gnu::noinline]] bool Idegen(const IdegenJel& j);
     [[gnu::always_inline]] inline void SorVege(std::uint64_t oszlop);
     inline bool Fuggo(std::uint64_t oszlop, unsigned char bajt);
+    [[gnu::noinline]] bool LiteralFuggo(std::uint64_t oszlop, unsigned char bajt);
     [[gnu::noinline]] bool Tagolo();
     [[gnu::noinline]] void HibaLegyen(Kimenetel::Fajta f, std::uint64_t oszlop, unsigned char bajt = 0,
                                       bool tovabb = false, std::string_view nev = {});

@@ -532,13 +532,10 @@ bool ElemzoT<Sz>::Fuggo(std::uint64_t oszlop, unsigned char bajt)
     if (allapot >= Allapot::Operandus) {
         return allapot != Allapot::Kesz;
     }
-    if (allapot == Allapot::Egesz) {
-        OperandusKesz();
-    } else if (allapot == Allapot::Szamlalo || allapot == Allapot::Vonal) {
-        VegyesHiba();
-    } else if (allapot == Allapot::Csonka) {
-        HibaLegyen(bajt != 0 ? Kimenetel::Varatlan : Kimenetel::VaratlanVeg, oszlop, bajt);
-    } else if (allapot == Allapot::Ures) {
+    if (allapot >= Allapot::Egesz) {
+        return LiteralFuggo(oszlop, bajt);
+    }
+    if (allapot == Allapot::Ures) {
         allapot = Allapot::Operandus;
     } else if (allapot == Allapot::Minusz) {
         if (Nyit('m', minuszOszlop)) {
@@ -548,6 +545,22 @@ bool ElemzoT<Sz>::Fuggo(std::uint64_t oszlop, unsigned char bajt)
         NevErteke(Cel(), celOszlop, false);
     } else {
         NevErteke(std::string_view(fuggo, fuggoHossz), fuggoOszlop, fuggoHosszu);
+    }
+    return allapot != Allapot::Kesz;
+}
+
+// The same for the states of a literal in progress: a mixed number's whole
+// part with unary signs pending, or its numerator and '/', or an incomplete
+// repeating decimal. Out of line, as few lines have them.
+template <class Sz>
+bool ElemzoT<Sz>::LiteralFuggo(std::uint64_t oszlop, unsigned char bajt)
+{
+    if (allapot == Allapot::Egesz) {
+        OperandusKesz();
+    } else if (allapot == Allapot::Csonka) {
+        HibaLegyen(bajt != 0 ? Kimenetel::Varatlan : Kimenetel::VaratlanVeg, oszlop, bajt);
+    } else {
+        VegyesHiba();
     }
     return allapot != Allapot::Kesz;
 }

@@ -256,6 +256,11 @@ struct SzamJellemzo<NagyRac> {
     template <class L>
     [[gnu::always_inline]] static NagyRac Egesz(const L& s, bool negativ)
     {
+        // The lexer's 32-bit reading of the digits, where they have one,
+        // spares reading them again.
+        if (const std::optional<std::int32_t> k = s.szamjegyek.Int32(negativ)) {
+            return NagyRac(std::int64_t{*k});
+        }
         if (s.jegyek.size() <= kSzoJegyek) {
             std::int64_t n = 0;
             std::from_chars(s.jegyek.data(), s.jegyek.data() + s.jegyek.size(), n);
