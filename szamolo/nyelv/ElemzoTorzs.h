@@ -391,7 +391,7 @@ template <class Sz>
 bool ElemzoT<Sz>::Bajt(unsigned char c, std::uint64_t oszlop)
 {
     if (allapot < Allapot::Operandus) {  // a state that waits for this token
-        if (allapot == Allapot::Egesz) {     // the common case: an integer was no whole part
+        if (allapot == Allapot::Egesz) {  // the integer before this token was no whole part
             OperandusKesz();
         } else {
             if (allapot == Allapot::ElsoNev && c == '=' && !Nevek::Foglalt(Cel())) {
