@@ -296,7 +296,9 @@ struct SzamJellemzo<NagyRac> {
         }
         const NagyEgesz i = egeszJegyekbol(s.jegyek);
         const NagyEgesz j =
-            s.jegyDb > s.ismetlodo ? egeszJegyekbol(s.jegyek.substr(0, s.jegyek.size() - s.ismetlodo)) : NagyEgesz();
+            s.jegyDb > s.ismetlodo
+                ? egeszJegyekbol(s.jegyek.substr(0, s.jegyek.size() - static_cast<std::size_t>(s.ismetlodo)))
+                : NagyEgesz();
         NagyEgesz p = i - j;
         if (NagyRac::TulHosszuE(p)) {
             return std::nullopt;
