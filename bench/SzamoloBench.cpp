@@ -183,6 +183,18 @@ void programHarmonikus(benchmark::State& st)
     programon(st, bemenet, "-u");
 }
 
+// The same sum computed quietly, each line ending in ';', and only the final
+// h printed; bench/harmonikus.py runs this too.
+void programHarmonikusCsendes(benchmark::State& st)
+{
+    std::string bemenet = "h = 0;\n";
+    for (int k = 1; k <= 5000; ++k) {
+        bemenet += "h = h + 1/" + std::to_string(k) + ";\n";
+    }
+    bemenet += "h\n";
+    programon(st, bemenet, "-u");
+}
+
 // Values whose expansions end early, repeat soon, repeat late or run to 40
 // digits, with parts of every size.
 std::vector<Rac> tizedesErtekek()
@@ -269,6 +281,7 @@ BENCHMARK(programTipikusLepesek)->Name("szamolo/typical_lines_steps")->Unit(benc
 BENCHMARK(elemzoTipikusKorlatlan)->Name("Elemzo/typical_lines_unbounded")->Unit(benchmark::kMillisecond);
 BENCHMARK(programTipikusKorlatlan)->Name("szamolo/typical_lines_unbounded")->Unit(benchmark::kMillisecond);
 BENCHMARK(programHarmonikus)->Name("szamolo/harmonic_sum_5000_unbounded")->Unit(benchmark::kMillisecond);
+BENCHMARK(programHarmonikusCsendes)->Name("szamolo/harmonic_sum_5000_quiet_unbounded")->Unit(benchmark::kMillisecond);
 BENCHMARK(tizedesKifejtes)->Name("Tizedes/expansion");
 BENCHMARK(tizedesKorlatlanHosszu)->Name("Tizedes/unbounded_100000_digits")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(lepesSorok)->Name("Lepesnaplo/step_lines");

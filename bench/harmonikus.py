@@ -3,10 +3,13 @@
 formed as the calculator's line h = h + 1/k forms it: the division 1/k, then
 the sum. Timed twice: the sum alone, and the sum writing each partial sum as
 the calculator's lines print it, "(n/d)" on a line of its own, to the null
-device. Prints the fastest of several runs of each, in milliseconds.
+device, and the sum writing only the final value, as the quiet lines
+h = h + 1/k; and a last line h do. Prints the fastest of several runs of
+each, in milliseconds.
 
 With the path of a racszamolo, also checks that the written lines are the
-calculator's output for "h = 0" and the 5000 lines h = h + 1/k under -u."""
+calculator's output for "h = 0" and the 5000 lines h = h + 1/k under -u, and
+the final value its output for the quiet lines."""
 
 import io
 import os
@@ -30,6 +33,11 @@ def harmonikus(n, ki=None):
     return h
 
 
+def csak_vegso(n, ki):
+    h = harmonikus(n)
+    ki.write(f"({h.numerator}/{h.denominator})\n")
+
+
 def leggyorsabb(futasok, f):
     legjobb = None
     for _ in range(futasok):
@@ -48,6 +56,13 @@ def ellenoriz(racszamolo):
     if kimenet != sajat.getvalue():
         sys.exit("the lines written differ from the calculator's output")
     print(f"the lines written are the calculator's output ({len(kimenet)} bytes)")
+    vegso = io.StringIO()
+    csak_vegso(N, vegso)
+    csendes = "h = 0;\n" + "".join(f"h = h + 1/{k};\n" for k in range(1, N + 1)) + "h\n"
+    kimenet = subprocess.run([racszamolo, "-u"], input=csendes, capture_output=True, text=True, check=True).stdout
+    if kimenet != vegso.getvalue():
+        sys.exit("the final value differs from the calculator's output for the quiet lines")
+    print(f"the final value is the calculator's output for the quiet lines ({len(kimenet)} bytes)")
 
 
 def main():
@@ -58,8 +73,10 @@ def main():
     egyedul = leggyorsabb(futasok, lambda: harmonikus(N))
     with open(os.devnull, "w") as semmi:
         irva = leggyorsabb(futasok, lambda: harmonikus(N, semmi))
+        vegso = leggyorsabb(futasok, lambda: csak_vegso(N, semmi))
     print(f"python {sys.version.split()[0]} fractions.Fraction, harmonic sum to 1/{N} "
-          f"(fastest of {futasok}): {egyedul:.1f} ms alone, {irva:.1f} ms writing each partial sum; "
+          f"(fastest of {futasok}): {egyedul:.1f} ms alone, {irva:.1f} ms writing each partial sum, "
+          f"{vegso:.1f} ms writing the final value; "
           f"the denominator has {len(str(h.denominator))} digits")
 
 

@@ -17,7 +17,10 @@
 //   accumulator, or a name's first kNevHatar bytes (and a mark if it is
 //   longer), so memory is flat whatever the line. A literal or a
 //   name ends at the first byte that cannot continue it; that byte is then
-//   looked at again as the start of the next token. A '.' with no digit after
+//   looked at again as the start of the next token. After a literal's point
+//   or its digits, '(' starts its repeating part (Szo.h), which takes digits
+//   and ends with ')'; any other byte, or a ')' with no digit before it,
+//   ends the literal incomplete. A '.' with no digit after
 //   it, where a literal could start, is a Szam without digits (Magany()),
 //   which no grammar takes. Space, tab, CR, VT and FF separate tokens; '#'
 //   starts a comment to the end of the line. Every other ASCII byte is a
@@ -31,7 +34,7 @@
 //
 //   Tokens go to a receiver `f` as soon as they are complete, through
 //   f.Szam(szo) and f.Nev(szo) (the Szo is valid during the call),
-//   f.Bajt(byte, column) (the three Unicode operators too, as the ASCII
+//   f.Bajt(byte, column) (the Unicode operators too, as the ASCII
 //   byte they are read as; when f.Bajt refuses one, f.Idegen is told which
 //   character it was), f.Idegen(idegenJel) and, at the line's end,
 //   f.SorVege(column), where the column is the comment's '#' or just past
@@ -80,6 +83,7 @@ private:
         Kozott,      // between tokens
         Szam,        // inside a literal
         Nev,         // inside a name
+        Szakasz,     // inside a literal's repeating part, after its '('
         Megjegyzes,  // inside a comment
         Fuggo,       // between tokens, inside a UTF-8 sequence cut by the piece's end
         Ellenoriz,   // the receiver wants no more; the rest is checked for UTF-8
@@ -101,6 +105,12 @@ private:
     void NevKezd(unsigned char c, std::uint64_t oszlop) noexcept;
     template <class F>
     const unsigned char* SzamResz(const unsigned char* q, const unsigned char* vege, F& f);
+    template <class F>
+    [[gnu::noinline]] const unsigned char* SzakaszResz(const unsigned char* q, const unsigned char* vege, F& f);
+    template <class F>
+    void JegyekTarol(const unsigned char* tol, const unsigned char* ig);
+    template <class F>
+    const unsigned char* SzamAtad(const unsigned char* q, const unsigned char* vege, F& f);
     template <class F>
     const unsigned char* NevResz(const unsigned char* q, const unsigned char* vege, F& f);
 

@@ -41,6 +41,7 @@ void Bonto::Resz(const unsigned char* eleje, const unsigned char* vege, F& f)
             break;
         }
         case Allapot::Szam: q = SzamResz(q, vege, f); break;
+        case Allapot::Szakasz: q = SzakaszResz(q, vege, f); break;
         case Allapot::Nev: q = NevResz(q, vege, f); break;
         case Allapot::Megjegyzes:
         case Allapot::Kihagy: q = vege; break;
@@ -124,6 +125,7 @@ void Bonto::SzamKezd(unsigned char c, std::uint64_t oszlop) noexcept
     szo.oszlop = oszlop;
     szo.szamjegyek = rac_belso::Szamjegyek();
     szo.pont = false;
+    szo.zarojel = 0;
     szo.tizedesek = 0;
     if constexpr (F::kJegyTarolas != 0) {
         szo.jegyDb = 0;
@@ -145,17 +147,7 @@ inline const unsigned char* Bonto::SzamResz(const unsigned char* q, const unsign
             ++q;
         }
         szo.szamjegyek = n;
-        if constexpr (F::kJegyTarolas != 0) {
-            for (const unsigned char* r = tol; r != q; ++r) {
-                if (szo.jegyDb == 0 && *r == '0') {
-                    continue;
-                }
-                ++szo.jegyDb;
-                if (jegyPuffer.size() < F::kJegyTarolas) {
-                    jegyPuffer.push_back(static_cast<char>(*r));
-                }
-            }
-        }
+        JegyekTarol<F>(tol, q);
         if (szo.pont) {
             szo.tizedesek += static_cast<std::uint64_t>(q - tol);
         }
@@ -164,21 +156,78 @@ inline const unsigned char* Bonto::SzamResz(const unsigned char* q, const unsign
             return q;
         }
         if (*q != '.' || szo.pont) {
+            if (*q == '(' && szo.pont) {  // its repeating part
+                szo.zarojel = '(';
+                szo.ismetlodo = 0;
+                szo.elotte = szo.szamjegyek;
+                szo.szakasz = rac_belso::Szamjegyek();
+                return SzakaszResz(q + 1, vege, f);
+            }
             break;
         }
         szo.pont = true;
         ++q;
     }
-    // The literal ends before *q, which is looked at again.
+    return SzamAtad(q, vege, f);
+}
+
+// The digits tol .. ig of the literal in progress, kept for a receiver that
+// asks for them.
+template <class F>
+inline void Bonto::JegyekTarol(const unsigned char* tol, const unsigned char* ig)
+{
+    if constexpr (F::kJegyTarolas != 0) {
+        for (const unsigned char* r = tol; r != ig; ++r) {
+            if (szo.jegyDb == 0 && *r == '0') {
+                continue;
+            }
+            ++szo.jegyDb;
+            if (jegyPuffer.size() < F::kJegyTarolas) {
+                jegyPuffer.push_back(static_cast<char>(*r));
+            }
+        }
+    }
+}
+
+// The literal ends before *q, which is looked at again: it goes to f.
+template <class F>
+inline const unsigned char* Bonto::SzamAtad(const unsigned char* q, const unsigned char* vege, F& f)
+{
     if constexpr (F::kJegyTarolas != 0) {
         szo.jegyek = jegyPuffer;
     }
+    szo.utana = *q;
     if (f.Szam(szo)) {
         allapot = Allapot::Kozott;
         return q;
     }
     allapot = Allapot::Kihagy;
     return vege;
+}
+
+// Reads the repeating part of the literal in `szo` on from q, after its '('.
+template <class F>
+const unsigned char* Bonto::SzakaszResz(const unsigned char* q, const unsigned char* vege, F& f)
+{
+    const unsigned char* const tol = q;
+    while (q != vege && szamjegy(*q)) {
+        const auto d = static_cast<unsigned>(*q - '0');
+        szo.szamjegyek.Hozzaad(d);
+        szo.szakasz.Hozzaad(d);
+        ++q;
+    }
+    JegyekTarol<F>(tol, q);
+    szo.tizedesek += static_cast<std::uint64_t>(q - tol);
+    szo.ismetlodo += static_cast<std::uint64_t>(q - tol);
+    if (q == vege) {
+        allapot = Allapot::Szakasz;
+        return q;
+    }
+    if (*q == ')' && szo.ismetlodo != 0) {
+        szo.zarojel = ')';
+        ++q;
+    }
+    return SzamAtad(q, vege, f);
 }
 
 // The same for a name.
@@ -224,7 +273,8 @@ void Bonto::Zar(F& f)
     if constexpr (F::kJegyTarolas != 0) {
         szo.jegyek = jegyPuffer;
     }
-    if (allapot == Allapot::Szam) {
+    if (allapot == Allapot::Szam || allapot == Allapot::Szakasz) {
+        szo.utana = 0;
         if (!f.Szam(szo)) {
             return;
         }
@@ -249,7 +299,10 @@ void Bonto::Zar(F& f)
 
 constexpr unsigned char Bonto::operatorJel(char32_t kod) noexcept
 {
-    return kod == 0x2212 ? '-' : kod == 0xd7 ? '*' : kod == 0xf7 ? '/' : 0;
+    return kod == 0x2212                                      ? '-'
+           : kod == 0xd7                                      ? '*'
+           : kod == 0xf7 || kod == 0x2044 || kod == 0x2215 ? '/'
+                                                             : 0;
 }
 
 // The character at q, not ASCII, between tokens (at `oszlop`). Returns the

@@ -37,9 +37,16 @@
 //   of distinct names assigned.
 //
 //   Grammar: literals (digits with at most one '.', which may come first: n/1,
-//   or the digits' integer divided by 10^k for k digits after the '.'),
-//   names, binary + - * / (also U+2212, U+00D7 and U+00F7, which the lexer
-//   reads as - * /; left-associative, * and / before + and -), '^'
+//   or the digits' integer divided by 10^k for k digits after the '.'; a
+//   repeating part in parentheses after the point or its digits, 0.1(6):
+//   (I - J) / (10^a (10^b - 1)) for all digits I, those before the '(' J,
+//   a digits between the point and the '(' and b inside; a fraction
+//   character, U+00BD and the like, p/q; a mixed number, an integer
+//   literal, blanks and an integer literal, '/' and an integer literal with
+//   nothing between, or an integer literal and a fraction character, one
+//   literal (w d + n)/d as given),
+//   names, binary + - * / (also U+2212, U+00D7, U+00F7, U+2044 and U+2215,
+//   which the lexer reads as - * / / /; left-associative, * and / before + and -), '^'
 //   (right-associative, before * and /), unary - and + (tightest, so -2^2
 //   is (-2)^2), parentheses, and calls: a name followed by '(' (white space
 //   may come between) calls the function of that name (Fuggvenyek.h) with
@@ -114,12 +121,20 @@ private:
     static constexpr std::size_t kJegyTarolas = Jellemzo::kJegyTarolas;
     using Arg = typename Jellemzo::Arg;
 
-    // The first four wait for the next token to say what they are (Fuggo).
+    // The integer literal last read, while it is the top operand and a
+    // literal after it would make it a mixed number's whole part.
+    enum class Egesz : unsigned char { Nincs, Pozitiv, Negativ };
+
+    // The first eight wait for the next token to say what they are (Fuggo).
     enum class Allapot : unsigned char {
         Ures,       // no token yet: the line may be blank or start with an assignment
         Minusz,     // '-' seen where an operand is expected; the next token decides
         ElsoNev,    // the line began with a name (in `cel`): '=' makes it an assignment
         FuggoNev,   // a name where an operand is expected (in `fuggo`): '(' makes it a call
+        Egesz,      // an integer literal on top, its unary signs pending: a mixed number may follow
+        Szamlalo,   // a mixed number's numerator (in `szamlalo`) after its whole part
+        Vonal,      // and its '/'
+        Csonka,     // a repeating decimal without its ')': the next token is unexpected
         Operandus,  // an operand (or an opening) is expected
         Operator,   // a binary operator, ')' or the end is expected
         Kesz        // the line's outcome is `vegso`; the rest is skipped
@@ -135,17 +150,26 @@ private:
     void Kezd();
     inline bool Szam(const Szo& s);
     inline bool Nev(const Szo& s);
+    [[gnu::noinline]] bool SzamHelye(const Szo& s);
     [[gnu::always_inline]] inline bool Bajt(unsigned char c, std::uint64_t oszlop);
     [[gnu::noinline]] bool Idegen(const IdegenJel& j);
     [[gnu::always_inline]] inline void SorVege(std::uint64_t oszlop);
-    inline bool Fuggo();
+    inline bool Fuggo(std::uint64_t oszlop, unsigned char bajt);
+    [[gnu::noinline]] bool LiteralFuggo(std::uint64_t oszlop, unsigned char bajt);
     [[gnu::noinline]] bool Tagolo();
     [[gnu::noinline]] void HibaLegyen(Kimenetel::Fajta f, std::uint64_t oszlop, unsigned char bajt = 0,
                                       bool tovabb = false, std::string_view nev = {});
     [[gnu::always_inline]] inline void Vegez();
     inline bool Nyit(unsigned char jel, std::uint64_t oszlop);
     inline void Literal(const Szo& s, bool negativ, std::uint64_t oszlop);
+    [[gnu::always_inline]] inline void EgeszKesz(std::uint64_t oszlop, bool negativ);
+    [[gnu::noinline]] void Kihagyott(const Szo& s, bool negativ, std::uint64_t oszlop);
     [[gnu::noinline]] void LiteralHiba(const Szo& s, bool negativ, std::uint64_t oszlop);
+    [[gnu::noinline]] void Szakaszos(const Szo& s, bool negativ, std::uint64_t oszlop);
+    [[gnu::noinline]] bool VegyesResz(const Szo& s);
+    [[gnu::noinline]] void VegyesKesz(const typename Jellemzo::Tag& n, const typename Jellemzo::Tag& d);
+    [[gnu::noinline]] void VegyesHiba();
+    [[gnu::noinline]] void Tort(TortJel t);
     void NevErteke(std::string_view nev, std::uint64_t oszlop, bool tulHosszu);
     [[gnu::noinline]] bool Hivas(std::uint64_t oszlop);
     [[gnu::noinline]] bool Vesszo();
@@ -191,6 +215,13 @@ private:
     std::size_t fuggoHossz;
     bool fuggoHosszu;               // it had more than kNevHatar bytes
     char fuggo[Szo::kNevHatar];
+    std::uint64_t egeszOszlop;      // the integer literal `egesz` marks: its column (its sign's)
+    Egesz egesz;                    // whether the top operand is an integer literal just read, and its sign
+    std::uint64_t szamlaloOszlop;   // a mixed number's numerator: its column and first byte, and
+    unsigned char szamlaloBajt;     // whether a blank followed it
+    bool szamlaloTerkoz;
+    std::uint64_t vonalOszlop;      // and its '/'
+    typename Jellemzo::Tag szamlalo;
     Kimenetel::Fajta vegso;         // the outcome, in state Kesz (Ertek: the top of `operandusok`)
     EredmenyAlap hiba;              // the leftmost problem with a column so far, or Semmi
     bool felbeszakadt;              // a stop ended the line (Kesz): the lexer gets no more of it

@@ -229,6 +229,7 @@ void ElemzoT<Sz>::Kezd()
 {
     bonto.Kezd();
     allapot = Allapot::Ures;
+    egesz = Egesz::Nincs;
     hozzarendel = false;
     ertekHiba = Kimenetel::Semmi;
     minuszOszlop = 0;
@@ -332,14 +333,29 @@ bool ElemzoT<Sz>::Szam(const Szo& s)
     } else if (allapot == Allapot::Minusz && s.oszlop == minuszOszlop + 1) {
         negativ = true;  // the literal starts at its '-'
         oszlop = minuszOszlop;
-    } else if (!Fuggo()) {
-        return false;
-    } else if (allapot != Allapot::Operandus) {
-        HibaLegyen(Kimenetel::Varatlan, s.oszlop, s.bajt);
-        return false;
+    } else if (!SzamHelye(s)) {
+        return allapot != Allapot::Kesz;
     }
     Literal(s, negativ, oszlop);
     return allapot != Allapot::Kesz;
+}
+
+// A literal in any other state: a mixed number's part, or an operand once
+// the state before it has settled (Fuggo), or unexpected. True when it is to
+// be read as an operand now (state Operandus). Out of line, to keep Szam
+// small enough to be inlined into the lexer's loop.
+template <class Sz>
+bool ElemzoT<Sz>::SzamHelye(const Szo& s)
+{
+    if ((allapot == Allapot::Operator ? egesz != Egesz::Nincs
+                                      : allapot == Allapot::Egesz || allapot == Allapot::Vonal) &&
+        VegyesResz(s)) {
+        return false;
+    }
+    if (Fuggo(s.oszlop, s.bajt) && allapot != Allapot::Operandus) {
+        HibaLegyen(Kimenetel::Varatlan, s.oszlop, s.bajt);
+    }
+    return allapot == Allapot::Operandus;
 }
 
 // A name waits for the next token: '(' makes it a call. As the line's first
@@ -354,7 +370,7 @@ bool ElemzoT<Sz>::Nev(const Szo& s)
         allapot = Allapot::ElsoNev;
         return true;
     }
-    if (!Fuggo()) {
+    if (!Fuggo(s.oszlop, s.bajt)) {
         return false;
     }
     if (allapot == Allapot::Operator) {
@@ -375,20 +391,29 @@ template <class Sz>
 bool ElemzoT<Sz>::Bajt(unsigned char c, std::uint64_t oszlop)
 {
     if (allapot < Allapot::Operandus) {  // a state that waits for this token
-        if (allapot == Allapot::ElsoNev && c == '=' && !Nevek::Foglalt(Cel())) {
-            hozzarendel = true;
-            allapot = Allapot::Operandus;
-            return true;
-        }
-        if (c == '(' && (allapot == Allapot::ElsoNev || allapot == Allapot::FuggoNev)) {
-            return Hivas(oszlop);
-        }
-        if (c == ';' && allapot == Allapot::Ures) {
-            tagolt = true;  // an empty statement
-            return true;
-        }
-        if (!Fuggo()) {
-            return false;
+        if (allapot == Allapot::Egesz) {  // the integer before this token was no whole part
+            OperandusKesz();
+        } else {
+            if (allapot == Allapot::ElsoNev && c == '=' && !Nevek::Foglalt(Cel())) {
+                hozzarendel = true;
+                allapot = Allapot::Operandus;
+                return true;
+            }
+            if (c == '(' && (allapot == Allapot::ElsoNev || allapot == Allapot::FuggoNev)) {
+                return Hivas(oszlop);
+            }
+            if (c == ';' && allapot == Allapot::Ures) {
+                tagolt = true;  // an empty statement
+                return true;
+            }
+            if (c == '/' && allapot == Allapot::Szamlalo && !szamlaloTerkoz) {
+                vonalOszlop = oszlop;
+                allapot = Allapot::Vonal;
+                return true;
+            }
+            if (!Fuggo(oszlop, c)) {
+                return false;
+            }
         }
     }
     if (allapot == Allapot::Operandus) {
@@ -415,7 +440,7 @@ bool ElemzoT<Sz>::Bajt(unsigned char c, std::uint64_t oszlop)
 }
 
 // A character that is not ASCII and is no operator: unexpected. For one of
-// the three Unicode operators, which came as their ASCII byte and were not
+// the Unicode operators, which came as their ASCII byte and were not
 // taken there, only the message's quoting: it shows what was typed.
 template <class Sz>
 bool ElemzoT<Sz>::Idegen(const IdegenJel& j)
@@ -428,11 +453,18 @@ bool ElemzoT<Sz>::Idegen(const IdegenJel& j)
         }
         return false;
     }
-    if (Fuggo()) {
-        HibaLegyen(Kimenetel::Varatlan, j.oszlop, j.bajt);
-        if (hiba.fajta == Kimenetel::Varatlan && hiba.oszlop == j.oszlop) {
-            hiba.kod = kod;
+    const TortJel t = tortJel(kod);
+    if (t.nevezo != 0 && (allapot == Allapot::Egesz || (allapot == Allapot::Operator && egesz != Egesz::Nincs))) {
+        VegyesKesz(Jellemzo::Kis(t.szamlalo), Jellemzo::Kis(t.nevezo));  // 1½
+    } else if (Fuggo(j.oszlop, j.bajt)) {
+        if (t.nevezo != 0 && allapot == Allapot::Operandus) {
+            Tort(t);
+        } else {
+            HibaLegyen(Kimenetel::Varatlan, j.oszlop, j.bajt);
         }
+    }
+    if (hiba.fajta == Kimenetel::Varatlan && hiba.oszlop == j.oszlop) {
+        hiba.kod = kod;
     }
     return allapot != Allapot::Kesz;
 }
@@ -451,7 +483,7 @@ void ElemzoT<Sz>::SorVege(std::uint64_t oszlop)
         allapot = Allapot::Kesz;
         return;
     }
-    if (!Fuggo()) {
+    if (!Fuggo(oszlop, 0)) {
         return;
     }
     if (allapot == Allapot::Operandus || zarojelek != 0) {
@@ -487,15 +519,21 @@ bool ElemzoT<Sz>::Tagolo()
     return true;
 }
 
-// A state that waits for the next token, when that token does not continue
-// it: a line's start expects an operand, a pending '-' becomes a unary minus,
-// a name an operand. The caller then looks at its token again in the new
-// state (Operandus or Operator). False when that gave the line's outcome.
+// A state that waits for the next token, at `oszlop` (its first byte `bajt`,
+// 0 for the line's end), when that token does not continue it: a line's
+// start expects an operand, a pending '-' becomes a unary minus, a name or an
+// integer literal an operand; a mixed number cut short makes its numerator
+// unexpected, an incomplete repeating decimal the token. The caller then
+// looks at its token again in the new state (Operandus or Operator). False
+// when that gave the line's outcome.
 template <class Sz>
-bool ElemzoT<Sz>::Fuggo()
+bool ElemzoT<Sz>::Fuggo(std::uint64_t oszlop, unsigned char bajt)
 {
-    if (allapot > Allapot::FuggoNev) {
+    if (allapot >= Allapot::Operandus) {
         return allapot != Allapot::Kesz;
+    }
+    if (allapot >= Allapot::Egesz) {
+        return LiteralFuggo(oszlop, bajt);
     }
     if (allapot == Allapot::Ures) {
         allapot = Allapot::Operandus;
@@ -507,6 +545,22 @@ bool ElemzoT<Sz>::Fuggo()
         NevErteke(Cel(), celOszlop, false);
     } else {
         NevErteke(std::string_view(fuggo, fuggoHossz), fuggoOszlop, fuggoHosszu);
+    }
+    return allapot != Allapot::Kesz;
+}
+
+// The same for the states of a literal in progress: a mixed number's whole
+// part with unary signs pending, or its numerator and '/', or an incomplete
+// repeating decimal. Out of line, as few lines have them.
+template <class Sz>
+bool ElemzoT<Sz>::LiteralFuggo(std::uint64_t oszlop, unsigned char bajt)
+{
+    if (allapot == Allapot::Egesz) {
+        OperandusKesz();
+    } else if (allapot == Allapot::Csonka) {
+        HibaLegyen(bajt != 0 ? Kimenetel::Varatlan : Kimenetel::VaratlanVeg, oszlop, bajt);
+    } else {
+        VegyesHiba();
     }
     return allapot != Allapot::Kesz;
 }
@@ -526,25 +580,74 @@ void ElemzoT<Sz>::Literal(const Szo& s, bool negativ, std::uint64_t oszlop)
         return;
     }
     if constexpr (Jellemzo::kMegallithato) {
-        if (ertekHiba != Kimenetel::Semmi) {
-            UjOperandus(Sz());
+        if (ertekHiba != Kimenetel::Semmi && (s.pont || s.jegyek.size() > Jellemzo::kSzoJegyek)) {
+            Kihagyott(s, negativ, oszlop);
             return;
         }
     }
     Sz r = Jellemzo::Egesz(s, negativ);
-    if (s.pont && ertekHiba == Kimenetel::Semmi) {
-        r = Muvelet('/', r, Jellemzo::TizHatvany(s.tizedesek));
+    if (s.pont) {
+        if (s.zarojel != 0) {
+            Szakaszos(s, negativ, oszlop);
+            return;
+        }
+        if (ertekHiba == Kimenetel::Semmi) {
+            r = Muvelet('/', r, Jellemzo::TizHatvany(s.tizedesek));
+        }
+        UjOperandus(std::move(r));
+        return;
     }
-    UjOperandus(std::move(r));
+    operandusok.push_back(std::move(r));
+    EgeszKesz(oszlop, negativ);
 }
 
-// The literal `s` is no operand: a lone '.', which is unexpected (after the
+// After the line's first failure, a literal that a number type whose making
+// may be stopped does not make: a decimal, or an integer of more than 18
+// digits (a smaller one is made, since it costs no memory and a mixed
+// number's limit needs it). It stands as 0.
+template <class Sz>
+void ElemzoT<Sz>::Kihagyott(const Szo& s, bool negativ, std::uint64_t oszlop)
+{
+    // Empty for other number types, so that they have no other place that
+    // adds an operand (the compiler then inlines the one in Literal).
+    if constexpr (Jellemzo::kMegallithato) {
+        if (s.zarojel != 0) {
+            Szakaszos(s, negativ, oszlop);
+            return;
+        }
+        operandusok.emplace_back();
+        if (s.pont) {
+            OperandusKesz();
+        } else {
+            EgeszKesz(oszlop, negativ);
+        }
+    }
+}
+
+// The integer literal on top, at `oszlop`, may be a mixed number's whole
+// part. Its unary signs wait for the next token (state Egesz) only where
+// there are any; otherwise it is complete, and `egesz` marks it until the
+// next operand, so the literal that follows it can still make it a mixed
+// number (VegyesResz).
+template <class Sz>
+void ElemzoT<Sz>::EgeszKesz(std::uint64_t oszlop, bool negativ)
+{
+    egeszOszlop = oszlop;
+    egesz = negativ ? Egesz::Negativ : Egesz::Pozitiv;
+    allapot = !muveletek.empty() && (muveletek.back() == 'm' || muveletek.back() == 'p') ? Allapot::Egesz
+                                                                                            : Allapot::Operator;
+}
+
+// The literal `s` is no plain operand: a repeating decimal (Szakaszos), a
+// lone '.', which is unexpected (after the
 // '-' before it, a unary minus), or a number past the number type's limit,
 // in its digits or in the digits after its point.
 template <class Sz>
 void ElemzoT<Sz>::LiteralHiba(const Szo& s, bool negativ, std::uint64_t oszlop)
 {
-    if (s.Magany()) {
+    if (s.zarojel != 0) {
+        Szakaszos(s, negativ, oszlop);
+    } else if (s.Magany()) {
         if (!negativ || Nyit('m', oszlop)) {
             HibaLegyen(Kimenetel::Varatlan, s.oszlop, s.bajt);
         }
@@ -552,6 +655,96 @@ void ElemzoT<Sz>::LiteralHiba(const Szo& s, bool negativ, std::uint64_t oszlop)
         HibaLegyen(s.tizedesek > Jellemzo::kTizedesHatar ? tizedesTul(Jellemzo::kHatar) : szamTul(Jellemzo::kHatar),
                    oszlop);
     }
+}
+
+// A repeating decimal `s`: without its ')', the next token is unexpected;
+// otherwise its denominator's limit, then its numerator's, then the
+// division of the two, as for other decimals.
+template <class Sz>
+void ElemzoT<Sz>::Szakaszos(const Szo& s, bool negativ, std::uint64_t oszlop)
+{
+    if (s.zarojel == '(') {
+        allapot = Allapot::Csonka;
+        return;
+    }
+    if (!Jellemzo::SzakaszFer(s)) {
+        HibaLegyen(tizedesTul(Jellemzo::kHatar), oszlop);
+        return;
+    }
+    std::optional<Sz> p = Jellemzo::SzakaszSzamlalo(s, negativ);
+    if (!p) {
+        HibaLegyen(szamTul(Jellemzo::kHatar), oszlop);
+        return;
+    }
+    if (ertekHiba != Kimenetel::Semmi) {
+        UjOperandus(Sz());
+        return;
+    }
+    UjOperandus(Muvelet('/', *p, Jellemzo::SzakaszNevezo(s)));
+}
+
+// A literal right after an integer literal (state Egesz, or Operator with
+// `egesz` set) or in state Vonal: after the integer it is a mixed number's
+// numerator (the lexer has put blanks between), in Vonal one right after the
+// '/' its denominator. False when it is neither.
+template <class Sz>
+bool ElemzoT<Sz>::VegyesResz(const Szo& s)
+{
+    if (s.pont) {
+        return false;
+    }
+    if (allapot != Allapot::Vonal) {
+        szamlalo = Jellemzo::Tagbol(s);
+        szamlaloOszlop = s.oszlop;
+        szamlaloBajt = s.bajt;
+        szamlaloTerkoz = terkoz(s.utana);
+        allapot = Allapot::Szamlalo;
+        return true;
+    }
+    if (s.oszlop != vonalOszlop + 1) {
+        return false;
+    }
+    VegyesKesz(szamlalo, Jellemzo::Tagbol(s));
+    return true;
+}
+
+// The mixed number of the whole part on top and n/d replaces it, if its
+// numerator and denominator have a value; then its unary signs apply.
+template <class Sz>
+void ElemzoT<Sz>::VegyesKesz(const typename Jellemzo::Tag& n, const typename Jellemzo::Tag& d)
+{
+    Sz& w = operandusok.back();
+    std::optional<Sz> r;
+    try {
+        r = Jellemzo::Vegyes(egesz == Egesz::Negativ, w, n, d);
+    } catch (typename Sz::Kivetel k) {
+        if (ertekHiba == Kimenetel::Semmi) {
+            ertekHiba = elemzo_belso::kivetelbol<Sz>(k);
+        }
+        r = Sz();
+    }
+    if (!r) {
+        HibaLegyen(szamTul(Jellemzo::kHatar), egeszOszlop);
+        return;
+    }
+    w = std::move(*r);
+    OperandusKesz();
+}
+
+// A mixed number cut short: its whole part is an operand, and the literal
+// after it unexpected, as it was before there were mixed numbers.
+template <class Sz>
+void ElemzoT<Sz>::VegyesHiba()
+{
+    OperandusKesz();
+    HibaLegyen(Kimenetel::Varatlan, szamlaloOszlop, szamlaloBajt);
+}
+
+// A fraction character where an operand is expected: p/q itself.
+template <class Sz>
+void ElemzoT<Sz>::Tort(TortJel t)
+{
+    UjOperandus(Sz(static_cast<std::int32_t>(t.szamlalo), static_cast<std::int32_t>(t.nevezo)));
 }
 
 // A name in an expression stands for its value. Without one, inside a call,
@@ -750,6 +943,7 @@ template <class Sz>
 void ElemzoT<Sz>::OperandusKesz()
 {
     allapot = Allapot::Operator;
+    egesz = Egesz::Nincs;
     while (!muveletek.empty() && (muveletek.back() == 'm' || muveletek.back() == 'p')) {
         Vegrehajt();
     }

@@ -21,7 +21,14 @@
 //   digits after it. For a receiver that asks for them (F::kJegyTarolas,
 //   below), `jegyek` also holds its significant digits (leading zeros
 //   dropped, the point left out), at most kJegyTarolas of them, and `jegyDb`
-//   counts them all. A Nev
+//   counts them all. `utana` is the byte that ended the literal (0 at the
+//   line's end): the next token starts there unless it is blank. A literal
+//   may end with its repeating part in parentheses right after the point or
+//   its digits, 0.1(6): then `zarojel` is ')' (or '(' when no digit and ')'
+//   followed, and the literal is incomplete), `ismetlodo` counts the digits
+//   inside, which count among `tizedesek` and the digits above too,
+//   `elotte` is the magnitude of the digits before the '(' and `szakasz` of
+//   those inside; otherwise `zarojel` is 0. A Nev
 //   is an ASCII letter or '_' followed by letters, digits and '_'; `nev` is
 //   the name unless `tulHosszu`, when it had more than kNevHatar bytes and
 //   only its first kNevHatar are kept.
@@ -34,10 +41,15 @@ struct Szo {
     unsigned char bajt = 0;
     bool pont = false;
     bool tulHosszu = false;
+    unsigned char utana = 0;
+    unsigned char zarojel = 0;
     std::uint64_t oszlop = 0;
     std::uint64_t tizedesek = 0;
     std::uint64_t jegyDb = 0;
+    std::uint64_t ismetlodo = 0;
     rac_belso::Szamjegyek szamjegyek;
+    rac_belso::Szamjegyek elotte;
+    rac_belso::Szamjegyek szakasz;
     std::string_view jegyek;
     std::string_view nev;
 
@@ -51,7 +63,8 @@ struct Szo {
 //   `kod` is the code point of a valid UTF-8 sequence, or utf8::Jel::kKobor
 //   for a byte that belongs to no valid sequence; `bajt` is its first byte,
 //   `oszlop` its column. `jel` is the ASCII operator it is read as (U+2212
-//   minus as '-', U+00D7 times as '*', U+00F7 division as '/'), or 0.
+//   minus as '-', U+00D7 times as '*', U+00F7 division, U+2044 fraction
+//   slash and U+2215 division slash as '/'), or 0.
 struct IdegenJel {
     char32_t kod;
     unsigned char bajt;

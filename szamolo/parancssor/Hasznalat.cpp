@@ -16,6 +16,8 @@ constexpr auto kHasznalat = felirat(
     "Expressions: integers and decimals (0.25 is 25/100, .5 is 5/10), + - * /\n"
     "(left to right, * and / first), ^ (right to left, before * and /), unary -\n"
     "and +, parentheses.\n"
+    "Also repeating decimals (0.1(6) is 15/90), mixed numbers (2 3/4 is 11/4, 1½\n"
+    "is 3/2) and the fraction characters ½ ⅓ ⅔ ¼ ¾ ⅕ ⅖ ⅗ ⅘ ⅙ ⅚ ⅐ ⅛ ⅜ ⅝ ⅞ ⅑ ⅒ ↉.\n"
     "Unary signs bind tighter than ^: -2^2 is (-2)^2 = 4, and -(2^2) is -4.\n"
     "Functions: abs num den norm floor ceil trunc round of one argument, and\n"
     "approx(x, m), the nearest value with a denominator of at most m:\n"

@@ -5,6 +5,7 @@
 #include "Megallas.h"
 #include "NagyRac.h"
 #include "Rac.h"
+#include "RacBelso.h"
 #include "SzamMemoria.h"
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 // What bounds the parts of a number type's values: their width in bits
@@ -38,7 +40,13 @@ enum class SzamHatar : unsigned char { Bitek, Jegyek };
 //     value; Egesz, the integer of its digits; TizHatvany, the power of ten
 //     a decimal literal's digits are divided by. The literal `s` is the
 //     lexer's token (Szo.h): its accumulator `szamjegyek`, its kept digits
-//     `jegyek`, their count `jegyDb` and its `tizedesek`;
+//     `jegyek`, their count `jegyDb` and its `tizedesek`. A repeating
+//     decimal is (I - J) / (10^a (10^b - 1)): SzakaszFer, whether its
+//     denominator has a value, SzakaszSzamlalo, I - J with its sign, if it
+//     has one, and SzakaszNevezo. A mixed number is one value w d + n over
+//     d: Tag, a part as read (Tagbol a literal, Kis a small integer), and
+//     Vegyes its value from the whole part w as made, if the numerator and
+//     denominator have one (throwing Kivetel for d = 0);
 //   - its operations: EgeszKitevo, the integer value of a power's exponent
 //     or an approx bound as it stands; Hatvany, a power with such an
 //     exponent; Korlatozott, approx's value;
@@ -101,6 +109,68 @@ struct SzamJellemzo<Rac> {
         return Rac(static_cast<std::int32_t>(szam_jellemzo_belso::tizHatvany(k)));
     }
 
+    template <class L>
+    static constexpr bool SzakaszFer(const L& s) noexcept
+    {
+        return s.tizedesek <= kTizedesHatar;
+    }
+
+    // I - J is J (10^b - 1) + R, R the digits inside; with b at most 9 and J
+    // at most 2^31 it is exact in 64 bits.
+    template <class L>
+    static std::optional<Rac> SzakaszSzamlalo(const L& s, bool negativ) noexcept
+    {
+        const std::optional<std::uint64_t> j = nagysag(s.elotte);
+        const std::optional<std::uint64_t> r = nagysag(s.szakasz);
+        if (!j || !r) {
+            return std::nullopt;
+        }
+        const auto t = static_cast<std::uint64_t>(szam_jellemzo_belso::tizHatvany(s.ismetlodo));
+        return int32Ertek(negativ, *j * (t - 1) + *r);
+    }
+
+    template <class L>
+    static Rac SzakaszNevezo(const L& s) noexcept
+    {
+        return Rac(static_cast<std::int32_t>(szam_jellemzo_belso::tizHatvany(s.tizedesek - s.ismetlodo) *
+                                             (szam_jellemzo_belso::tizHatvany(s.ismetlodo) - 1)));
+    }
+
+    using Tag = rac_belso::Szamjegyek;
+
+    template <class L>
+    static Tag Tagbol(const L& s) noexcept
+    {
+        return s.szamjegyek;
+    }
+
+    static Tag Kis(unsigned v) noexcept
+    {
+        Tag t;
+        if (v >= 10) {
+            t.Hozzaad(v / 10);
+        }
+        t.Hozzaad(v % 10);
+        return t;
+    }
+
+    // |w| d + n is at most 2^31 2^31 + 2^31 where both parts have a value.
+    static std::optional<Rac> Vegyes(bool negativ, const Rac& egesz, const Tag& n, const Tag& d)
+    {
+        const std::optional<std::uint64_t> sn = nagysag(n);
+        const std::optional<std::uint64_t> sd = nagysag(d);
+        if (!sn || !sd || !d.Int32(false)) {
+            return std::nullopt;
+        }
+        const std::int64_t w = egesz.Szamlalo();
+        const auto sw = static_cast<std::uint64_t>(w < 0 ? -w : w);
+        const std::optional<Rac> p = int32Ertek(negativ, sw * *sd + *sn);
+        if (!p) {
+            return std::nullopt;
+        }
+        return Rac(p->Szamlalo(), *d.Int32(false));
+    }
+
     // The quotient of the stored parts when the denominator divides the
     // numerator (-2^31/-1 is 2^31), and nothing otherwise.
     static constexpr std::optional<std::int64_t> EgeszKitevo(Rac b) noexcept
@@ -129,6 +199,27 @@ struct SzamJellemzo<Rac> {
     {
         constexpr std::int64_t kLegnagyobb = std::numeric_limits<std::int32_t>::max();
         return x.Korlatozott(static_cast<std::int32_t>(std::min(k, kLegnagyobb)));
+    }
+
+    // The magnitude of an accumulator, if it is at most 2^31.
+    static std::optional<std::uint64_t> nagysag(const rac_belso::Szamjegyek& t) noexcept
+    {
+        const std::optional<std::int32_t> v = t.Int32(true);
+        if (!v) {
+            return std::nullopt;
+        }
+        return static_cast<std::uint64_t>(-static_cast<std::int64_t>(*v));
+    }
+
+    // The magnitude m with the sign, if it has a 32-bit form.
+    static std::optional<Rac> int32Ertek(bool negativ, std::uint64_t m) noexcept
+    {
+        constexpr std::uint64_t kHatarMag = std::uint64_t{1} << 31;
+        if (m > (negativ ? kHatarMag : kHatarMag - 1)) {
+            return std::nullopt;
+        }
+        const auto v = static_cast<std::int64_t>(m);
+        return Rac(static_cast<std::int32_t>(negativ ? -v : v));
     }
 
     // A line looks for a stop at its end only; Rac holds no memory of its own.
@@ -165,6 +256,11 @@ struct SzamJellemzo<NagyRac> {
     template <class L>
     [[gnu::always_inline]] static NagyRac Egesz(const L& s, bool negativ)
     {
+        // The lexer's 32-bit reading of the digits, where they have one,
+        // spares reading them again.
+        if (const std::optional<std::int32_t> k = s.szamjegyek.Int32(negativ)) {
+            return NagyRac(std::int64_t{*k});
+        }
         if (s.jegyek.size() <= kSzoJegyek) {
             std::int64_t n = 0;
             std::from_chars(s.jegyek.data(), s.jegyek.data() + s.jegyek.size(), n);
@@ -184,6 +280,80 @@ struct SzamJellemzo<NagyRac> {
         return NagyRac(boost::multiprecision::pow(NagyEgesz(10), static_cast<unsigned>(k)));
     }
 
+    // Its denominator has a + b digits.
+    template <class L>
+    static constexpr bool SzakaszFer(const L& s) noexcept
+    {
+        return s.tizedesek <= NagyRac::kJegyHatar;
+    }
+
+    // I - J is at least 0.9 I, so digits the lexer did not keep are too many.
+    template <class L>
+    static std::optional<NagyRac> SzakaszSzamlalo(const L& s, bool negativ)
+    {
+        if (s.jegyDb > NagyRac::kJegyHatar + 1) {
+            return std::nullopt;
+        }
+        const NagyEgesz i = egeszJegyekbol(s.jegyek);
+        const NagyEgesz j =
+            s.jegyDb > s.ismetlodo
+                ? egeszJegyekbol(s.jegyek.substr(0, s.jegyek.size() - static_cast<std::size_t>(s.ismetlodo)))
+                : NagyEgesz();
+        NagyEgesz p = i - j;
+        if (NagyRac::TulHosszuE(p)) {
+            return std::nullopt;
+        }
+        return NagyRac(negativ ? NagyEgesz(-p) : std::move(p));
+    }
+
+    template <class L>
+    static NagyRac SzakaszNevezo(const L& s)
+    {
+        const auto a = static_cast<unsigned>(s.tizedesek - s.ismetlodo);
+        const auto b = static_cast<unsigned>(s.ismetlodo);
+        NagyEgesz t = boost::multiprecision::pow(NagyEgesz(10), b);
+        t -= 1;
+        return NagyRac(NagyEgesz(t * boost::multiprecision::pow(NagyEgesz(10), a)));
+    }
+
+    // Its significant digits, all of them unless there are more than the
+    // lexer keeps, and their count.
+    struct Tag {
+        std::string jegyek;
+        std::uint64_t db;
+    };
+
+    template <class L>
+    static Tag Tagbol(const L& s)
+    {
+        return Tag{std::string(s.jegyek), s.jegyDb};
+    }
+
+    static Tag Kis(unsigned v)
+    {
+        std::string t = v == 0 ? std::string() : std::to_string(v);
+        const std::uint64_t db = t.size();
+        return Tag{std::move(t), db};
+    }
+
+    static std::optional<NagyRac> Vegyes(bool negativ, const NagyRac& egesz, const Tag& n, const Tag& d)
+    {
+        if (n.db > NagyRac::kJegyHatar || d.db > NagyRac::kJegyHatar) {
+            return std::nullopt;
+        }
+        const NagyEgesz sn = egeszJegyekbol(n.jegyek);
+        NagyEgesz sd = egeszJegyekbol(d.jegyek);
+        NagyEgesz p = NagyRac::Reszek(egesz).Szamlalo();
+        if (p < 0) {
+            p = -p;
+        }
+        p = p * sd + sn;
+        if (NagyRac::TulHosszuE(p)) {
+            return std::nullopt;
+        }
+        return NagyRac(negativ ? NagyEgesz(-p) : std::move(p), std::move(sd));
+    }
+
     static std::optional<NagyEgesz> EgeszKitevo(const NagyRac& b)
     {
         const NagyRac::Reszek p(b);
@@ -199,6 +369,12 @@ struct SzamJellemzo<NagyRac> {
     static NagyRac Hatvany(const NagyRac& a, const NagyEgesz& k) { return hatvany(a, k); }
 
     static NagyRac Korlatozott(const NagyRac& x, const NagyEgesz& k) { return x.Korlatozott(k); }
+
+    // The integer of significant digits; none is 0.
+    static NagyEgesz egeszJegyekbol(std::string_view jegyek)
+    {
+        return jegyek.empty() ? NagyEgesz() : NagyEgesz(std::string(jegyek));
+    }
 
     // Its long operations look for a stop and throw it; a line's numbers
     // count against its memory budget.

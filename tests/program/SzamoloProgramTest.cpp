@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(Bemenet, Program, ::testing::Values(
          "racszamolo: line 3, column 5: unexpected '\xc3\xa9'\n"
          "racszamolo: line 4, column 5: unexpected '\\xc3'\n",
          1},
-    Eset{"NotUtf8ForItsLineAlone", "", "\xff\n\xc3\xb7 1\n\xc2\xbd # \xff\n\xc3\xb7 1\n", "",
+    Eset{"NotUtf8ForItsLineAlone", "", "\xff\n\xc3\xb7 1\n\xc2\xa7 # \xff\n\xc3\xb7 1\n", "",
          "racszamolo: line 1, column 1: unexpected '\\xff'\n"
          "racszamolo: line 2, column 1: unexpected '\xc3\xb7'\n"
          "racszamolo: line 3, column 1: unexpected '\\xc2'\n"

@@ -52,7 +52,7 @@ LINES = [
     "65536 * 65536",
     "(1/2)^31",
     "floor(22/7) + approx(0.333, 10)",
-    "\u22123 + \u00bd",
+    "\u22123 + \u00bd \u00e9",
     "6 \u00d7 7 $",
     "8 \u00f7 2 \u2212 \u00e9",
     "7 \u00f7 \u2212\U0001f600 + 1",
@@ -63,7 +63,7 @@ LINES = [
 # must stand under; the line's length for a column past its end. The program
 # counts a character as one column, one outside the Basic Multilingual Plane
 # too, which JavaScript counts as two.
-CARETS = {6: 4, 7: 11, 10: 2, 16: 5, 17: 6, 18: 8, 19: 5, 20: 7}
+CARETS = {6: 4, 7: 11, 10: 2, 16: 7, 17: 6, 18: 8, 19: 5, 20: 7}
 
 WIDE = (1280, 900)
 NARROW = (390, 844)

@@ -40,7 +40,7 @@ const std::vector<Sor> kSorok = {
     {"\xee\x80\x80", "\xee\x80\x80", "column 1: unexpected '\xee\x80\x80'"},
     {"\xf4\x8f\xbf\xbf", "\\U+DCF4\\U+DC8F\\U+DCBF\\U+DCBF", "column 1: unexpected '\xf4\x8f\xbf\xbf'"},
     {"1 + \xc3\xa9 + 2", "1 + \xc3\xa9 + 2", "column 5: unexpected '\xc3\xa9'"},
-    {"1\xc2\xbd", "1\xc2\xbd", "column 2: unexpected '\xc2\xbd'"},
+    {"1\xc2\xa7", "1\xc2\xa7", "column 2: unexpected '\xc2\xa7'"},
     {"\xc2\x85", "\\U+DCC2\\U+DC85", "column 1: unexpected '\\u0085'"},
     // a surrogate's UTF-8 form, which is no character
     {"\xed\xb3\xbf", "\\U+DCED\\U+DCB3\\U+DCBF", "column 1: unexpected '\\xed'"},

@@ -206,10 +206,10 @@ TEST(Terminal, NonAsciiAsTyped)
     ASSERT_NO_FATAL_FAILURE(kepernyo.Sor("1 + \xc3\xa9 + 2", "racszamolo: line 1, column 5: unexpected '\xc3\xa9'"));
     ASSERT_NO_FATAL_FAILURE(kepernyo.Sor("\xe2\x88\x92" "3 + 5", "(2/1)"));
     ASSERT_NO_FATAL_FAILURE(kepernyo.Sor("6 \xc3\x97 7 \xc3\xb7 2", "(21/1)"));
-    ASSERT_NO_FATAL_FAILURE(kepernyo.Sor("1\xc2\xbd", "racszamolo: line 4, column 2: unexpected '\xc2\xbd'"));
+    ASSERT_NO_FATAL_FAILURE(kepernyo.Sor("1\xc2\xa7", "racszamolo: line 4, column 2: unexpected '\xc2\xa7'"));
     EXPECT_EQ(kepernyo.Vege(), 1);
     EXPECT_EQ(fajlSzoveg(tortenetFajl(otthon)),
-              "1 + \xc3\xa9 + 2\n\xe2\x88\x92" "3 + 5\n6 \xc3\x97 7 \xc3\xb7 2\n1\xc2\xbd\n");
+              "1 + \xc3\xa9 + 2\n\xe2\x88\x92" "3 + 5\n6 \xc3\x97 7 \xc3\xb7 2\n1\xc2\xa7\n");
 }
 
 // Bytes that are not UTF-8, pasted in a UTF-8 locale, reach the calculator

@@ -68,12 +68,12 @@ constexpr std::string_view kNemUtf8Sorok[] = {
     "1 + \xe0\x80\xaf + 2",
     "1 + \xed\xa0\x80 + 2",       // a surrogate
     "1 + \xf4\x90\x80\x80 + 2",   // past U+10FFFF
-    "\xc2\xbd # \xa9",
-    "\xc2\xbd # \xe2\x88 x",
-    "\xc2\xbd # \xe2\x88",
-    "\xc2\xbd # \xc0\xaf",
-    "\xc2\xbd # \xed\xa0\x80",
-    "\xc2\xbd # \xf4\x90\x80\x80",
+    "\xc2\xa7 # \xa9",
+    "\xc2\xa7 # \xe2\x88 x",
+    "\xc2\xa7 # \xe2\x88",
+    "\xc2\xa7 # \xc0\xaf",
+    "\xc2\xa7 # \xed\xa0\x80",
+    "\xc2\xa7 # \xf4\x90\x80\x80",
     "\xc3\xb7 1 # \xff",          // after a Unicode operator that fails
 };
 
@@ -217,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(Unicode, Sor, ::testing::Values(
     Eset{"OperatorInInvalidLine", "\xc3\x97 2 \xff", "line 1, column 1: unexpected '\\xc3'"},
     Eset{"Letter", "1 + \xc3\xa9 + 2", "line 1, column 5: unexpected '\xc3\xa9'"},
     Eset{"LetterAfterMultiByte", "\xe2\x88\x92" "1 \xc3\xa9", "line 1, column 4: unexpected '\xc3\xa9'"},
-    Eset{"Fraction", "1\xc2\xbd", "line 1, column 2: unexpected '\xc2\xbd'"},
+    Eset{"SectionSign", "1\xc2\xa7", "line 1, column 2: unexpected '\xc2\xa7'"},
     Eset{"FourBytes", "1 + \xf0\x9f\x98\x80", "line 1, column 5: unexpected '\xf0\x9f\x98\x80'"},
     Eset{"NoBreakSpace", "1 +\xc2\xa0" "2", "line 1, column 4: unexpected '\xc2\xa0'"},
     Eset{"AfterAssignment", "x = \xc3\xa9", "line 1, column 5: unexpected '\xc3\xa9'"},
