@@ -760,11 +760,16 @@
         const masik = d === lepesek ? magyaraz : lepesek;
         if (d.checked && masik.checked) {
             masik.checked = false;
-            kizaras.textContent = (masik === lepesek ? 'Steps' : 'Explain') + ' is unticked: steps and explain ' +
-                'are two accounts of the same work, and racszamolo gives one at a time (--explain and --steps ' +
-                'cannot be combined).';
+            const kod = (szoveg) => {
+                const c = document.createElement('code');
+                c.textContent = szoveg;
+                return c;
+            };
+            kizaras.replaceChildren((masik === lepesek ? 'Steps' : 'Explain') + ' is unticked: steps and explain ' +
+                'are two accounts of the same work, and racszamolo takes one at a time (', kod('-e'), ' or ',
+                kod('-s'), ', not both).');
         } else {
-            kizaras.textContent = '';
+            kizaras.replaceChildren();
         }
     }
 

@@ -307,7 +307,7 @@ class Tanulo(bongeszo.Oldal):
         self.settle()
         self.assertEqual(self.options(), (["explain"], ""))
         self.assertEqual(self.exclusion_note(), "Steps is unticked: steps and explain are two accounts of the same "
-                         "work, and racszamolo gives one at a time (--explain and --steps cannot be combined).")
+                         "work, and racszamolo takes one at a time (-e or -s, not both).")
         self.assertEqual(d.find_element(By.ID, "kizaras").get_attribute("role"), "status")
         self.assertEqual([t for _, _, t in self.shown()], program(lines, ["-e"]))
         self.axe("explain, the note on steps shown")
