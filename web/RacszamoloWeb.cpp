@@ -7,12 +7,16 @@
 // standard error. Since the driver answers each block it reads before it
 // reads again (Szamolo.h), what arrives between two reads belongs to the line
 // the first one ended. The options are the program's own command-line flags.
+//
+// The page asks the module which views it offers (kNezetek), and shows a box
+// only for those: a view the driver gains is offered by a line there.
 
 #include "Szamolo.h"
 
 #include <emscripten/emscripten.h>
 
 #include <cstdio>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -23,7 +27,24 @@ constexpr const char* kBemenet = "/dev/racszamolo_be";
 constexpr const char* kKimenet = "/dev/racszamolo_ki";
 constexpr const char* kHiba = "/dev/racszamolo_hiba";
 
+// The views the page offers, by the flag each box or field passes, as in its
+// data-kapcsolo; the page hides the controls of the flags not listed.
+constexpr const char* kNezetek[] = {
+    "-s",
+    "-d",
+    "-n",
+    "-u",
+    "-m",
+    "--digits",
+};
+
 }  // namespace
+
+// The flag of the view `i` the page offers (kNezetek), or null past the last.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* racszamolo_nezet(int i)
+{
+    return i >= 0 && i < static_cast<int>(std::size(kNezetek)) ? kNezetek[i] : nullptr;
+}
 
 // Runs racszamolo with `kapcsolok`, its flags separated by spaces ("-s -d"),
 // reading kBemenet to its end or to a quit line. Returns the exit status;

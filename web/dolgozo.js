@@ -9,7 +9,8 @@
 //     program does not know; answered { tipus: 'ismeretlen', kapcsolok }.
 //   { tipus: 'szamol', azon, szoveg, kapcsolok }: one run of the text.
 // From the worker:
-//   { tipus: 'betoltve' } once the module is ready, or { tipus: 'hiba', uzenet }.
+//   { tipus: 'betoltve', nezetek } once the module is ready, nezetek the flags
+//     of the views it offers (['-s', ...]); or { tipus: 'hiba', uzenet }.
 //   { tipus: 'resz', azon, tol, ig, ki, kezd, hibak, levagott, vege, ... }:
 //     lines tol .. ig-1 of the run azon, complete: ki their output's bytes,
 //     kezd[i - tol] where line i's output starts in ki (ig - tol + 1 offsets),
@@ -38,7 +39,7 @@
             }
         };
         self.onmessage = kezel;
-        postMessage({ tipus: 'betoltve' });
+        postMessage({ tipus: 'betoltve', nezetek: szamolo.nezetek() });
         korai.forEach(kezel);
         // A first run warms the engine up: the module's code is compiled
         // quickly at first and well once it has run a while, and the first

@@ -8,8 +8,9 @@
 //
 // A long text is drawn in blocks of kBlokk lines: only the blocks near the
 // window have items, each other block is one empty item of about its height.
-// The text and the boxes are kept in localStorage, and a link carries them
-// in the address's fragment, which never reaches a server.
+// The text and the options are kept in localStorage, and a link carries them
+// in the address's fragment, which never reaches a server. The module says
+// which views it offers; the controls of the others are hidden.
 /* global racDolgozo */
 (function () {
     'use strict';
@@ -19,10 +20,17 @@
     const allapot = document.getElementById('allapot');
     const aktualis = document.getElementById('aktualis');
     const jegyzet = document.getElementById('jegyzet');
-    // The option boxes: each is one <input data-kapcsolo> in the page, its id
-    // the name it has in the saved state and in a link.
-    const dobozok = Array.from(document.querySelectorAll('input[data-kapcsolo]'));
+    // The options: the boxes, each one <input type=checkbox data-kapcsolo>,
+    // and the field of --digits; an id is the option's name in the saved
+    // state and in a link, data-kapcsolo its flag.
+    const dobozok = Array.from(document.querySelectorAll('input[type=checkbox][data-kapcsolo]'));
+    const jegyek = document.getElementById('digits');
+    const vezerlok = dobozok.concat([jegyek]);
     const korlatlan = document.getElementById('unbounded');
+    const lepesek = document.getElementById('steps');
+    const magyaraz = document.getElementById('explain');
+    const kizaras = document.getElementById('kizaras');
+    const jegyekHiba = document.getElementById('digits-hiba');
     const kOszlop = /^racszamolo: line \d+, column (\d+): /;
     const kKorlat = /\b32 bits\b/;
 
@@ -654,24 +662,26 @@
             w.kesz = true;
             if (w === fo && !betoltve) {
                 betoltve = true;
-                w.postMessage({ tipus: 'kapcsolok', kapcsolok: dobozok.map((d) => d.dataset.kapcsolo) });
+                nezetekBeallit(u.nezetek);
+                w.postMessage({ tipus: 'kapcsolok', kapcsolok: vezerlok.filter(kinalt).map(proba) });
                 tartalek = ujDolgozo();
             }
             if (fuggo) {
                 indit();
             }
         } else if (u.tipus === 'ismeretlen') {
-            // A box whose flag this build of the program does not know (exit
-            // status 2) is shown, but cannot be ticked.
+            // An option the module offers but its program does not know (exit
+            // status 2) is shown, but cannot be set.
             let volt = false;
-            dobozok.forEach((d) => {
-                if (u.kapcsolok.includes(d.dataset.kapcsolo)) {
-                    volt = volt || d.checked;
-                    d.checked = false;
+            vezerlok.forEach((d) => {
+                if (u.kapcsolok.includes(proba(d))) {
+                    volt = volt || beallitva(d);
+                    torol(d);
                     d.disabled = true;
                     document.getElementById(d.id + '-sugo').append(' (not in this version)');
                 }
             });
+            jegyekNez();
             if (volt || uj === null) {
                 valtozott();
             }
@@ -699,7 +709,89 @@
     }
 
     function kapcsolok() {
-        return dobozok.filter((d) => d.checked).map((d) => d.dataset.kapcsolo);
+        const k = dobozok.filter((d) => d.checked).map((d) => d.dataset.kapcsolo);
+        const j = jegyszam();
+        if (j !== null && j !== '') {
+            k.push('--digits=' + j);
+        }
+        return k;
+    }
+
+    // ---- The options
+
+    // Whether the module offers the option's view: its control is shown.
+    function kinalt(d) {
+        return !d.closest('.opcio').hidden;
+    }
+    // The flag that asks the program whether it knows the option.
+    function proba(d) {
+        return d === jegyek ? d.dataset.kapcsolo + '=1' : d.dataset.kapcsolo;
+    }
+    function beallitva(d) {
+        return d === jegyek ? d.value !== '' : d.checked;
+    }
+    function torol(d) {
+        if (d === jegyek) {
+            d.value = '';
+        } else {
+            d.checked = false;
+        }
+    }
+    // Shows the controls of the views the module offers (`nezetek`, their
+    // flags) and hides the others, cleared.
+    function nezetekBeallit(nezetek) {
+        vezerlok.forEach((d) => {
+            const van = nezetek.includes(d.dataset.kapcsolo);
+            d.closest('.opcio').hidden = !van;
+            if (!van) {
+                torol(d);
+            }
+        });
+        if (lepesek.checked && magyaraz.checked) {
+            kizar(magyaraz);  // a state kept, or a link made by hand
+        }
+        jegyekNez();
+    }
+
+    // Steps and explain are two accounts of the same work, and the program
+    // takes one of them (--explain and --steps cannot be combined): the box
+    // just ticked unticks the other, and the page says why.
+    function kizar(d) {
+        const masik = d === lepesek ? magyaraz : lepesek;
+        if (d.checked && masik.checked) {
+            masik.checked = false;
+            const kod = (szoveg) => {
+                const c = document.createElement('code');
+                c.textContent = szoveg;
+                return c;
+            };
+            kizaras.replaceChildren((masik === lepesek ? 'Steps' : 'Explain') + ' is unticked: steps and explain ' +
+                'are two accounts of the same work, and racszamolo takes one at a time (', kod('-e'), ' or ',
+                kod('-s'), ', not both).');
+        } else {
+            kizaras.replaceChildren();
+        }
+    }
+
+    // The field's value as --digits takes it: '' when it is empty or not
+    // offered, null when it is not a whole number from 1 to 100000.
+    function jegyszam() {
+        if (!kinalt(jegyek) || jegyek.disabled || (jegyek.value === '' && !jegyek.validity.badInput)) {
+            return '';
+        }
+        const n = jegyek.valueAsNumber;
+        return jegyek.validity.valid && Number.isInteger(n) ? String(n) : null;
+    }
+    // Marks the field when its value cannot be passed, and says so: the
+    // results are then those without --digits.
+    function jegyekNez() {
+        const rossz = jegyszam() === null;
+        jegyek.setAttribute('aria-invalid', String(rossz));
+        const szoveg = rossz ? 'digits needs a whole number from 1 to 100000: until then the results are ' +
+            'shown without --digits.' : '';
+        if (jegyekHiba.textContent !== szoveg) {
+            jegyekHiba.textContent = szoveg;
+        }
     }
 
     // Starts a run of the text as it is now: on the worker if it is idle, or
@@ -773,18 +865,33 @@
 
     // ---- Kept across reloads, and shared by a link
 
+    // The text and the options: opciok holds each box's id with whether it
+    // is ticked, and digits the field's text.
     function allas() {
         const opciok = {};
         dobozok.forEach((d) => { opciok[d.id] = d.checked; });
+        opciok[jegyek.id] = jegyek.value;
         return { szoveg: kifejezesek.value, opciok: opciok };
     }
     function beallit(a) {
         kifejezesek.value = a.szoveg;
+        // Before the module is loaded every option is taken: those it does
+        // not offer are cleared then (nezetekBeallit).
+        const van = (d) => !d.disabled && (!betoltve || kinalt(d)) &&
+            Object.prototype.hasOwnProperty.call(a.opciok, d.id);
         dobozok.forEach((d) => {
-            if (!d.disabled && Object.prototype.hasOwnProperty.call(a.opciok, d.id)) {
+            if (van(d)) {
                 d.checked = a.opciok[d.id] === true;
             }
         });
+        if (van(jegyek)) {
+            jegyek.value = typeof a.opciok[jegyek.id] === 'string' ? a.opciok[jegyek.id] : '';
+        }
+        kizaras.textContent = '';
+        if (betoltve && lepesek.checked && magyaraz.checked) {
+            kizar(magyaraz);
+        }
+        jegyekNez();
     }
 
     function jegyez(szoveg) {
@@ -829,7 +936,7 @@
         }
     });
 
-    // The state a fragment "#o=steps,decimal&t=TEXT" holds, or null.
+    // The state a fragment "#o=steps,decimal&digits=50&t=TEXT" holds, or null.
     function linkAllas(toredek) {
         try {
             const p = new URLSearchParams(toredek);
@@ -840,6 +947,7 @@
             const ki = (p.get('o') || '').split(',').filter((o) => o !== '');
             const opciok = {};
             dobozok.forEach((d) => { opciok[d.id] = ki.includes(d.id); });
+            opciok[jegyek.id] = p.get(jegyek.id) || '';
             return { szoveg: t, opciok: opciok };
         } catch (e) {
             return null;
@@ -875,6 +983,9 @@
     function linkKeszit() {
         const p = new URLSearchParams();
         p.set('o', dobozok.filter((d) => d.checked).map((d) => d.id).join(','));
+        if (jegyek.value !== '') {
+            p.set(jegyek.id, jegyek.value);
+        }
         p.set('t', kifejezesek.value);
         const toredek = p.toString();
         const cim = location.href.replace(/#.*$/, '') + '#' + toredek;
@@ -921,9 +1032,17 @@
         valtozott();
     });
     dobozok.forEach((d) => d.addEventListener('change', () => {
+        if (d === lepesek || d === magyaraz) {
+            kizar(d);
+        }
         mentesUtemez();
         valtozott();
     }));
+    jegyek.addEventListener('input', () => {
+        jegyekNez();
+        mentesUtemez();
+        valtozott();
+    });
     document.getElementById('ures').addEventListener('click', urit);
     document.getElementById('link').addEventListener('click', linkKeszit);
 

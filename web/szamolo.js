@@ -315,7 +315,17 @@
             return futtat(szoveg, kapcsolok, true, beallitas);
         }
 
-        return { szamol: szamol, sorokra: sorokra };
+        // The flags of the views the page offers (RacszamoloWeb.cpp's
+        // kNezetek): ['-s', '-d', ...].
+        function nezetek() {
+            const ki = [];
+            for (let p; (p = modul._racszamolo_nezet(ki.length)) !== 0;) {
+                ki.push(modul.UTF8ToString(p));
+            }
+            return ki;
+        }
+
+        return { szamol: szamol, sorokra: sorokra, nezetek: nezetek };
     }
 
     // Loads the module (the factory racszamolo.js defines) and resolves to a

@@ -2,9 +2,9 @@
 
 The page is opened twice, from the file system and from a server started
 here on 127.0.0.1 at a free port. Each time lines are typed into the text
-area and the option boxes ticked, and what the page shows for each line is
-compared with what the native racszamolo writes for the same lines and
-options; an error's caret must stand under the character its column names,
+area and the options set, in every combination of the boxes and the digits
+field, and what the page shows for each line is compared with what the native
+racszamolo writes for the same lines and options; an error's caret must stand under the character its column names,
 and a wrapped step line must go on two characters deeper than its text. Screenshots at a wide and
 a narrow size (and one in the dark scheme), and one of the carets after
 characters beyond ASCII, go into the folder given.
@@ -12,11 +12,14 @@ characters beyond ASCII, go into the folder given.
     python3 bongeszo.py SITE_DIR RACSZAMOLO SCREENSHOT_DIR
 
 Chromium is found on PATH (chromium, chromium-browser) unless the environment
-names it in RACSZAMOLO_CHROMIUM; chromedriver likewise (RACSZAMOLO_CHROMEDRIVER).
+names it in RACSZAMOLO_CHROMIUM; chromedriver likewise (RACSZAMOLO_CHROMEDRIVER),
+and node, which asks the page's module which views it offers (RACSZAMOLO_NODE).
 """
 
 import functools
 import http.server
+import itertools
+import json
 import os
 import pathlib
 import shutil
@@ -91,11 +94,45 @@ def knows(flag):
                           stderr=subprocess.DEVNULL, check=False).returncode != 2
 
 
-BOXES = {"steps": "-s", "decimal": "-d", "normal": "-n", "unbounded": "-u"}
-# The options in the order of the scenarios, and some combined; those the
-# program does not take (yet) are left out, and their boxes must be disabled.
-SCENARIOS = [[], ["steps"], ["decimal"], ["steps", "decimal"], ["normal"], ["unbounded"],
-             ["normal", "decimal", "unbounded"], ["steps", "unbounded"]]
+@functools.cache
+def offered():
+    """The flags of the views the page's module offers (RacszamoloWeb.cpp),
+    asked of the module itself in node: the page shows the controls of
+    these alone."""
+    node = os.environ.get("RACSZAMOLO_NODE") or shutil.which("node") or shutil.which("nodejs")
+    script = ("const s = process.argv[1] + '/';"
+              " require(s + 'szamolo.js').betolt(require(s + 'racszamolo.js'))"
+              ".then((z) => console.log(JSON.stringify(z.nezetek())));")
+    run = subprocess.run([node, "--no-experimental-fetch", "-e", script, str(SITE)],
+                         stdout=subprocess.PIPE, check=True)
+    return tuple(json.loads(run.stdout))
+
+
+BOXES = {"steps": "-s", "explain": "-e", "decimal": "-d", "normal": "-n", "mixed": "-m", "unbounded": "-u"}
+DIGITS = "--digits"
+
+
+def flags(boxes, digits=""):
+    """The command line's flags for the boxes ticked and the digits field."""
+    return [BOXES[b] for b in boxes] + ([DIGITS, digits] if digits else [])
+
+
+def usable(flag):
+    """Whether the page offers the view and its program takes it."""
+    return flag in offered() and knows(flag + "=1" if flag == DIGITS else flag)
+
+
+def scenarios():
+    """Every combination of the options: steps, explain or neither (the two
+    exclude each other), with each set of decimal, normal, mixed and
+    unbounded, the digits field empty or 5; those with a view the page does
+    not offer or the program does not take (yet) are left out."""
+    accounts = [[], ["steps"], ["explain"]]
+    for account, others, digits in itertools.product(
+            accounts, itertools.product([False, True], repeat=4), ["", "5"]):
+        boxes = account + [b for b, on in zip(["decimal", "normal", "mixed", "unbounded"], others) if on]
+        if all(usable(BOXES[b]) for b in boxes) and (not digits or usable(DIGITS)):
+            yield boxes, digits
 
 
 def chromium():
@@ -188,26 +225,40 @@ class Oldal(unittest.TestCase):
         self.settle()
         self.assertEqual(area.get_attribute("value"), "\n".join(lines))
 
-    def tick(self, wanted):
-        """Sets the option boxes, by the keyboard: focus and Space."""
+    def tick(self, wanted, digits=""):
+        """Sets the option boxes, by the keyboard: focus and Space; and the
+        digits field, typed. A view the module does not offer has no control
+        in sight; one the program does not take is disabled."""
         for name, flag in BOXES.items():
             box = self.driver.find_element(By.ID, name)
+            if flag not in offered():
+                self.assertFalse(box.is_displayed(), f"box {name}, not offered, is in sight")
+                self.assertNotIn(name, wanted)
+                continue
             label = self.driver.find_element(By.CSS_SELECTOR, f"label[for={name}]")
             self.assertTrue(label.text.startswith(name))
             self.assertEqual(box.is_enabled(), knows(flag), f"box {name}")
             if box.is_selected() != (name in wanted):
                 box.send_keys(Keys.SPACE)
-            self.assertEqual(box.is_selected(), name in wanted)
+        self.set_digits(digits)
         self.settle()
+        self.assertEqual({n: self.driver.find_element(By.ID, n).is_selected() for n in BOXES},
+                         {n: n in wanted for n in BOXES})
 
-    def check_against_program(self, boxes):
-        flags = [BOXES[b] for b in boxes]
-        self.tick(boxes)
-        expected = program(LINES, flags)
+    def set_digits(self, digits):
+        field = self.driver.find_element(By.ID, "digits")
+        if field.get_attribute("value") != digits:
+            field.send_keys(Keys.CONTROL, "a")
+            field.send_keys(digits or Keys.DELETE)
+        self.assertEqual(field.get_attribute("value"), digits)
+
+    def check_against_program(self, boxes, digits=""):
+        self.tick(boxes, digits)
+        expected = program(LINES, flags(boxes, digits))
         shown = self.shown()
         self.assertEqual([s[:2] for s in shown], [["LI", str(i)] for i in range(1, len(LINES) + 1)])
         for i, (want, (_, _, got)) in enumerate(zip(expected, shown), 1):
-            self.assertEqual(got, want, f"line {i} with {flags}")
+            self.assertEqual(got, want, f"line {i} with {flags(boxes, digits)}")
 
     def check_caret(self, line, index):
         """The caret of the line stands under its character at `index`, all
@@ -246,10 +297,14 @@ class Oldal(unittest.TestCase):
         # By the keyboard: Tab leaves the text area for the first option box.
         d.find_element(By.ID, "kifejezesek").send_keys(Keys.TAB)
         self.assertEqual(d.switch_to.active_element.get_attribute("id"), "steps")
-        for boxes in SCENARIOS:
-            if all(knows(BOXES[b]) for b in boxes):
-                with self.subTest(url=url, boxes=boxes):
-                    self.check_against_program(boxes)
+        done = 0
+        for boxes, digits in scenarios():
+            with self.subTest(url=url, boxes=boxes, digits=digits):
+                self.check_against_program(boxes, digits)
+                done += 1
+        print(f"{name}: the page and the program agree on every line in {done} combinations of the options",
+              file=sys.stderr)
+        self.assertGreaterEqual(done, 64)
         self.tick([])
         for line, index in CARETS.items():
             self.check_caret(line, index)

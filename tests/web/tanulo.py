@@ -1,9 +1,11 @@
 """The web page as a learner keeps and shares it, in Chromium, driven by
 selenium: the result of the line being edited in sight, the text and the
-boxes kept across reloads and carried by a link, the way past the 32-bit
+options kept across reloads and carried by a link, the views mixed, digits
+and explain (and explain's exclusion of steps), the way past the 32-bit
 limit, the lines after quit, typing during a long evaluation, a long paste,
 no violation that axe-core finds, nothing loaded from the network and no
-message in the browser's console.
+message in the browser's console. The checks of explain run only when the
+page's module offers it, and are skipped otherwise.
 
 Each check runs in a narrow and a wide window, in the light and the dark
 scheme, from the file system and from a server on 127.0.0.1: four rounds
@@ -27,7 +29,7 @@ from selenium.webdriver.support.ui import WebDriverWait
 AXE = pathlib.Path(sys.argv.pop(4)).read_text()
 
 import bongeszo  # noqa: E402  (its arguments are the first three)
-from bongeszo import SITE, KEPEK, Server, program  # noqa: E402
+from bongeszo import SITE, KEPEK, Server, offered, program  # noqa: E402
 
 PHONE = (390, 600)  # a phone with its keyboard open
 WIDE = (1280, 900)
@@ -46,8 +48,11 @@ class Tanulo(bongeszo.Oldal):
             " t.dispatchEvent(new Event('input'));", text)
         self.settle()
 
-    def boxes(self):
-        return {name: self.driver.find_element(By.ID, name).is_selected() for name in bongeszo.BOXES}
+    def options(self):
+        """The boxes ticked, in the page's order, and the digits field's text."""
+        d = self.driver
+        return ([name for name in bongeszo.BOXES if d.find_element(By.ID, name).is_selected()],
+                d.find_element(By.ID, "digits").get_attribute("value"))
 
     def note(self):
         return self.driver.execute_script("const j = document.getElementById('jegyzet'); return j.hidden ? '' : j.textContent;")
@@ -117,13 +122,14 @@ class Tanulo(bongeszo.Oldal):
         """The text and the boxes come back after a reload; Empty clears the
         text, and one undo brings it back."""
         d = self.driver
-        text = "x = 1/3\nans * 3\n65536 * 65536"
+        text = "x = 1/17\nans * 3\n65536 * 65536"
+        kept = ["-d", "-n", "-m", "--digits", "7"]
         self.set_text(text)
-        self.tick(["decimal", "normal"])
+        self.tick(["decimal", "normal", "mixed"], "7")
         self.open(url, size, keep=True)
         self.assertEqual(d.find_element(By.ID, "kifejezesek").get_attribute("value"), text)
-        self.assertEqual(self.boxes(), {"steps": False, "decimal": True, "normal": True, "unbounded": False})
-        self.assertEqual(self.line_items()[2], program(text.split("\n"), ["-d", "-n"])[1])
+        self.assertEqual(self.options(), (["decimal", "normal", "mixed"], "7"))
+        self.assertEqual(self.line_items()[2], program(text.split("\n"), kept)[1])
         d.find_element(By.ID, "ures").click()
         self.settle()
         area = d.find_element(By.ID, "kifejezesek")
@@ -132,31 +138,32 @@ class Tanulo(bongeszo.Oldal):
         area.send_keys(Keys.CONTROL, "z")
         self.settle()
         self.assertEqual(area.get_attribute("value"), text)
-        self.assertEqual(self.line_items()[1], program(text.split("\n"), ["-d", "-n"])[0])
+        self.assertEqual(self.line_items()[1], program(text.split("\n"), kept)[0])
 
     def check_link(self, url, size):
         """Link puts the text and the boxes into the fragment; the address
         opens them ahead of what was kept; a fragment that cannot be read is
         ignored with a note; a text of 6 MB gets no link, with a note."""
         d = self.driver
-        text = "y = 2/3 # shared\n(y + 1)^2\n1 \u00e9 & % + #"
+        text = "y = 2/3 # shared\n(y + 1)^2 / 7\n1 \u00e9 & % + #"
         self.set_text(text)
-        self.tick(["steps"])
+        self.tick(["steps", "mixed"], "12")
         d.find_element(By.ID, "link").click()
         WebDriverWait(d, 5).until(lambda d: "link" in self.note())
         link = d.current_url
         self.assertIn("#", link)
         self.assertNotIn("?", link)
         self.assertTrue(link.startswith(url + "#"), link)
+        self.assertIn("digits=12", link)
         # Something else kept, then the link opened afresh.
         self.set_text("1/2")
         self.tick(["decimal"])
         d.get("about:blank")
         self.open(link, size, keep=True)
         self.assertEqual(d.find_element(By.ID, "kifejezesek").get_attribute("value"), text)
-        self.assertEqual(self.boxes(), {"steps": True, "decimal": False, "normal": False, "unbounded": False})
-        self.assertEqual([t for _, _, t in self.shown()], program(text.split("\n"), ["-s"]))
-        self.axe("steps (opened from a link)")
+        self.assertEqual(self.options(), (["steps", "mixed"], "12"))
+        self.assertEqual([t for _, _, t in self.shown()], program(text.split("\n"), ["-s", "-m", "--digits", "12"]))
+        self.axe("steps, mixed and digits (opened from a link)")
         # A fragment that cannot be read: ignored, what was kept is shown.
         d.get("about:blank")
         self.open(url + "#%E0%A4%A", size, keep=True)
@@ -240,6 +247,94 @@ class Tanulo(bongeszo.Oldal):
         self.axe("steps")
         self.tick([])
 
+    def check_views(self):
+        """mixed, and the digits field: from 1 to 100000 it passes --digits;
+        any other value is marked, the page says why, and the results are
+        those without it until the value is mended."""
+        d = self.driver
+        lines = bongeszo.LINES + ["1/2147483647", "-11/4"]
+        self.set_text("\n".join(lines))
+        self.tick(["mixed"])
+        self.assertEqual([t for _, _, t in self.shown()], program(lines, ["-m"]))
+        self.axe("mixed")
+        for digits in ("1", "100000"):
+            self.tick(["mixed"], digits)
+            self.assertEqual([t for _, _, t in self.shown()], program(lines, ["-m", "--digits", digits]))
+            self.assertEqual(self.field_note(), ["false", ""])
+        self.axe("digits set")
+        field = d.find_element(By.ID, "digits")
+        for bad in ("0", "100001", "2.5", "-3", "1e"):
+            field.send_keys(Keys.CONTROL, "a")
+            field.send_keys(bad)
+            self.settle()
+            self.assertEqual(self.field_note(), ["true", "digits needs a whole number from 1 to 100000: until then the "
+                                                 "results are shown without --digits."], bad)
+            self.assertEqual([t for _, _, t in self.shown()], program(lines, ["-m"]), bad)
+        self.axe("digits not a whole number from 1 to 100000")
+        d.execute_script("document.querySelector('fieldset').scrollIntoView();")
+        d.save_screenshot(str(KEPEK / f"tanulo-{self.round}-digits.png"))
+        # Mended, the note goes.
+        field.send_keys(Keys.CONTROL, "a")
+        field.send_keys("3")
+        self.settle()
+        self.assertEqual(self.field_note(), ["false", ""])
+        self.assertEqual([t for _, _, t in self.shown()], program(lines, ["-m", "--digits", "3"]))
+        self.tick([])
+
+    def field_note(self):
+        """The digits field's aria-invalid, and what the page says of its value."""
+        return self.driver.execute_script(
+            "return [document.getElementById('digits').getAttribute('aria-invalid'),"
+            " document.getElementById('digits-hiba').textContent];")
+
+    def exclusion_note(self):
+        """What the page says of a box that another unticked, if it is in sight."""
+        e = self.driver.find_element(By.ID, "kizaras")
+        return e.text if e.is_displayed() else ""
+
+    def check_explain(self, url, size):
+        """explain gives the program's -e lines; steps and explain cannot
+        both be ticked: ticking one unticks the other, and the page says why.
+        explain is kept and linked as the other boxes are."""
+        if "-e" not in offered():
+            self.skipTest("the page's module does not offer explain (-e) yet (RacszamoloWeb.cpp's kNezetek)")
+        d = self.driver
+        lines = ["3/4 + 5/6", "2/3 * 1 1/2", "0.1(6) - 1/6", "(2/3)^-2", "65536 * 65536", "1/3 - 1/3"]
+        self.set_text("\n".join(lines))
+        self.tick(["steps"])
+        self.assertEqual(self.exclusion_note(), "")
+        d.find_element(By.ID, "explain").send_keys(Keys.SPACE)
+        self.settle()
+        self.assertEqual(self.options(), (["explain"], ""))
+        self.assertEqual(self.exclusion_note(), "Steps is unticked: steps and explain are two accounts of the same "
+                         "work, and racszamolo takes one at a time (-e or -s, not both).")
+        self.assertEqual(d.find_element(By.ID, "kizaras").get_attribute("role"), "status")
+        self.assertEqual([t for _, _, t in self.shown()], program(lines, ["-e"]))
+        self.axe("explain, the note on steps shown")
+        d.execute_script("document.querySelector('fieldset').scrollIntoView();")
+        d.save_screenshot(str(KEPEK / f"tanulo-{self.round}-explain.png"))
+        d.find_element(By.ID, "steps").send_keys(Keys.SPACE)
+        self.settle()
+        self.assertEqual(self.options(), (["steps"], ""))
+        self.assertTrue(self.exclusion_note().startswith("Explain is unticked: "), self.exclusion_note())
+        self.assertEqual([t for _, _, t in self.shown()], program(lines, ["-s"]))
+        # A change that unticks nothing: the note goes.
+        self.tick([])
+        self.assertEqual(self.exclusion_note(), "")
+        # With the others, kept across a reload.
+        self.tick(["explain", "decimal", "mixed", "unbounded"], "4")
+        self.assertEqual([t for _, _, t in self.shown()], program(lines, ["-e", "-d", "-m", "-u", "--digits", "4"]))
+        self.open(url, size, keep=True)
+        self.assertEqual(self.options(), (["explain", "decimal", "mixed", "unbounded"], "4"))
+        self.assertEqual([t for _, _, t in self.shown()], program(lines, ["-e", "-d", "-m", "-u", "--digits", "4"]))
+        # A link made by hand with both: explain is taken, and the page says why.
+        d.get("about:blank")
+        self.open(url + "#o=steps,explain&t=1%2F3%2B1%2F6", size, keep=True)
+        self.assertEqual(self.options(), (["explain"], ""))
+        self.assertTrue(self.exclusion_note().startswith("Steps is unticked: "), self.exclusion_note())
+        self.assertEqual([t for _, _, t in self.shown()], program(["1/3+1/6"], ["-e"]))
+        self.tick([])
+
     def check_responsive(self):
         """Ten long approx lines with -u: typing goes on while they run, the
         lines below the edit are marked stale, those above are kept."""
@@ -308,6 +403,7 @@ class Tanulo(bongeszo.Oldal):
             self.check_past_32_bits()
             self.check_quit()
             self.check_accessible()
+            self.check_views()
             self.check_network_and_console(url)
             self.check_kept(url, size)
             self.check_link(url, size)
@@ -328,6 +424,45 @@ class Tanulo(bongeszo.Oldal):
     def test_wide_light_server(self):
         with Server() as url:
             self.run_round(url, WIDE, False)
+
+    def test_explain_narrow_dark_file(self):
+        self.round = "narrow-dark-file"
+        self.explain_round((SITE / "index.html").as_uri(), PHONE, True)
+
+    def test_explain_wide_light_server(self):
+        self.round = "wide-light-http"
+        with Server() as url:
+            self.explain_round(url, WIDE, False)
+
+    def explain_round(self, url, size, dark):
+        d = self.driver
+        d.execute_cdp_cmd("Emulation.setEmulatedMedia",
+                          {"features": [{"name": "prefers-color-scheme", "value": "dark" if dark else "light"}]})
+        try:
+            self.open(url, size)
+            self.check_explain(url, size)
+        finally:
+            d.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
+
+    def test_a_view_not_offered_is_hidden(self):
+        """While the module does not offer explain, its box is out of sight
+        and never passed: neither a link nor what was kept ticks it."""
+        if "-e" in offered():
+            self.skipTest("the page's module offers explain (-e): test_explain_* check its box")
+        self.round = "wide-light-file"
+        url = (SITE / "index.html").as_uri()
+        d = self.driver
+        self.open(url + "#o=steps,explain&t=1%2F3%2B1%2F6", WIDE)
+        self.assertFalse(d.find_element(By.ID, "explain").is_displayed())
+        self.assertEqual(self.options(), (["steps"], ""))
+        self.assertEqual(self.exclusion_note(), "")
+        self.assertEqual([t for _, _, t in self.shown()], program(["1/3+1/6"], ["-s"]))
+        d.execute_script("localStorage.setItem('racszamolo.oldal', JSON.stringify("
+                         "{ szoveg: '1/3', opciok: { explain: true, decimal: true } }));")
+        d.get("about:blank")
+        self.open(url, WIDE, keep=True)
+        self.assertEqual(self.options(), (["decimal"], ""))
+        self.assertEqual([t for _, _, t in self.shown()], program(["1/3"], ["-d"]))
 
     def test_responsive_during_a_long_run(self):
         self.round = "wide-light-file"
