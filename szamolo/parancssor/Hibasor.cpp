@@ -4,7 +4,9 @@
 
 void hibasorba(std::string& sorok, std::string_view s)
 {
-    sorok += "racszamolo: ";
+    constexpr std::string_view elotag = "racszamolo: ";
+    sorok.reserve(sorok.size() + elotag.size() + s.size() + 1);  // room first: no part of a line on std::bad_alloc
+    sorok += elotag;
     sorok += s;
     sorok += '\n';
 }
