@@ -5,6 +5,7 @@
 #include <limits>
 #include <numeric>
 #include <ostream>
+#include <type_traits>
 #include <utility>
 
 #if !defined(RACSZAMOLO_GMP)
@@ -309,7 +310,8 @@ NagyNyers nyersEredmeny(char op, const NagyRac& a, const NagyRac& b)
 
 // a op b in machine words, as nyersEredmeny forms and reduces it; false
 // where a part or an intermediate does not fit in a word.
-bool NagyRac::KicsiMuvelet(char op, const NagyRac& a, const NagyRac& b, NagyRac& e)
+template <char op>
+bool NagyRac::KicsiMuvelet(const NagyRac& a, const NagyRac& b, NagyRac& e)
 {
     if (a.nagy || b.nagy) {
         return false;
@@ -349,13 +351,26 @@ bool NagyRac::KicsiMuvelet(char op, const NagyRac& a, const NagyRac& b, NagyRac&
     return true;
 }
 
-NagyRacEredmeny NagyRac::Muvelet(char op, const NagyRac& a, const NagyRac& b)
+template <char op, class E>
+E NagyRac::Muvelet(const NagyRac& a, const NagyRac& b)
 {
+    constexpr bool dobo = std::is_same_v<E, NagyRac>;
+    if (op == '/' && b.Elojel() == 0) {
+        if constexpr (dobo) {
+            throw NullaNevezo;
+        } else {
+            return NullaNevezo;
+        }
+    }
     NagyRac gyors;
-    if (KicsiMuvelet(op, a, b, gyors)) {
+    if (KicsiMuvelet<op>(a, b, gyors)) {
         return gyors;
     }
-    return NagyMuvelet(op, a, b);
+    if constexpr (dobo) {
+        return NagyMuvelet(op, a, b).Ertek();
+    } else {
+        return NagyMuvelet(op, a, b);
+    }
 }
 
 NagyRacEredmeny NagyRac::NagyMuvelet(char op, const NagyRac& a, const NagyRac& b)
@@ -423,50 +438,47 @@ NagyRacEredmeny NagyRac::PrimMuvelet(char op, const NagyRac& a, const NagyRac& b
 
 NagyRac NagyRac::operator+(const NagyRac& a) const
 {
-    return Osszeg(a).Ertek();
+    return Muvelet<'+', NagyRac>(*this, a);
 }
 
 NagyRac NagyRac::operator-(const NagyRac& a) const
 {
-    return Kulonbseg(a).Ertek();
+    return Muvelet<'-', NagyRac>(*this, a);
 }
 
 NagyRac NagyRac::operator*(const NagyRac& a) const
 {
-    return Szorzat(a).Ertek();
+    return Muvelet<'*', NagyRac>(*this, a);
 }
 
 NagyRac NagyRac::operator/(const NagyRac& a) const
 {
-    return Hanyados(a).Ertek();
+    return Muvelet<'/', NagyRac>(*this, a);
 }
 
 NagyRac NagyRac::operator-() const
 {
-    return Ellentett().Ertek();
+    return NagyRac() - *this;
 }
 
 NagyRacEredmeny NagyRac::Osszeg(const NagyRac& a) const
 {
-    return Muvelet('+', *this, a);
+    return Muvelet<'+', NagyRacEredmeny>(*this, a);
 }
 
 NagyRacEredmeny NagyRac::Kulonbseg(const NagyRac& a) const
 {
-    return Muvelet('-', *this, a);
+    return Muvelet<'-', NagyRacEredmeny>(*this, a);
 }
 
 NagyRacEredmeny NagyRac::Szorzat(const NagyRac& a) const
 {
-    return Muvelet('*', *this, a);
+    return Muvelet<'*', NagyRacEredmeny>(*this, a);
 }
 
 NagyRacEredmeny NagyRac::Hanyados(const NagyRac& a) const
 {
-    if (a.Elojel() == 0) {
-        return NullaNevezo;
-    }
-    return Muvelet('/', *this, a);
+    return Muvelet<'/', NagyRacEredmeny>(*this, a);
 }
 
 NagyRacEredmeny NagyRac::Ellentett() const

@@ -42,10 +42,12 @@ using NagyEgesz = boost::multiprecision::number<boost::multiprecision::cpp_int_b
 //   As Rac's, every operation that can fail has a counterpart that reports
 //   the failure instead of throwing it: it returns a NagyRacEredmeny, the
 //   result or the Kivetel, and the throwing form is that result through
-//   NagyRacEredmeny::Ertek(). The operators' counterparts are named as Rac's
-//   (Osszeg for +, ...), a named function takes std::nothrow as its last
-//   argument. Neither form throws a Kivetel where the other has a value; a
-//   stop and memory run out (below) are thrown by both.
+//   NagyRacEredmeny::Ertek() (the four operators are one implementation
+//   with their counterparts, which throws or reports). The operators'
+//   counterparts are named as Rac's (Osszeg for +, ...), a named function
+//   takes std::nothrow as its last argument. Either form gives a value
+//   where the other does; a stop and memory run out (below) are thrown by
+//   both.
 //   Operands never change. `relativPrim` says that the parts have no common
 //   divisor but 1, as every result but a zero has: then + - * / reach the
 //   same reduced result through smaller numbers (the denominators' gcd
@@ -220,10 +222,18 @@ private:
     void Tarol(NagyEgesz n, NagyEgesz d);
     // From reduced parts, checked against the cap.
     static NagyRacEredmeny Egyszerusitettbol(NagyEgesz n, NagyEgesz d);
-    // a op b for one of + - * /, the divisor checked by the caller.
-    static NagyRacEredmeny Muvelet(char op, const NagyRac& a, const NagyRac& b);
+    // a op b for one of + - * /, as E: NagyRacEredmeny for the reporting
+    // forms, NagyRac for the throwing ones, which throw its failure. One
+    // implementation for both, each made where its caller takes it: a
+    // throwing operator that took a reporting form's result and moved the
+    // value out took 1.4 times as long, the copy's wide loads stalled on the
+    // narrow stores that had just made it. The operation is a template
+    // argument, so that each has its own code.
+    template <char op, class E>
+    static E Muvelet(const NagyRac& a, const NagyRac& b);
     // The same in machine words: false, e untouched, where they do not suffice.
-    static bool KicsiMuvelet(char op, const NagyRac& a, const NagyRac& b, NagyRac& e);
+    template <char op>
+    static bool KicsiMuvelet(const NagyRac& a, const NagyRac& b, NagyRac& e);
     // The same in multiprecision integers, then a look for a stop.
     static NagyRacEredmeny NagyMuvelet(char op, const NagyRac& a, const NagyRac& b);
     // The same for operands with relatively prime parts.
