@@ -65,7 +65,8 @@ constexpr Kimenetel::Fajta kivetelbol(typename Sz::Kivetel k) noexcept
 
 // What an operation that reports (RacEredmeny, NagyRacEredmeny) gave: its
 // value in `ertek`, or its failure as the outcome, `ertek` left as it was.
-// Every operation of a line goes through here, so that none throws.
+// Every operation of a line goes through here or atvesz, so that none
+// throws.
 template <class E, class Sz>
 inline Kimenetel::Fajta kivesz(E&& e, Sz& ertek)
 {
@@ -74,6 +75,18 @@ inline Kimenetel::Fajta kivesz(E&& e, Sz& ertek)
     }
     ertek = *std::forward<E>(e);
     return Kimenetel::Ertek;
+}
+
+// The same, into `bal` whatever it gave: the value, or where there is none
+// the 0/1 that the result then holds, as a failed operation leaves its
+// operand. One store and one test on the plain way of a line, where
+// kivesz's two ways cost g++ 0.5% more instructions per typical line.
+template <class E, class Sz>
+inline Kimenetel::Fajta atvesz(E&& e, Sz& bal)
+{
+    const Kimenetel::Fajta f = e ? Kimenetel::Ertek : kivetelbol<Sz>(e.Hiba());
+    bal = *std::forward<E>(e);
+    return f;
 }
 
 // a^b: the power with b's integer value as it stands, where it has one.
@@ -896,16 +909,15 @@ void ElemzoT<Sz>::Alkalmaz(unsigned char jel, Sz& bal, Arg jobb)
     if (figyelo == nullptr) {
         Kimenetel::Fajta vegzodes;
         switch (jel) {
-        case '+': vegzodes = elemzo_belso::kivesz(bal.Osszeg(jobb), bal); break;
-        case '-': vegzodes = elemzo_belso::kivesz(bal.Kulonbseg(jobb), bal); break;
-        case '*': vegzodes = elemzo_belso::kivesz(bal.Szorzat(jobb), bal); break;
-        case '/': vegzodes = elemzo_belso::kivesz(bal.Hanyados(jobb), bal); break;
-        case 'm': vegzodes = elemzo_belso::kivesz(bal.Ellentett(), bal); break;
+        case '+': vegzodes = elemzo_belso::atvesz(bal.Osszeg(jobb), bal); break;
+        case '-': vegzodes = elemzo_belso::atvesz(bal.Kulonbseg(jobb), bal); break;
+        case '*': vegzodes = elemzo_belso::atvesz(bal.Szorzat(jobb), bal); break;
+        case '/': vegzodes = elemzo_belso::atvesz(bal.Hanyados(jobb), bal); break;
+        case 'm': vegzodes = elemzo_belso::atvesz(bal.Ellentett(), bal); break;
         default: bal = Muvelet(jel, bal, jobb); return;
         }
         if (vegzodes != Kimenetel::Ertek) {
             ertekHiba = vegzodes;
-            bal = Sz();
         }
         return;
     }
