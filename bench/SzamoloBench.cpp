@@ -16,20 +16,40 @@
 // The calculator on input held in memory: the evaluator alone, fed line by
 // line as the program feeds it, and the whole driver reading the same bytes
 // through a memory stream and writing to the null device, without options and
-// with -d and -s. One item is one line; for the decimal expansion and the step
-// lines alone, one item is one value or one operation.
+// with -d, -s and -u; the typical line also beside lines of its shape that
+// fail, messages written. One item is one line; for the decimal expansion and
+// the step lines alone, one item is one value or one operation.
 
 namespace {
 
 constexpr std::size_t kMeret = std::size_t{1} << 20;  // about a megabyte of lines
 
-std::string tipikus()
+// About kMeret bytes of the one line `sor`.
+std::string ismetelve(const char* sor)
 {
     std::string s;
     while (s.size() < kMeret) {
-        s += "-12/34 + 56/78\n";
+        s += sor;
+        s += '\n';
     }
     return s;
+}
+
+std::string tipikus()
+{
+    return ismetelve("-12/34 + 56/78");
+}
+
+// The typical line's shape, failing at its last operation: the sum does not
+// fit in 32 bits, or (-u) the second division is by zero.
+std::string tulcsordulo()
+{
+    return ismetelve("-12/34 + 2147483647");
+}
+
+std::string nullaOszto()
+{
+    return ismetelve("-12/34 + 56/0");
 }
 
 // Lines of every kind from a fixed seed: sums and products of small and
@@ -162,6 +182,26 @@ void programTipikusLepesek(benchmark::State& st)
     programon(st, tipikus(), "-s");
 }
 
+void elemzoTulcsordulo(benchmark::State& st)
+{
+    elemzon(st, tulcsordulo());
+}
+
+void programTulcsordulo(benchmark::State& st)
+{
+    programon(st, tulcsordulo());
+}
+
+void elemzoNullaOsztoKorlatlan(benchmark::State& st)
+{
+    elemzon<NagyElemzo>(st, nullaOszto());
+}
+
+void programNullaOsztoKorlatlan(benchmark::State& st)
+{
+    programon(st, nullaOszto(), "-u");
+}
+
 void elemzoTipikusKorlatlan(benchmark::State& st)
 {
     elemzon<NagyElemzo>(st, tipikus());
@@ -270,9 +310,11 @@ void lepesSorok(benchmark::State& st)
 }  // namespace
 
 BENCHMARK(elemzoTipikus)->Name("Elemzo/typical_lines")->Unit(benchmark::kMillisecond);
+BENCHMARK(elemzoTulcsordulo)->Name("Elemzo/overflow_lines")->Unit(benchmark::kMillisecond);
 BENCHMARK(elemzoVegyes)->Name("Elemzo/mixed_lines")->Unit(benchmark::kMillisecond);
 BENCHMARK(elemzoNevek)->Name("Elemzo/names_and_powers")->Unit(benchmark::kMillisecond);
 BENCHMARK(programTipikus)->Name("szamolo/typical_lines")->Unit(benchmark::kMillisecond);
+BENCHMARK(programTulcsordulo)->Name("szamolo/overflow_lines")->Unit(benchmark::kMillisecond);
 BENCHMARK(programVegyes)->Name("szamolo/mixed_lines")->Unit(benchmark::kMillisecond);
 BENCHMARK(programNevek)->Name("szamolo/names_and_powers")->Unit(benchmark::kMillisecond);
 BENCHMARK(programTipikusTizedes)->Name("szamolo/typical_lines_decimal")->Unit(benchmark::kMillisecond);
@@ -280,6 +322,8 @@ BENCHMARK(programVegyesTizedes)->Name("szamolo/mixed_lines_decimal")->Unit(bench
 BENCHMARK(programTipikusLepesek)->Name("szamolo/typical_lines_steps")->Unit(benchmark::kMillisecond);
 BENCHMARK(elemzoTipikusKorlatlan)->Name("Elemzo/typical_lines_unbounded")->Unit(benchmark::kMillisecond);
 BENCHMARK(programTipikusKorlatlan)->Name("szamolo/typical_lines_unbounded")->Unit(benchmark::kMillisecond);
+BENCHMARK(elemzoNullaOsztoKorlatlan)->Name("Elemzo/division_by_zero_lines_unbounded")->Unit(benchmark::kMillisecond);
+BENCHMARK(programNullaOsztoKorlatlan)->Name("szamolo/division_by_zero_lines_unbounded")->Unit(benchmark::kMillisecond);
 BENCHMARK(programHarmonikus)->Name("szamolo/harmonic_sum_5000_unbounded")->Unit(benchmark::kMillisecond);
 BENCHMARK(programHarmonikusCsendes)->Name("szamolo/harmonic_sum_5000_quiet_unbounded")->Unit(benchmark::kMillisecond);
 BENCHMARK(tizedesKifejtes)->Name("Tizedes/expansion");

@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <new>
 #include <numeric>
 #include <optional>
 #include <string_view>
@@ -54,12 +55,38 @@ constexpr int rang(unsigned char jel) noexcept
     return kRangok.t[jel];
 }
 
-// The number type's exception as the outcome of the operation that threw
+// The number type's Kivetel as the outcome of the operation that reported
 // it: a division by zero, or a result past the type's limit.
 template <class Sz>
 constexpr Kimenetel::Fajta kivetelbol(typename Sz::Kivetel k) noexcept
 {
     return k == Sz::NullaNevezo ? Kimenetel::NullaOsztas : eredmenyTul(SzamJellemzo<Sz>::kHatar);
+}
+
+// What an operation that reports (RacEredmeny, NagyRacEredmeny) gave: its
+// value in `ertek`, or its failure as the outcome, `ertek` left as it was.
+// Every operation of a line goes through here or atvesz, so that none
+// throws.
+template <class E, class Sz>
+inline Kimenetel::Fajta kivesz(E&& e, Sz& ertek)
+{
+    if (!e) {
+        return kivetelbol<Sz>(e.Hiba());
+    }
+    ertek = *std::forward<E>(e);
+    return Kimenetel::Ertek;
+}
+
+// The same, into `bal` whatever it gave: the value, or where there is none
+// the 0/1 that the result then holds, as a failed operation leaves its
+// operand. One store and one test on the plain way of a line, where
+// kivesz's two ways cost g++ 0.5% more instructions per typical line.
+template <class E, class Sz>
+inline Kimenetel::Fajta atvesz(E&& e, Sz& bal)
+{
+    const Kimenetel::Fajta f = e ? Kimenetel::Ertek : kivetelbol<Sz>(e.Hiba());
+    bal = *std::forward<E>(e);
+    return f;
 }
 
 // a^b: the power with b's integer value as it stands, where it has one.
@@ -70,8 +97,7 @@ Kimenetel::Fajta hatvanyoz(const Sz& a, const Sz& b, Sz& ertek)
     if (!k) {
         return Kimenetel::NemEgesz;
     }
-    ertek = SzamJellemzo<Sz>::Hatvany(a, *k);
-    return Kimenetel::Ertek;
+    return kivesz(SzamJellemzo<Sz>::Hatvany(a, *k), ertek);
 }
 
 // a's value as n/d in lowest terms with d > 0, in 64 bits.
@@ -145,32 +171,61 @@ inline Kimenetel::Fajta kettes(Fuggveny f, const Rac& a, const Rac& b, Rac& erte
     return racLegyen(n, d, ertek);
 }
 
-// The same for NagyRac, with its parts.
+// The same for NagyRac, with its parts; each step reports, and the first
+// that fails is the outcome.
 inline Kimenetel::Fajta kettes(Fuggveny f, const NagyRac& a, const NagyRac& b, NagyRac& ertek)
 {
-    if (f == Fuggveny::Mod) {
-        ertek = (a - b * lefele(a / b)).Egyszerusitett();
-        return Kimenetel::Ertek;
+    if (f == Fuggveny::Mod) {  // (a - b * floor(a / b)) in lowest terms
+        NagyRacEredmeny e = a.Hanyados(b);
+        if (e) {
+            e = lefele(*e, std::nothrow);
+        }
+        if (e) {
+            e = b.Szorzat(*e);
+        }
+        if (e) {
+            e = a.Kulonbseg(*e);
+        }
+        if (e) {
+            e = e->Egyszerusitett(std::nothrow);
+        }
+        return kivesz(std::move(e), ertek);
     }
     const NagyRac x = a.Egyszerusitett();
     const NagyRac y = b.Egyszerusitett();
     const NagyRac::Reszek xr(x);
     const NagyRac::Reszek yr(y);
+    NagyRacEredmeny e = NagyRac();  // lcm with a zero argument
     if (f == Fuggveny::Gcd) {
         NagyEgesz d = xr.Nevezo() / nagyrac::lnko(xr.Nevezo(), yr.Nevezo()) * yr.Nevezo();
-        ertek = NagyRac(nagyrac::lnko(xr.Szamlalo(), yr.Szamlalo()), std::move(d)).Egyszerusitett();
-    } else if (xr.Szamlalo().is_zero() || yr.Szamlalo().is_zero()) {
-        ertek = NagyRac();
-    } else {
+        e = NagyRac::Reszekbol(nagyrac::lnko(xr.Szamlalo(), yr.Szamlalo()), std::move(d));
+    } else if (!xr.Szamlalo().is_zero() && !yr.Szamlalo().is_zero()) {
         const NagyEgesz g = nagyrac::lnko(xr.Szamlalo(), yr.Szamlalo());
         NagyEgesz n = abs(xr.Szamlalo()) / g * abs(yr.Szamlalo());
-        ertek = NagyRac(std::move(n), nagyrac::lnko(xr.Nevezo(), yr.Nevezo())).Egyszerusitett();
+        e = NagyRac::Reszekbol(std::move(n), nagyrac::lnko(xr.Nevezo(), yr.Nevezo()));
     }
-    return Kimenetel::Ertek;
+    if (e) {
+        e = e->Egyszerusitett(std::nothrow);
+    }
+    return kivesz(std::move(e), ertek);
 }
 
-inline bool kisebb(const Rac& a, const Rac& b) noexcept { return a < b; }
-inline bool kisebb(const NagyRac& a, const NagyRac& b) { return (a - b).Elojel() < 0; }
+// Whether a < b, in `igen`; for NagyRac the sign of the difference, which
+// fails where it passes the cap.
+inline Kimenetel::Fajta kisebb(const Rac& a, const Rac& b, bool& igen) noexcept
+{
+    igen = a < b;
+    return Kimenetel::Ertek;
+}
+inline Kimenetel::Fajta kisebb(const NagyRac& a, const NagyRac& b, bool& igen)
+{
+    const NagyRacEredmeny d = a.Kulonbseg(b);
+    if (!d) {
+        return kivetelbol<NagyRac>(d.Hiba());
+    }
+    igen = d->Elojel() < 0;
+    return Kimenetel::Ertek;
+}
 
 // The function f of its n arguments (x the first, m approx's bound).
 template <class Sz>
@@ -178,21 +233,20 @@ Kimenetel::Fajta fuggvenyErteke(Fuggveny f, const Sz* argumentumok, std::size_t 
 {
     const Sz& x = argumentumok[0];
     switch (f) {
-    case Fuggveny::Abs: ertek = abszolut(x); break;
+    case Fuggveny::Abs: return kivesz(abszolut(x, std::nothrow), ertek);
     case Fuggveny::Num: ertek = Sz(x.Szamlalo()); break;
     case Fuggveny::Den: ertek = Sz(x.Nevezo()); break;
-    case Fuggveny::Norm: ertek = x.Egyszerusitett(); break;
-    case Fuggveny::Floor: ertek = lefele(x); break;
-    case Fuggveny::Ceil: ertek = felfele(x); break;
-    case Fuggveny::Trunc: ertek = csonkit(x); break;
-    case Fuggveny::Round: ertek = kerekit(x); break;
+    case Fuggveny::Norm: return kivesz(x.Egyszerusitett(std::nothrow), ertek);
+    case Fuggveny::Floor: return kivesz(lefele(x, std::nothrow), ertek);
+    case Fuggveny::Ceil: return kivesz(felfele(x, std::nothrow), ertek);
+    case Fuggveny::Trunc: return kivesz(csonkit(x, std::nothrow), ertek);
+    case Fuggveny::Round: return kivesz(kerekit(x, std::nothrow), ertek);
     case Fuggveny::Approx: {
         const auto k = SzamJellemzo<Sz>::EgeszKitevo(argumentumok[1]);
         if (!k || *k < 1) {
             return Kimenetel::RosszKorlat;
         }
-        ertek = SzamJellemzo<Sz>::Korlatozott(x, *k);
-        break;
+        return kivesz(SzamJellemzo<Sz>::Korlatozott(x, *k), ertek);
     }
     case Fuggveny::Mod:
     case Fuggveny::Gcd:
@@ -201,8 +255,13 @@ Kimenetel::Fajta fuggvenyErteke(Fuggveny f, const Sz* argumentumok, std::size_t 
     case Fuggveny::Max: {
         std::size_t hol = 0;
         for (std::size_t i = 1; i < n; ++i) {
-            if (f == Fuggveny::Min ? kisebb(argumentumok[i], argumentumok[hol])
-                                   : kisebb(argumentumok[hol], argumentumok[i])) {
+            bool igen = false;
+            const Kimenetel::Fajta v = f == Fuggveny::Min ? kisebb(argumentumok[i], argumentumok[hol], igen)
+                                                          : kisebb(argumentumok[hol], argumentumok[i], igen);
+            if (v != Kimenetel::Ertek) {
+                return v;
+            }
+            if (igen) {
                 hol = i;
             }
         }
@@ -1028,11 +1087,11 @@ bool ElemzoT<Sz>::Csuk(bool ures)
 // --------------------------------------------------------------- arithmetic
 
 // bal = bal jel jobb, as Muvelet gives it. Without an observer the common
-// operations call Rac's directly, so that nothing is copied or reported: a
-// second switch, kept because one switch for both costs 5% more instructions
-// per typical line with g++. The randomized checks run every line both ways.
-// Where the operations may be stopped (NagyRac), a stop asked for is looked
-// for before each of them.
+// operations call the number type's directly, so that nothing is copied or
+// told: a second switch, kept because one switch for both costs 5% more
+// instructions per typical line with g++. The randomized checks run every
+// line both ways. Where the operations may be stopped (NagyRac), a stop
+// asked for is looked for before each of them.
 template <class Sz>
 void ElemzoT<Sz>::Alkalmaz(unsigned char jel, Sz& bal, Arg jobb)
 {
@@ -1042,20 +1101,19 @@ void ElemzoT<Sz>::Alkalmaz(unsigned char jel, Sz& bal, Arg jobb)
         }
     }
     if (figyelo == nullptr) {
-        try {
-            switch (jel) {
-            case '+': bal = bal + jobb; return;
-            case '-': bal = bal - jobb; return;
-            case '*': bal = bal * jobb; return;
-            case '/': bal = bal / jobb; return;
-            case 'm': bal = -bal; return;
-            default: break;
-            }
-        } catch (typename Sz::Kivetel k) {
-            ertekHiba = elemzo_belso::kivetelbol<Sz>(k);
-            bal = Sz();
-            return;
+        Kimenetel::Fajta vegzodes;
+        switch (jel) {
+        case '+': vegzodes = elemzo_belso::atvesz(bal.Osszeg(jobb), bal); break;
+        case '-': vegzodes = elemzo_belso::atvesz(bal.Kulonbseg(jobb), bal); break;
+        case '*': vegzodes = elemzo_belso::atvesz(bal.Szorzat(jobb), bal); break;
+        case '/': vegzodes = elemzo_belso::atvesz(bal.Hanyados(jobb), bal); break;
+        case 'm': vegzodes = elemzo_belso::atvesz(bal.Ellentett(), bal); break;
+        default: bal = Muvelet(jel, bal, jobb); return;
         }
+        if (vegzodes != Kimenetel::Ertek) {
+            ertekHiba = vegzodes;
+        }
+        return;
     }
     bal = Muvelet(jel, bal, jobb);
 }
@@ -1068,19 +1126,15 @@ void ElemzoT<Sz>::Alkalmaz(unsigned char jel, Sz& bal, Arg jobb)
 template <class Sz>
 Sz ElemzoT<Sz>::Muvelet(unsigned char jel, Arg bal, Arg jobb)
 {
-    Kimenetel::Fajta vegzodes = Kimenetel::Ertek;
+    Kimenetel::Fajta vegzodes;
     Sz ertek;
-    try {
-        switch (jel) {
-        case '+': ertek = bal + jobb; break;
-        case '-': ertek = bal - jobb; break;
-        case '*': ertek = bal * jobb; break;
-        case '/': ertek = bal / jobb; break;
-        case 'm': ertek = -bal; break;
-        default: vegzodes = elemzo_belso::hatvanyoz(bal, jobb, ertek); break;
-        }
-    } catch (typename Sz::Kivetel k) {
-        vegzodes = elemzo_belso::kivetelbol<Sz>(k);
+    switch (jel) {
+    case '+': vegzodes = elemzo_belso::kivesz(bal.Osszeg(jobb), ertek); break;
+    case '-': vegzodes = elemzo_belso::kivesz(bal.Kulonbseg(jobb), ertek); break;
+    case '*': vegzodes = elemzo_belso::kivesz(bal.Szorzat(jobb), ertek); break;
+    case '/': vegzodes = elemzo_belso::kivesz(bal.Hanyados(jobb), ertek); break;
+    case 'm': vegzodes = elemzo_belso::kivesz(bal.Ellentett(), ertek); break;
+    default: vegzodes = elemzo_belso::hatvanyoz(bal, jobb, ertek); break;
     }
     Jelent(LepesT<Sz>{jel, vegzodes, bal, jobb, ertek, Fuggveny::Abs});
     return ertek;
@@ -1095,13 +1149,8 @@ Sz ElemzoT<Sz>::Hiv(Fuggveny f, const Sz* argumentumok, std::size_t n)
     if constexpr (Jellemzo::kMegallithato) {
         megallas::Ellenoriz();
     }
-    Kimenetel::Fajta vegzodes = Kimenetel::Ertek;
     Sz ertek;
-    try {
-        vegzodes = elemzo_belso::fuggvenyErteke(f, argumentumok, n, ertek);
-    } catch (typename Sz::Kivetel k) {
-        vegzodes = elemzo_belso::kivetelbol<Sz>(k);  // a division by zero (mod under -u), or the limit
-    }
+    const Kimenetel::Fajta vegzodes = elemzo_belso::fuggvenyErteke(f, argumentumok, n, ertek);
     LepesT<Sz> l{'f', vegzodes, x, m, ertek, f};
     if (leiras(f).tobb) {
         l.argumentumok = argumentumok;

@@ -65,8 +65,14 @@ void Kiiro::Szoveg(std::string_view s)
 
 void Kiiro::Uzenet(std::string_view s)
 {
-    if (Lezar()) {
-        hibasorKi(hibaKi, s);
+    if (hely != 0) {
+        Lezar();  // the output before it, and the messages before that
+    }
+    if (jo) {
+        hibasorba(uzenetek, s);
+        if (uzenetek.size() >= kPufferHossz) {
+            UzenetekKi();
+        }
     }
 }
 
@@ -80,11 +86,30 @@ bool Kiiro::Lezar()
 
 bool Kiiro::Kiurit()
 {
+    UzenetekKi();
     if (jo && hely != 0 && std::fwrite(puffer.get(), 1, hely, ki) != hely) {
         IrasHibatJelent();
     }
     hely = 0;
     return jo;
+}
+
+// A write to the output that fails here, in flushing what the stream holds,
+// is reported in place of the messages, which are then not written: as each
+// would have been dropped, one by one.
+void Kiiro::UzenetekKi()
+{
+    if (uzenetek.empty()) {
+        return;
+    }
+    if (jo && std::fflush(ki) != 0) {
+        uzenetek.clear();
+        IrasHibatJelent();
+    }
+    if (jo) {
+        hibasorokKi(hibaKi, uzenetek);
+    }
+    uzenetek.clear();
 }
 
 void Kiiro::IrasHibatJelent()

@@ -20,9 +20,13 @@
 //   `puffer`, kPufferHossz bytes on the heap made with the Kiiro (once per
 //   run), holds `hely` bytes not yet written. A failed write is reported
 //   once on `hibaKi` ("racszamolo: write error: <reason>"); from then on `jo`
-//   is false and nothing more is written. Messages go to `hibaKi` only after
-//   the buffer has been written out and the stream flushed, so the two keep
-//   their order when both reach the same file.
+//   is false and nothing more is written. `uzenetek` holds the message lines
+//   not yet written: all of them came after what the output stream has
+//   taken and before what `puffer` holds. So they go to `hibaKi` before the
+//   buffer is written out (and at the latest at Lezar), after the output
+//   stream has been flushed, and a message that follows output in the buffer
+//   first sends both: the two keep their order when both reach the same file,
+//   and a run of failing lines costs one write, not one a line.
 class Kiiro {
 public:
     // std::bad_alloc where there is no memory for the buffer.
@@ -72,7 +76,8 @@ public:
     // One message line on the error stream, after everything written so far.
     void Uzenet(std::string_view s);
 
-    // Writes out the buffer and flushes the stream; false on failure.
+    // Writes out the messages and the buffer, and flushes the stream; false
+    // on failure.
     bool Lezar();
 
 private:
@@ -90,6 +95,8 @@ private:
                   "a result's line fits in the buffer");
 
     bool Kiurit();
+    // Writes out the messages held, after flushing the output stream.
+    void UzenetekKi();
     // Marks the output failed and reports errno's reason.
     void IrasHibatJelent();
 
@@ -98,6 +105,7 @@ private:
     bool jo = true;
     std::size_t hely = 0;
     std::unique_ptr<char[]> puffer;
+    std::string uzenetek;
 };
 
 // The exit status once the input has ended: 1 when a write has failed; on a

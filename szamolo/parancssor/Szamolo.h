@@ -21,8 +21,10 @@
 //
 // Each result goes to `ki` as "(n/d)\n", buffered and written once per block
 // read; each failed expression gives one line "racszamolo: ..." on
-// `hibaKi`. Pending results are written out before every message, so the two
-// keep their order when both streams reach the same file. With -d a result
+// `hibaKi`, buffered as well. Pending results are written out before a
+// message that follows them, and pending messages before results that
+// follow them, so the two keep their order when both streams reach the same
+// file. With -d a result
 // is "(n/d) = E\n", E its decimal value; with -n "(n/d)" gives way to the
 // normal form (Normal.h), so "n/d\n" or "n/d = E\n"; with -s the line's steps come
 // before its result or message, unless its problem has a column. With -u the

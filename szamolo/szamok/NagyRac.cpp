@@ -5,6 +5,7 @@
 #include <limits>
 #include <numeric>
 #include <ostream>
+#include <type_traits>
 #include <utility>
 
 #if !defined(RACSZAMOLO_GMP)
@@ -207,38 +208,56 @@ NagyRac::NagyRac(std::int64_t n)
     }
 }
 
-NagyRac::NagyRac(std::int64_t p, std::int64_t q)
+NagyRac::NagyRac(std::int64_t p, std::int64_t q) : NagyRac(Reszekbol(p, q).Ertek())
+{
+}
+
+NagyRac::NagyRac(NagyEgesz n) : NagyRac(Egeszbol(std::move(n)).Ertek())
+{
+}
+
+NagyRac::NagyRac(NagyEgesz p, NagyEgesz q) : NagyRac(Reszekbol(std::move(p), std::move(q)).Ertek())
+{
+}
+
+NagyRacEredmeny NagyRac::Reszekbol(std::int64_t p, std::int64_t q)
 {
     if (q == 0) {
-        throw NullaNevezo;
+        return NullaNevezo;
     }
-    relativPrim = nagyrac::lnko(p, q) == 1;
+    NagyRac r;
+    r.relativPrim = nagyrac::lnko(p, q) == 1;
     if (p == kLegkisebb || q == kLegkisebb) {
-        Tarol(NagyEgesz(p), NagyEgesz(q));
+        r.Tarol(NagyEgesz(p), NagyEgesz(q));
     } else {
-        szoSzamlalo = p;
-        szoNevezo = q;
+        r.szoSzamlalo = p;
+        r.szoNevezo = q;
     }
+    return r;
 }
 
-NagyRac::NagyRac(NagyEgesz n)
+NagyRacEredmeny NagyRac::Egeszbol(NagyEgesz n)
 {
     if (TulHosszuE(n)) {
-        throw TulHosszu;
+        return TulHosszu;
     }
-    Tarol(std::move(n), NagyEgesz(1));
+    NagyRac r;
+    r.Tarol(std::move(n), NagyEgesz(1));
+    return r;
 }
 
-NagyRac::NagyRac(NagyEgesz p, NagyEgesz q)
+NagyRacEredmeny NagyRac::Reszekbol(NagyEgesz p, NagyEgesz q)
 {
     if (q.is_zero()) {
-        throw NullaNevezo;
+        return NullaNevezo;
     }
     if (TulHosszuE(p) || TulHosszuE(q)) {
-        throw TulHosszu;
+        return TulHosszu;
     }
-    relativPrim = nagyrac::lnko(p, q) == 1;
-    Tarol(std::move(p), std::move(q));
+    NagyRac r;
+    r.relativPrim = nagyrac::lnko(p, q) == 1;
+    r.Tarol(std::move(p), std::move(q));
+    return r;
 }
 
 NagyRac::NagyRac(Resz n)
@@ -270,10 +289,10 @@ bool NagyRac::TulHosszuE(const NagyEgesz& x)
     return b > kBitHatar + 1 || bmp::abs(x) >= tizAKorlatra();
 }
 
-NagyRac NagyRac::Reszekbol(NagyEgesz n, NagyEgesz d)
+NagyRacEredmeny NagyRac::Egyszerusitettbol(NagyEgesz n, NagyEgesz d)
 {
     if (TulHosszuE(n) || TulHosszuE(d)) {
-        throw TulHosszu;
+        return TulHosszu;
     }
     NagyRac r;
     r.relativPrim = !n.is_zero() || d == 1 || d == -1;
@@ -291,7 +310,8 @@ NagyNyers nyersEredmeny(char op, const NagyRac& a, const NagyRac& b)
 
 // a op b in machine words, as nyersEredmeny forms and reduces it; false
 // where a part or an intermediate does not fit in a word.
-bool NagyRac::KicsiMuvelet(char op, const NagyRac& a, const NagyRac& b, NagyRac& e)
+template <char op>
+bool NagyRac::KicsiMuvelet(const NagyRac& a, const NagyRac& b, NagyRac& e)
 {
     if (a.nagy || b.nagy) {
         return false;
@@ -323,29 +343,41 @@ bool NagyRac::KicsiMuvelet(char op, const NagyRac& a, const NagyRac& b, NagyRac&
     }
     nagyrac::egyszerusit(n, d);
     if (n == kLegkisebb || d == kLegkisebb) {
-        e = Reszekbol(NagyEgesz(n), NagyEgesz(d));  // -2^63 is kept as a multiprecision part
-    } else {
-        e.szoSzamlalo = n;
-        e.szoNevezo = d;
-        e.relativPrim = n != 0 || d == 1 || d == -1;
+        return false;  // -2^63 is kept as a multiprecision part: the long way makes the same
     }
+    e.szoSzamlalo = n;
+    e.szoNevezo = d;
+    e.relativPrim = n != 0 || d == 1 || d == -1;
     return true;
 }
 
-NagyRac NagyRac::Muvelet(char op, const NagyRac& a, const NagyRac& b)
+template <char op, class E>
+E NagyRac::Muvelet(const NagyRac& a, const NagyRac& b)
 {
+    constexpr bool dobo = std::is_same_v<E, NagyRac>;
+    if (op == '/' && b.Elojel() == 0) {
+        if constexpr (dobo) {
+            throw NullaNevezo;
+        } else {
+            return NullaNevezo;
+        }
+    }
     NagyRac gyors;
-    if (KicsiMuvelet(op, a, b, gyors)) {
+    if (KicsiMuvelet<op>(a, b, gyors)) {
         return gyors;
     }
-    return NagyMuvelet(op, a, b);
+    if constexpr (dobo) {
+        return NagyMuvelet(op, a, b).Ertek();
+    } else {
+        return NagyMuvelet(op, a, b);
+    }
 }
 
-NagyRac NagyRac::NagyMuvelet(char op, const NagyRac& a, const NagyRac& b)
+NagyRacEredmeny NagyRac::NagyMuvelet(char op, const NagyRac& a, const NagyRac& b)
 {
     // The shorter way pays where the numbers span several machine words;
     // for small ones the raw parts take fewer steps.
-    NagyRac r;
+    NagyRacEredmeny r;
     if (a.relativPrim && b.relativPrim && bitek(Reszek(a).Nevezo()) + bitek(Reszek(b).Nevezo()) > 128) {
         r = PrimMuvelet(op, a, b);
     } else {
@@ -353,9 +385,11 @@ NagyRac NagyRac::NagyMuvelet(char op, const NagyRac& a, const NagyRac& b)
         NagyEgesz d;
         nyersReszek(op, a, b, n, d);
         nagyrac::egyszerusit(n, d);
-        r = Reszekbol(std::move(n), std::move(d));
+        r = Egyszerusitettbol(std::move(n), std::move(d));
     }
-    megallas::Ellenoriz();  // after the multiprecision work: memory may have run out in it
+    if (r) {
+        megallas::Ellenoriz();  // after the multiprecision work: memory may have run out in it
+    }
     return r;
 }
 
@@ -363,7 +397,7 @@ NagyRac NagyRac::NagyMuvelet(char op, const NagyRac& a, const NagyRac& b)
 // lowest terms of the value as its magnitude, whatever way they are reached,
 // and the raw signs; divisors are positive, so dividing by them keeps the
 // signs. A zero keeps the raw denominator, formed as the raw product.
-NagyRac NagyRac::PrimMuvelet(char op, const NagyRac& a, const NagyRac& b)
+NagyRacEredmeny NagyRac::PrimMuvelet(char op, const NagyRac& a, const NagyRac& b)
 {
     const Reszek ar(a);
     const Reszek br(b);
@@ -377,16 +411,16 @@ NagyRac NagyRac::PrimMuvelet(char op, const NagyRac& a, const NagyRac& b)
         const NagyEgesz g = nagyrac::lnko(y, v);
         if (g == 1) {
             NagyEgesz t = op == '+' ? NagyEgesz(x * v + u * y) : NagyEgesz(x * v - u * y);
-            return Reszekbol(std::move(t), y * v);
+            return Egyszerusitettbol(std::move(t), y * v);
         }
         const NagyEgesz yg = y / g;
         const NagyEgesz vg = v / g;
         const NagyEgesz t = op == '+' ? NagyEgesz(x * vg + u * yg) : NagyEgesz(x * vg - u * yg);
         if (t.is_zero()) {
-            return Reszekbol(NagyEgesz(0), y * v);
+            return Egyszerusitettbol(NagyEgesz(0), y * v);
         }
         const NagyEgesz g2 = nagyrac::lnko(t, g);
-        return Reszekbol(t / g2, yg * (v / g2));
+        return Egyszerusitettbol(t / g2, yg * (v / g2));
     }
     // x/y * u/v = (x*u)/(y*v), and x/y / u/v = (x*v)/(y*u): each numerator
     // factor shares divisors only with the other's denominator.
@@ -395,39 +429,61 @@ NagyRac NagyRac::PrimMuvelet(char op, const NagyRac& a, const NagyRac& b)
     const NagyEgesz& r = y;
     const NagyEgesz& s = op == '*' ? v : u;  // the denominator's factors
     if (p.is_zero() || q.is_zero()) {
-        return Reszekbol(NagyEgesz(0), r * s);
+        return Egyszerusitettbol(NagyEgesz(0), r * s);
     }
     const NagyEgesz g1 = nagyrac::lnko(p, s);
     const NagyEgesz g2 = nagyrac::lnko(q, r);
-    return Reszekbol((p / g1) * (q / g2), (r / g2) * (s / g1));
+    return Egyszerusitettbol((p / g1) * (q / g2), (r / g2) * (s / g1));
 }
 
 NagyRac NagyRac::operator+(const NagyRac& a) const
 {
-    return Muvelet('+', *this, a);
+    return Muvelet<'+', NagyRac>(*this, a);
 }
 
 NagyRac NagyRac::operator-(const NagyRac& a) const
 {
-    return Muvelet('-', *this, a);
+    return Muvelet<'-', NagyRac>(*this, a);
 }
 
 NagyRac NagyRac::operator*(const NagyRac& a) const
 {
-    return Muvelet('*', *this, a);
+    return Muvelet<'*', NagyRac>(*this, a);
 }
 
 NagyRac NagyRac::operator/(const NagyRac& a) const
 {
-    if (a.Elojel() == 0) {
-        throw NullaNevezo;
-    }
-    return Muvelet('/', *this, a);
+    return Muvelet<'/', NagyRac>(*this, a);
 }
 
 NagyRac NagyRac::operator-() const
 {
     return NagyRac() - *this;
+}
+
+NagyRacEredmeny NagyRac::Osszeg(const NagyRac& a) const
+{
+    return Muvelet<'+', NagyRacEredmeny>(*this, a);
+}
+
+NagyRacEredmeny NagyRac::Kulonbseg(const NagyRac& a) const
+{
+    return Muvelet<'-', NagyRacEredmeny>(*this, a);
+}
+
+NagyRacEredmeny NagyRac::Szorzat(const NagyRac& a) const
+{
+    return Muvelet<'*', NagyRacEredmeny>(*this, a);
+}
+
+NagyRacEredmeny NagyRac::Hanyados(const NagyRac& a) const
+{
+    return Muvelet<'/', NagyRacEredmeny>(*this, a);
+}
+
+NagyRacEredmeny NagyRac::Ellentett() const
+{
+    return NagyRac().Kulonbseg(*this);
 }
 
 std::string NagyRac::Szoveg() const
@@ -447,6 +503,11 @@ std::string NagyRac::Szoveg() const
 }
 
 NagyRac hatvany(const NagyRac& a, const NagyEgesz& k)
+{
+    return hatvany(a, k, std::nothrow).Ertek();
+}
+
+NagyRacEredmeny hatvany(const NagyRac& a, const NagyEgesz& k, std::nothrow_t)
 {
     if (k.is_zero()) {
         return NagyRac(NagyEgesz(1), NagyEgesz(1));
@@ -472,7 +533,7 @@ NagyRac hatvany(const NagyRac& a, const NagyEgesz& k)
                 // alap^k has at least k * (bits - 1) + 1 bits and at most k * bits.
                 const NagyEgesz b = bitek(alap);
                 if (kAbs * (b - 1) > kBitHatar) {
-                    throw NagyRac::TulHosszu;
+                    return NagyRac::TulHosszu;
                 }
                 reszek[i] = bmp::pow(alap, static_cast<unsigned>(kAbs));  // k < kBitHatar here
             }
@@ -481,11 +542,15 @@ NagyRac hatvany(const NagyRac& a, const NagyEgesz& k)
                 reszek[i] = -reszek[i];
             }
         }
-        p = NagyRac::Reszekbol(std::move(reszek[0]), std::move(reszek[1]));
+        NagyRacEredmeny e = NagyRac::Egyszerusitettbol(std::move(reszek[0]), std::move(reszek[1]));
+        if (!e) {
+            return e;  // the failure before a stop, as the line reports it
+        }
         megallas::Ellenoriz();
+        p = std::move(*e);
     }
     if (k.sign() < 0) {
-        return NagyRac(NagyEgesz(1), NagyEgesz(1)) / p;
+        return NagyRac(NagyEgesz(1), NagyEgesz(1)).Hanyados(p);
     }
     return p;
 }

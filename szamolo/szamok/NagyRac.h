@@ -8,8 +8,10 @@
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
+#include <new>
 #include <numeric>
 #include <string>
+#include <utility>
 
 // The integers under NagyRac: GMP's through Boost.Multiprecision's gmp_int
 // where the build found GMP (RACSZAMOLO_GMP), the header-only cpp_int
@@ -36,7 +38,16 @@ using NagyEgesz = boost::multiprecision::number<boost::multiprecision::cpp_int_b
 //   raw signs stay; a zero result keeps the raw denominator (1/3 - 1/3 is
 //   0/9). `nevezo` is never 0. No part has more than kJegyHatar decimal
 //   digits: an operation whose reduced result would have a longer part
-//   throws TulHosszu instead, and a power knows that before it multiplies.
+//   fails with TulHosszu instead, and a power knows that before it multiplies.
+//   As Rac's, every operation that can fail has a counterpart that reports
+//   the failure instead of throwing it: it returns a NagyRacEredmeny, the
+//   result or the Kivetel, and the throwing form is that result through
+//   NagyRacEredmeny::Ertek() (the four operators are one implementation
+//   with their counterparts, which throws or reports). The operators'
+//   counterparts are named as Rac's (Osszeg for +, ...), a named function
+//   takes std::nothrow as its last argument. Either form gives a value
+//   where the other does; a stop and memory run out (below) are thrown by
+//   both.
 //   Operands never change. `relativPrim` says that the parts have no common
 //   divisor but 1, as every result but a zero has: then + - * / reach the
 //   same reduced result through smaller numbers (the denominators' gcd
@@ -53,6 +64,7 @@ using NagyEgesz = boost::multiprecision::number<boost::multiprecision::cpp_int_b
 //   Korlatozott's loop: std::bad_alloc once memory has run out, Megallitva
 //   for Ctrl-C or a line past its memory budget (SzamMemoria.h).
 struct NagyNyers;
+class NagyRacEredmeny;
 
 class NagyRac {
 public:
@@ -79,6 +91,12 @@ public:
     NagyRac(NagyEgesz p, NagyEgesz q);
     // n/1, for a part of a value.
     explicit NagyRac(Resz n);
+
+    // The constructors' counterparts that report: NagyRac(n), NagyRac(p, q),
+    // or what they would throw.
+    static NagyRacEredmeny Egeszbol(NagyEgesz n);
+    static NagyRacEredmeny Reszekbol(std::int64_t p, std::int64_t q);
+    static NagyRacEredmeny Reszekbol(NagyEgesz p, NagyEgesz q);
 
     // A stored part read in place: the word itself, or a pointer to the
     // value's multiprecision integer. So, like a std::string_view, it is
@@ -161,6 +179,13 @@ public:
     NagyRac operator/(const NagyRac& a) const;  // NullaNevezo if a's numerator is 0
     NagyRac operator-() const;                  // NagyRac() - *this
 
+    // What + - * / and unary - give, or what they would throw.
+    NagyRacEredmeny Osszeg(const NagyRac& a) const;
+    NagyRacEredmeny Kulonbseg(const NagyRac& a) const;
+    NagyRacEredmeny Szorzat(const NagyRac& a) const;
+    NagyRacEredmeny Hanyados(const NagyRac& a) const;
+    NagyRacEredmeny Ellentett() const;
+
     // The sign of the value: -1, 0 or 1.
     int Elojel() const noexcept
     {
@@ -173,18 +198,20 @@ public:
 
     // Lowest terms with a positive denominator; 0/1 for every zero.
     NagyRac Egyszerusitett() const;
+    NagyRacEredmeny Egyszerusitett(std::nothrow_t) const;
 
     // The nearest value with a denominator of at most m (m >= 1), in lowest
     // terms with a positive denominator; ties go to the smaller denominator,
     // then to the smaller value. The normal form itself when its
-    // denominator is at most m.
+    // denominator is at most m. NullaNevezo for m < 1.
     NagyRac Korlatozott(const NagyEgesz& m) const;
+    NagyRacEredmeny Korlatozott(const NagyEgesz& m, std::nothrow_t) const;
 
     // "(n/d)".
     std::string Szoveg() const;
 
 private:
-    friend NagyRac hatvany(const NagyRac& a, const NagyEgesz& k);
+    friend NagyRacEredmeny hatvany(const NagyRac& a, const NagyEgesz& k, std::nothrow_t);
 
     struct Nagy {
         NagyEgesz szamlalo;
@@ -194,20 +221,73 @@ private:
     // Stores n/d, in words where both fit; no checks.
     void Tarol(NagyEgesz n, NagyEgesz d);
     // From reduced parts, checked against the cap.
-    static NagyRac Reszekbol(NagyEgesz n, NagyEgesz d);
-    // a op b for one of + - * /, the divisor checked.
-    static NagyRac Muvelet(char op, const NagyRac& a, const NagyRac& b);
+    static NagyRacEredmeny Egyszerusitettbol(NagyEgesz n, NagyEgesz d);
+    // a op b for one of + - * /, as E: NagyRacEredmeny for the reporting
+    // forms, NagyRac for the throwing ones, which throw its failure. One
+    // implementation for both, each made where its caller takes it: a
+    // throwing operator that took a reporting form's result and moved the
+    // value out took 1.4 times as long, the copy's wide loads stalled on the
+    // narrow stores that had just made it. The operation is a template
+    // argument, so that each has its own code.
+    template <char op, class E>
+    static E Muvelet(const NagyRac& a, const NagyRac& b);
     // The same in machine words: false, e untouched, where they do not suffice.
-    static bool KicsiMuvelet(char op, const NagyRac& a, const NagyRac& b, NagyRac& e);
+    template <char op>
+    static bool KicsiMuvelet(const NagyRac& a, const NagyRac& b, NagyRac& e);
     // The same in multiprecision integers, then a look for a stop.
-    static NagyRac NagyMuvelet(char op, const NagyRac& a, const NagyRac& b);
+    static NagyRacEredmeny NagyMuvelet(char op, const NagyRac& a, const NagyRac& b);
     // The same for operands with relatively prime parts.
-    static NagyRac PrimMuvelet(char op, const NagyRac& a, const NagyRac& b);
+    static NagyRacEredmeny PrimMuvelet(char op, const NagyRac& a, const NagyRac& b);
 
     std::int64_t szoSzamlalo = 0;
     std::int64_t szoNevezo = 1;
     std::shared_ptr<const Nagy> nagy;
     bool relativPrim = true;
+};
+
+// NagyRacEredmeny: what a NagyRac operation that reports gives, the value or
+// the NagyRac::Kivetel its throwing form throws.
+//
+// Representation note:
+//   `hiba` holds the Kivetel's value where there is no value, and -1 where
+//   there is one; `ertek` is the value, or 0/1 where there is none.
+class NagyRacEredmeny {
+public:
+    NagyRacEredmeny(NagyRac&& e) noexcept : ertek(std::move(e)) {}
+    NagyRacEredmeny(const NagyRac& e) noexcept : ertek(e) {}
+    NagyRacEredmeny(NagyRac::Kivetel k) noexcept : hiba(k) {}
+
+    // True when it holds a value.
+    explicit operator bool() const noexcept { return hiba < 0; }
+
+    // The value; meaningful only when there is one.
+    const NagyRac& operator*() const& noexcept { return ertek; }
+    NagyRac& operator*() & noexcept { return ertek; }
+    NagyRac&& operator*() && noexcept { return std::move(ertek); }
+    const NagyRac* operator->() const noexcept { return &ertek; }
+
+    // The Kivetel; meaningful only when there is no value (NullaNevezo where
+    // there is one).
+    NagyRac::Kivetel Hiba() const noexcept
+    {
+        return hiba < 0 ? NagyRac::NullaNevezo : static_cast<NagyRac::Kivetel>(hiba);
+    }
+
+    // The value, or the Kivetel thrown where there is none: the throwing form.
+    NagyRac Ertek() &&
+    {
+        if (hiba >= 0) {
+            throw static_cast<NagyRac::Kivetel>(hiba);
+        }
+        return std::move(ertek);
+    }
+
+private:
+    friend class NagyRac;
+    NagyRacEredmeny() noexcept = default;
+
+    NagyRac ertek;
+    int hiba = -1;
 };
 
 // The raw result of a op b as Rac forms it, n/d, and the positive divisor
@@ -261,17 +341,23 @@ void egyszerusit(NagyEgesz& n, NagyEgesz& d);
 // a^k as the left-to-right product ((a*a)*a)... with NagyRac's *: 1/1 for
 // k = 0, a as it stands for k = 1, and for k < 0 NagyRac(1, 1) divided by
 // a^-k, the power first. Whether a part passes the cap is known before the
-// multiplication: 2^100000 throws TulHosszu at once.
+// multiplication: 2^100000 fails with TulHosszu at once.
 NagyRac hatvany(const NagyRac& a, const NagyEgesz& k);
+NagyRacEredmeny hatvany(const NagyRac& a, const NagyEgesz& k, std::nothrow_t);
 
 // a < 0 ? -a : a, with NagyRac's negation: abszolut(1/-3) is -1/-3.
 NagyRac abszolut(const NagyRac& a);
+NagyRacEredmeny abszolut(const NagyRac& a, std::nothrow_t);
 
 // Floor, ceiling, truncation and the nearest integer (halves away from
-// zero), each as n/1.
+// zero), each as n/1. With std::nothrow, each reports instead.
 NagyRac lefele(const NagyRac& a);
+NagyRacEredmeny lefele(const NagyRac& a, std::nothrow_t);
 NagyRac felfele(const NagyRac& a);
+NagyRacEredmeny felfele(const NagyRac& a, std::nothrow_t);
 NagyRac csonkit(const NagyRac& a);
+NagyRacEredmeny csonkit(const NagyRac& a, std::nothrow_t);
 NagyRac kerekit(const NagyRac& a);
+NagyRacEredmeny kerekit(const NagyRac& a, std::nothrow_t);
 
 #endif

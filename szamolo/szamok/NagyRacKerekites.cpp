@@ -36,6 +36,11 @@ std::pair<NagyEgesz, NagyEgesz> pozitivNevezovel(const NagyRac& a)
 
 NagyRac NagyRac::Egyszerusitett() const
 {
+    return Egyszerusitett(std::nothrow).Ertek();
+}
+
+NagyRacEredmeny NagyRac::Egyszerusitett(std::nothrow_t) const
+{
     if (!nagy) {
         // Words above -2^63: reduced, then negated, they stay words.
         std::int64_t n = szoSzamlalo;
@@ -53,15 +58,24 @@ NagyRac NagyRac::Egyszerusitett() const
     if (n.is_zero()) {
         d = 1;
     }
-    return Reszekbol(std::move(n), std::move(d));
+    return Egyszerusitettbol(std::move(n), std::move(d));
 }
 
 NagyRac NagyRac::Korlatozott(const NagyEgesz& m) const
 {
+    return Korlatozott(m, std::nothrow).Ertek();
+}
+
+NagyRacEredmeny NagyRac::Korlatozott(const NagyEgesz& m, std::nothrow_t) const
+{
     if (m.sign() <= 0) {
-        throw NullaNevezo;
+        return NullaNevezo;
     }
-    const NagyRac x = Egyszerusitett();
+    const NagyRacEredmeny e = Egyszerusitett(std::nothrow);
+    if (!e) {
+        return e;
+    }
+    const NagyRac& x = *e;
     const Reszek xr(x);
     const NagyEgesz& xn = xr.Szamlalo();
     const NagyEgesz& xd = xr.Nevezo();
@@ -105,33 +119,61 @@ NagyRac NagyRac::Korlatozott(const NagyEgesz& m) const
     } else {
         masodik = p1 < pf;  // the same denominator: the smaller value
     }
-    return masodik ? Reszekbol(p1, q1) : Reszekbol(pf, qf);
+    return masodik ? Egyszerusitettbol(p1, q1) : Egyszerusitettbol(pf, qf);
 }
 
 NagyRac abszolut(const NagyRac& a)
 {
-    return a.Elojel() < 0 ? -a : a;
+    return abszolut(a, std::nothrow).Ertek();
+}
+
+NagyRacEredmeny abszolut(const NagyRac& a, std::nothrow_t)
+{
+    if (a.Elojel() < 0) {
+        return a.Ellentett();
+    }
+    return a;
 }
 
 NagyRac lefele(const NagyRac& a)
 {
+    return lefele(a, std::nothrow).Ertek();
+}
+
+NagyRacEredmeny lefele(const NagyRac& a, std::nothrow_t)
+{
     const auto [n, d] = pozitivNevezovel(a);
-    return NagyRac(egeszResz(n, d));
+    return NagyRac::Egeszbol(egeszResz(n, d));
 }
 
 NagyRac felfele(const NagyRac& a)
 {
+    return felfele(a, std::nothrow).Ertek();
+}
+
+NagyRacEredmeny felfele(const NagyRac& a, std::nothrow_t)
+{
     const auto [n, d] = pozitivNevezovel(a);
-    return NagyRac(-egeszResz(-n, d));
+    return NagyRac::Egeszbol(-egeszResz(-n, d));
 }
 
 NagyRac csonkit(const NagyRac& a)
 {
+    return csonkit(a, std::nothrow).Ertek();
+}
+
+NagyRacEredmeny csonkit(const NagyRac& a, std::nothrow_t)
+{
     const auto [n, d] = pozitivNevezovel(a);
-    return NagyRac(NagyEgesz(n / d));
+    return NagyRac::Egeszbol(NagyEgesz(n / d));
 }
 
 NagyRac kerekit(const NagyRac& a)
+{
+    return kerekit(a, std::nothrow).Ertek();
+}
+
+NagyRacEredmeny kerekit(const NagyRac& a, std::nothrow_t)
 {
     // |n|/d rounded half up is floor((2|n| + d) / 2d), then the sign.
     const auto [n, d] = pozitivNevezovel(a);
@@ -139,5 +181,5 @@ NagyRac kerekit(const NagyRac& a)
     if (n.sign() < 0) {
         m = -m;
     }
-    return NagyRac(std::move(m));
+    return NagyRac::Egeszbol(std::move(m));
 }

@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -49,7 +50,9 @@ enum class SzamHatar : unsigned char { Bitek, Jegyek };
 //     denominator have one (throwing Kivetel for d = 0);
 //   - its operations: EgeszKitevo, the integer value of a power's exponent
 //     or an approx bound as it stands; Hatvany, a power with such an
-//     exponent; Korlatozott, approx's value;
+//     exponent; Korlatozott, approx's value. The last two report a failure
+//     in the type's own result (RacEredmeny, NagyRacEredmeny), as its
+//     arithmetic's named forms do, so that a failing line throws nothing;
 //   - the stops (Megallas.h): kMegallithato, whether its operations look for
 //     a stop and throw it, so that the evaluator looks before each operation,
 //     takes a stop thrown from anywhere in a line and, since making a number
@@ -187,18 +190,22 @@ struct SzamJellemzo<Rac> {
     // -2147483648/-1), is the left-to-right product of 2147483647 factors and
     // one more: it fits when the base is a form of 1 or -1, or a zero over 1
     // or -1, and fails as that product does otherwise.
-    static Rac Hatvany(const Rac& a, std::int64_t k)
+    static RacEredmeny<Rac> Hatvany(const Rac& a, std::int64_t k) noexcept
     {
         constexpr std::int32_t kLegnagyobb = std::numeric_limits<std::int32_t>::max();
-        return k > kLegnagyobb ? hatvany(a, kLegnagyobb) * a : hatvany(a, static_cast<std::int32_t>(k));
+        if (k > kLegnagyobb) {
+            const RacEredmeny<Rac> p = hatvany(a, kLegnagyobb, std::nothrow);
+            return p ? p->Szorzat(a) : p;
+        }
+        return hatvany(a, static_cast<std::int32_t>(k), std::nothrow);
     }
 
     // x.Korlatozott(k) for a bound k >= 1; one above 2147483647 acts as
     // 2147483647, since no value has a larger denominator.
-    static Rac Korlatozott(const Rac& x, std::int64_t k)
+    static RacEredmeny<Rac> Korlatozott(const Rac& x, std::int64_t k) noexcept
     {
         constexpr std::int64_t kLegnagyobb = std::numeric_limits<std::int32_t>::max();
-        return x.Korlatozott(static_cast<std::int32_t>(std::min(k, kLegnagyobb)));
+        return x.Korlatozott(static_cast<std::int32_t>(std::min(k, kLegnagyobb)), std::nothrow);
     }
 
     // The magnitude of an accumulator, if it is at most 2^31.
@@ -366,9 +373,9 @@ struct SzamJellemzo<NagyRac> {
         return q;
     }
 
-    static NagyRac Hatvany(const NagyRac& a, const NagyEgesz& k) { return hatvany(a, k); }
+    static NagyRacEredmeny Hatvany(const NagyRac& a, const NagyEgesz& k) { return hatvany(a, k, std::nothrow); }
 
-    static NagyRac Korlatozott(const NagyRac& x, const NagyEgesz& k) { return x.Korlatozott(k); }
+    static NagyRacEredmeny Korlatozott(const NagyRac& x, const NagyEgesz& k) { return x.Korlatozott(k, std::nothrow); }
 
     // The integer of significant digits; none is 0.
     static NagyEgesz egeszJegyekbol(std::string_view jegyek)

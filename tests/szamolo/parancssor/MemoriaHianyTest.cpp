@@ -132,8 +132,10 @@ TEST_P(MemoriaHiany, AtEveryAllocationIsAMessageAndStatus1)
         EXPECT_EQ(f.allapot, 1);
         ASSERT_GE(f.hiba.size(), uzenet.size()) << f.hiba;
         EXPECT_EQ(f.hiba.substr(f.hiba.size() - uzenet.size()), uzenet);
-        // What came before is what the whole run begins with.
-        EXPECT_TRUE(kezdete(teljes.hiba, f.hiba.substr(0, f.hiba.size() - uzenet.size()))) << f.hiba;
+        // What came before is what the whole run begins with, in whole lines.
+        const std::string elotte = f.hiba.substr(0, f.hiba.size() - uzenet.size());
+        EXPECT_TRUE(kezdete(teljes.hiba, elotte)) << f.hiba;
+        EXPECT_TRUE(elotte.empty() || elotte.back() == '\n') << f.hiba;
         EXPECT_TRUE(kezdete(teljes.ki, f.ki)) << f.ki;
     }
     const Futas eleg = futtat(argumentumok, bemenet, static_cast<long>(db));
