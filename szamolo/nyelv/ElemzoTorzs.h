@@ -773,20 +773,16 @@ template <class Sz>
 void ElemzoT<Sz>::VegyesKesz(const typename Jellemzo::Tag& n, const typename Jellemzo::Tag& d)
 {
     Sz& w = operandusok.back();
-    std::optional<Sz> r;
-    try {
-        r = Jellemzo::Vegyes(egesz == Egesz::Negativ, w, n, d);
-    } catch (typename Sz::Kivetel k) {
-        if (ertekHiba == Kimenetel::Semmi) {
-            ertekHiba = elemzo_belso::kivetelbol<Sz>(k);
-        }
-        r = Sz();
-    }
+    auto r = Jellemzo::Vegyes(egesz == Egesz::Negativ, w, n, d);
     if (!r) {
         HibaLegyen(szamTul(Jellemzo::kHatar), egeszOszlop);
         return;
     }
-    w = std::move(*r);
+    // A zero denominator: 0/1 in its place, and the line's division by zero.
+    const Kimenetel::Fajta f = elemzo_belso::atvesz(std::move(*r), w);
+    if (f != Kimenetel::Ertek && ertekHiba == Kimenetel::Semmi) {
+        ertekHiba = f;
+    }
     OperandusKesz();
 }
 

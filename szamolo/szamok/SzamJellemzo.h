@@ -158,7 +158,7 @@ struct SzamJellemzo<Rac> {
     }
 
     // |w| d + n is at most 2^31 2^31 + 2^31 where both parts have a value.
-    static std::optional<Rac> Vegyes(bool negativ, const Rac& egesz, const Tag& n, const Tag& d)
+    static std::optional<RacEredmeny<Rac>> Vegyes(bool negativ, const Rac& egesz, const Tag& n, const Tag& d)
     {
         const std::optional<std::uint64_t> sn = nagysag(n);
         const std::optional<std::uint64_t> sd = nagysag(d);
@@ -171,7 +171,7 @@ struct SzamJellemzo<Rac> {
         if (!p) {
             return std::nullopt;
         }
-        return Rac(p->Szamlalo(), *d.Int32(false));
+        return Rac::Reszekbol(p->Szamlalo(), *d.Int32(false));
     }
 
     // The quotient of the stored parts when the denominator divides the
@@ -343,7 +343,7 @@ struct SzamJellemzo<NagyRac> {
         return Tag{std::move(t), db};
     }
 
-    static std::optional<NagyRac> Vegyes(bool negativ, const NagyRac& egesz, const Tag& n, const Tag& d)
+    static std::optional<NagyRacEredmeny> Vegyes(bool negativ, const NagyRac& egesz, const Tag& n, const Tag& d)
     {
         if (n.db > NagyRac::kJegyHatar || d.db > NagyRac::kJegyHatar) {
             return std::nullopt;
@@ -358,7 +358,7 @@ struct SzamJellemzo<NagyRac> {
         if (NagyRac::TulHosszuE(p)) {
             return std::nullopt;
         }
-        return NagyRac(negativ ? NagyEgesz(-p) : std::move(p), std::move(sd));
+        return NagyRac::Reszekbol(negativ ? NagyEgesz(-p) : std::move(p), std::move(sd));
     }
 
     static std::optional<NagyEgesz> EgeszKitevo(const NagyRac& b)

@@ -139,7 +139,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Eset{"Floor", "floor(-2147483648 / -1)", kBitek}, Eset{"Mod", "mod(y, 0)", kNulla},
                       Eset{"Lcm", "lcm(2147483647, 2147483646)", kBitek},
                       Eset{"Statement", "q = 2147483647; q + y", kBitek},
-                      Eset{"AfterTheFailure", "2147483647 + 1 + (2 * 3)", kBitek}),
+                      Eset{"AfterTheFailure", "2147483647 + 1 + (2 * 3)", kBitek},
+                      Eset{"MixedNumber", "1 + 2 1/0", kNulla}),
     [](const ::testing::TestParamInfo<Eset>& i) { return std::string(i.param.nev); });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -149,7 +150,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Eset{"PowerOfZero", "0^-1", kNulla}, Eset{"Mod", "mod(y, 0)", kNulla},
                       Eset{"Gcd", "gcd(1/10^19999, 1/(10^19999 - 1))", kJegyek},
                       Eset{"Max", "a = 10^19999 * 9; max(a, -a)", kJegyek},
-                      Eset{"AfterTheFailure", "1/0 + 10^19999 * 10", kNulla}),
+                      Eset{"AfterTheFailure", "1/0 + 10^19999 * 10", kNulla},
+                      Eset{"MixedNumber", "1 + 2 1/0", kNulla}),
     [](const ::testing::TestParamInfo<Eset>& i) { return std::string(i.param.nev); });
 
 // The counter sees the throws it is to find: a throwing form of each number
