@@ -1,4 +1,5 @@
 #include "Ablak.h"
+#include "Folyamat.h"
 #include "Futtato.h"
 
 #include <gtest/gtest.h>
@@ -63,20 +64,6 @@ bool varSorra(const std::string& ut)
     return false;
 }
 
-// The processor time process `p` has used, in clock ticks, or -1.
-long processzorIdo(int p)
-{
-    std::istringstream stat(fajlSzoveg("/proc/" + std::to_string(p) + "/stat"));
-    std::string mezo;
-    // The name, field 2, is in parentheses and may hold spaces; none here.
-    for (int i = 1; i < 14 && stat >> mezo; ++i) {
-    }
-    long felhasznalo = -1;
-    long rendszer = -1;
-    stat >> felhasznalo >> rendszer;
-    return stat ? felhasznalo + rendszer : -1;
-}
-
 // The call process `p` waits in, as /proc shows it (its number, then its
 // arguments), or "" while it runs or where it cannot be read.
 std::string varakozas(int p)
@@ -133,12 +120,12 @@ void hosszuSorSzamol(Ablak& ablak)
     ablak.Beilleszt(hosszu);
     ASSERT_NE(ablak.VarReszre(") * 0").find(") * 0"), std::string::npos);
     const int p = pid(ablak);
-    const long elotte = processzorIdo(p);
+    const long elotte = teszt::processzorIdo(p);
     ASSERT_GE(elotte, 0);
     ablak.Nyom("Enter");
     long most = elotte;
     for (auto hatar = ora::now() + kHatar; ora::now() < hatar && most < elotte + 33; std::this_thread::sleep_for(kLepes)) {
-        most = processzorIdo(p);
+        most = teszt::processzorIdo(p);
     }
     ASSERT_GE(most, elotte + 33);
 }
