@@ -1,11 +1,9 @@
 #include "Ablak.h"
 #include "Folyamat.h"
-#include "Futtato.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <string>
 #include <thread>
 #include <unistd.h>
@@ -44,9 +42,7 @@ std::string vege(const std::string& k, std::size_t n = 400)
 TEST(TerminalMegszakitas, CtrlCStopsALongLine)
 {
     Ablak ablak;
-    const std::string m = idez(ablak.Mappa());
-    ablak.Indit("stty noflsh; HOME=" + m + " sh -c 'echo $$ >" + m + "/pid; exec " + idez(RACSZAMOLO_PROGRAM) +
-                " -u'");
+    ablak.Indit("stty noflsh; " + ablak.Piddel(RACSZAMOLO_PROGRAM, " -u"));
     ablak.Meretez(160, 40);
     ASSERT_EQ(ablak.Var(">"), ">");
     ablak.Ir("x = 5");
@@ -61,7 +57,7 @@ TEST(TerminalMegszakitas, CtrlCStopsALongLine)
     ablak.Ir(hosszu);
     ablak.Nyom("Enter");
     // Computing: a tenth of a second of CPU time.
-    const int pid = std::atoi(fajlSzoveg(ablak.Mappa() + "/pid").c_str());
+    const int pid = ablak.Pid();
     const long kezdet = teszt::processzorIdo(pid);
     const long tized = ::sysconf(_SC_CLK_TCK) / 10;
     for (auto hatar = std::chrono::steady_clock::now() + std::chrono::minutes(1);

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
-#include <cstdlib>
 #include <string>
 #include <thread>
 
@@ -39,9 +38,7 @@ TEST(TerminalTortenet, LineKeptWhenTermEndsItsEvaluation)
     }
     Ablak ablak;
     const std::string otthon = ablak.Mappa();
-    const std::string pid = otthon + "/pid";
-    ablak.Indit("HOME=" + idez(otthon) + " sh -c 'echo $$ >" + idez(pid) + "; exec " + idez(RACSZAMOLO_PROGRAM) +
-                " -u'");
+    ablak.Indit(ablak.Piddel(RACSZAMOLO_PROGRAM, " -u"));
     ASSERT_EQ(ablak.Var(">"), ">");
     const std::string elso = "x = 7^11700/11^9400";  // some 10000 digits above and below
     ablak.Ir(elso);
@@ -61,7 +58,7 @@ TEST(TerminalTortenet, LineKeptWhenTermEndsItsEvaluation)
         k.erase(std::remove(k.begin(), k.end(), '\n'), k.end());
         return k.size() >= latszo.size() && k.compare(k.size() - latszo.size(), latszo.size(), latszo) == 0;
     }));
-    const int azonosito = std::atoi(fajlSzoveg(pid).c_str());
+    const int azonosito = ablak.Pid();
     const long elotte = teszt::processzorIdo(azonosito);
     ASSERT_GE(elotte, 0);
     ablak.Nyom("Enter");
