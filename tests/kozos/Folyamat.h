@@ -4,11 +4,13 @@
 // A running process as Linux's /proc shows it, for the tests that wait for
 // a program to be busy.
 
+#include <chrono>
 #include <cstddef>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <thread>
 
 namespace teszt {
 
@@ -31,6 +33,20 @@ inline long processzorIdo(int pid)
     long rendszer = -1;
     mezok >> felhasznalo >> rendszer;
     return mezok ? felhasznalo + rendszer : -1;
+}
+
+// Waits, up to a minute, until process `pid` has used `cel` clock ticks of
+// processor time: until it is busy computing. Returns the last count read,
+// which is below `cel` only if the minute has passed or the process has gone.
+inline long varProcesszorIdore(int pid, long cel)
+{
+    using ora = std::chrono::steady_clock;
+    long most = processzorIdo(pid);
+    for (const auto hatar = ora::now() + std::chrono::minutes(1); most >= 0 && most < cel && ora::now() < hatar;) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        most = processzorIdo(pid);
+    }
+    return most;
 }
 
 }  // namespace teszt

@@ -107,11 +107,7 @@ void hosszuSorSzamol(Ablak& ablak)
     const long elotte = teszt::processzorIdo(p);
     ASSERT_GE(elotte, 0);
     ablak.Nyom("Enter");
-    long most = elotte;
-    for (auto hatar = ora::now() + kHatar; ora::now() < hatar && most < elotte + 33; std::this_thread::sleep_for(kLepes)) {
-        most = teszt::processzorIdo(p);
-    }
-    ASSERT_GE(most, elotte + 33);
+    ASSERT_GE(teszt::varProcesszorIdore(p, elotte + 33), elotte + 33);
 }
 
 // "> " and `sor` as a terminal `szeles` columns wide shows it.

@@ -60,11 +60,7 @@ TEST(TerminalMegszakitas, CtrlCStopsALongLine)
     const int pid = ablak.Pid();
     const long kezdet = teszt::processzorIdo(pid);
     const long tized = ::sysconf(_SC_CLK_TCK) / 10;
-    for (auto hatar = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-         teszt::processzorIdo(pid) - kezdet < tized && std::chrono::steady_clock::now() < hatar;) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    ASSERT_GE(teszt::processzorIdo(pid) - kezdet, tized) << vege(ablak.Kepernyo());
+    ASSERT_GE(teszt::varProcesszorIdore(pid, kezdet + tized), kezdet + tized) << vege(ablak.Kepernyo());
 
     // Typed ahead, shown by the terminal; then Ctrl-C, and more typed right
     // after it, in the same write to the terminal.

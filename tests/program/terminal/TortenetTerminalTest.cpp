@@ -63,7 +63,7 @@ TEST(TerminalTortenet, LineKeptWhenTermEndsItsEvaluation)
     ASSERT_GE(elotte, 0);
     ablak.Nyom("Enter");
     // Half a second of the evaluation, then SIGTERM.
-    ASSERT_TRUE(varAmig([&] { return teszt::processzorIdo(azonosito) >= elotte + 50; }));
+    ASSERT_GE(teszt::varProcesszorIdore(azonosito, elotte + 50), elotte + 50);
     ASSERT_EQ(::kill(azonosito, SIGTERM), 0);
     EXPECT_EQ(ablak.Kilepes(), 128 + SIGTERM);
     EXPECT_EQ(fajlSzoveg(otthon + "/.racszamolo_history"), elso + "\n" + lassu + "\n");
