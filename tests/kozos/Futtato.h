@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -71,6 +72,16 @@ inline void ellenoriz(const std::string& program, const ProgramEset& e)
     EXPECT_EQ(k.hiba, e.hiba);
     EXPECT_EQ(k.kilepes, e.kilepes);
 }
+
+// The message of the program named `nev` for output that it could not
+// write, the error `hibakod`.
+inline std::string irasHiba(const std::string& nev, int hibakod)
+{
+    return nev + ": write error: " + std::strerror(hibakod) + "\n";
+}
+
+// The line racszamolo writes after a message about its command line.
+inline const std::string kTipp = "Try 'racszamolo --help' for more information.\n";
 
 }  // namespace teszt
 

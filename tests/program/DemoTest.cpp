@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <cstring>
 #include <ostream>
 #include <string>
 
@@ -51,7 +50,7 @@ class DemoIras : public ::testing::TestWithParam<IrasHiba> {};
 TEST_P(DemoIras, ReportsTheFailedWriteAndExitsOne)
 {
     const Kimenetek k = lefuttat(RAC_PROGRAM, "", GetParam().iranyitas);
-    EXPECT_EQ(k.hiba, std::string("rac: write error: ") + std::strerror(GetParam().hibakod) + "\n");
+    EXPECT_EQ(k.hiba, teszt::irasHiba("rac", GetParam().hibakod));
     EXPECT_EQ(k.kilepes, 1);
 }
 

@@ -27,7 +27,7 @@ TEST(LepesFajl, ClosedOutputIsAWriteError)
     for (const char* farok : {" -s >&-", " -us >&-"}) {
         SCOPED_TRACE(farok);
         const Kimenetek k = lefuttat(RACSZAMOLO_PROGRAM, hosszuSor + "1/3\n", farok);
-        EXPECT_EQ(k.hiba, std::string("racszamolo: write error: ") + std::strerror(EBADF) + "\n");
+        EXPECT_EQ(k.hiba, teszt::irasHiba("racszamolo", EBADF));
         EXPECT_EQ(k.kilepes, 1);
     }
 }

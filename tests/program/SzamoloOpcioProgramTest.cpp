@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <cstring>
 #include <ostream>
 #include <string>
 
@@ -13,6 +12,7 @@
 namespace {
 
 using teszt::ellenoriz;
+using teszt::kTipp;
 using Eset = teszt::ProgramEset;
 
 class OpcioProgram : public ::testing::TestWithParam<Eset> {};
@@ -22,7 +22,6 @@ TEST_P(OpcioProgram, WritesResultsMessagesAndStatus)
     ellenoriz(RACSZAMOLO_PROGRAM, GetParam());
 }
 
-const std::string kTipp = "Try 'racszamolo --help' for more information.\n";
 const std::string kVerzio = std::string("racszamolo ") + RACSZAMOLO_VERSION + "\n";
 
 INSTANTIATE_TEST_SUITE_P(Kapcsolok, OpcioProgram, ::testing::Values(
@@ -115,7 +114,7 @@ TEST(OpcioIrasHiba, IsReportedOnce)
     for (const char* farok : {" --version >/dev/full", " -d 1/3 >/dev/full", " -d >/dev/full", " -n >/dev/full"}) {
         SCOPED_TRACE(farok);
         const Kimenetek k = lefuttat(RACSZAMOLO_PROGRAM, "1/3\n", farok);
-        EXPECT_EQ(k.hiba, std::string("racszamolo: write error: ") + std::strerror(ENOSPC) + "\n");
+        EXPECT_EQ(k.hiba, teszt::irasHiba("racszamolo", ENOSPC));
         EXPECT_EQ(k.kilepes, 1);
     }
 }

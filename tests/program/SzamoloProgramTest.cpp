@@ -20,6 +20,7 @@
 namespace {
 
 using teszt::ellenoriz;
+using teszt::kTipp;
 using Eset = teszt::ProgramEset;
 
 class Program : public ::testing::TestWithParam<Eset> {};
@@ -116,13 +117,11 @@ INSTANTIATE_TEST_SUITE_P(NyelvArgumentumokban, Program, ::testing::Values(
     Eset{"ExponentNotAnInteger", " '2^(1/2)'", "", "", "racszamolo: exponent is not an integer\n", 1}),
     teszt::nevSzerint);
 
-const char* const kTipp = "Try 'racszamolo --help' for more information.\n";
-
 INSTANTIATE_TEST_SUITE_P(Kapcsolok, Program, ::testing::Values(
-    Eset{"UnknownShort", " -x", "", "", std::string("racszamolo: unknown option '-x'\n") + kTipp, 2},
-    Eset{"UnknownLong", " --foo 1", "", "", std::string("racszamolo: unknown option '--foo'\n") + kTipp, 2},
-    Eset{"UnknownSingleDashWord", " -Help", "", "", std::string("racszamolo: unknown option '-Help'\n") + kTipp, 2},
-    Eset{"UnknownBeforeH", " -xh", "", "", std::string("racszamolo: unknown option '-xh'\n") + kTipp, 2}),
+    Eset{"UnknownShort", " -x", "", "", "racszamolo: unknown option '-x'\n" + kTipp, 2},
+    Eset{"UnknownLong", " --foo 1", "", "", "racszamolo: unknown option '--foo'\n" + kTipp, 2},
+    Eset{"UnknownSingleDashWord", " -Help", "", "", "racszamolo: unknown option '-Help'\n" + kTipp, 2},
+    Eset{"UnknownBeforeH", " -xh", "", "", "racszamolo: unknown option '-xh'\n" + kTipp, 2}),
     teszt::nevSzerint);
 
 TEST(Sugo, PrintsUsageToStandardOutput)
@@ -172,7 +171,7 @@ TEST(IrasHiba, IsReportedOnceWithStatusOne)
     for (const auto& e : esetek) {
         SCOPED_TRACE(e.farok);
         const Kimenetek k = lefuttat(RACSZAMOLO_PROGRAM, e.bemenet, e.farok);
-        EXPECT_EQ(k.hiba, std::string("racszamolo: write error: ") + std::strerror(e.hibakod) + "\n");
+        EXPECT_EQ(k.hiba, teszt::irasHiba("racszamolo", e.hibakod));
         EXPECT_EQ(k.kilepes, 1);
     }
 }

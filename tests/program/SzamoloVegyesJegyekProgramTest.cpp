@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <cstring>
 #include <ostream>
 #include <string>
 
@@ -14,6 +13,7 @@
 namespace {
 
 using teszt::ellenoriz;
+using teszt::kTipp;
 using Eset = teszt::ProgramEset;
 
 class VegyesJegyekProgram : public ::testing::TestWithParam<Eset> {};
@@ -23,7 +23,6 @@ TEST_P(VegyesJegyekProgram, WritesResultsMessagesAndStatus)
     ellenoriz(RACSZAMOLO_PROGRAM, GetParam());
 }
 
-const std::string kTipp = "Try 'racszamolo --help' for more information.\n";
 const std::string kJegyekHiba = "racszamolo: --digits needs a whole number from 1 to 100000\n" + kTipp;
 
 // -m: each result as a mixed number; names, ans and steps keep the full form.
@@ -164,7 +163,7 @@ TEST(VegyesJegyekProgramHossz, WriteErrorIsReportedOnce)
     for (const char* farok : {" --digits 100000 >/dev/full", " -m >/dev/full", " -u --digits 100000 >/dev/full"}) {
         SCOPED_TRACE(farok);
         const Kimenetek k = lefuttat(RACSZAMOLO_PROGRAM, "1/99989\n2/3\n", farok);
-        EXPECT_EQ(k.hiba, std::string("racszamolo: write error: ") + std::strerror(ENOSPC) + "\n");
+        EXPECT_EQ(k.hiba, teszt::irasHiba("racszamolo", ENOSPC));
         EXPECT_EQ(k.kilepes, 1);
     }
 }

@@ -170,6 +170,20 @@ public:
         return k;
     }
 
+    // `program` with `opciok` (quoted for the shell), HOME the window's
+    // folder, as a command for Indit: started by sh -c, which writes its own
+    // process id to the folder's `pid` and gives way to the program, so that
+    // the id is the program's and a signal reaches it alone.
+    std::string Piddel(const std::string& program, const std::string& opciok = "") const
+    {
+        return "HOME=" + idez(mappa) + " sh -c 'echo $$ >" + idez(mappa + "/pid") + "; exec " + idez(program) +
+               opciok + "'";
+    }
+
+    // The process id of the program started by Piddel, or 0 before it has
+    // been written.
+    int Pid() const { return std::atoi(fajl(mappa + "/pid").c_str()); }
+
     // Waits for the program to end and returns its exit status, or -1 if it
     // had not ended by the limit. Ended, all it wrote is on the screen.
     int Kilepes() const

@@ -1,4 +1,5 @@
 #include "Ablak.h"
+#include "Folyamat.h"
 #include "Futtato.h"
 
 #include <gtest/gtest.h>
@@ -6,7 +7,6 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <ostream>
 #include <sstream>
@@ -36,21 +36,6 @@ void var(const Ablak& ablak, const std::string& vart)
     ASSERT_EQ(ablak.Var(vart), vart);
 }
 
-// racszamolo with `opciok` (quoted for the shell), HOME the window's folder,
-// started by sh -c, which writes its process id to the folder's `pid` and
-// gives way to it: a signal then reaches it alone.
-std::string piddel(const Ablak& ablak, const std::string& opciok = "")
-{
-    const std::string m = ablak.Mappa();
-    return "HOME=" + idez(m) + " sh -c 'echo $$ >" + idez(m + "/pid") + "; exec " + idez(RACSZAMOLO_PROGRAM) +
-           opciok + "'";
-}
-
-int pid(const Ablak& ablak)
-{
-    return std::atoi(fajlSzoveg(ablak.Mappa() + "/pid").c_str());
-}
-
 // Waits for the file `ut` to hold a whole line; false if it does not by the limit.
 bool varSorra(const std::string& ut)
 {
@@ -61,20 +46,6 @@ bool varSorra(const std::string& ut)
         }
     }
     return false;
-}
-
-// The processor time process `p` has used, in clock ticks, or -1.
-long processzorIdo(int p)
-{
-    std::istringstream stat(fajlSzoveg("/proc/" + std::to_string(p) + "/stat"));
-    std::string mezo;
-    // The name, field 2, is in parentheses and may hold spaces; none here.
-    for (int i = 1; i < 14 && stat >> mezo; ++i) {
-    }
-    long felhasznalo = -1;
-    long rendszer = -1;
-    stat >> felhasznalo >> rendszer;
-    return stat ? felhasznalo + rendszer : -1;
 }
 
 // The call process `p` waits in, as /proc shows it (its number, then its
@@ -117,7 +88,7 @@ bool fuggoben(int p, int jel)
     return false;
 }
 
-// Under -u at the prompt of `ablak` (the program started by piddel): a line
+// Under -u at the prompt of `ablak` (the program started by Piddel): a line
 // that takes seconds is entered, each bound of 19000 digits a long run of
 // continued fraction steps on numbers of 20000 digits, whose value is 0.
 // Returns once it is being evaluated: when it has taken a third of a second
@@ -132,15 +103,11 @@ void hosszuSorSzamol(Ablak& ablak)
     hosszu += ") * 0";
     ablak.Beilleszt(hosszu);
     ASSERT_NE(ablak.VarReszre(") * 0").find(") * 0"), std::string::npos);
-    const int p = pid(ablak);
-    const long elotte = processzorIdo(p);
+    const int p = ablak.Pid();
+    const long elotte = teszt::processzorIdo(p);
     ASSERT_GE(elotte, 0);
     ablak.Nyom("Enter");
-    long most = elotte;
-    for (auto hatar = ora::now() + kHatar; ora::now() < hatar && most < elotte + 33; std::this_thread::sleep_for(kLepes)) {
-        most = processzorIdo(p);
-    }
-    ASSERT_GE(most, elotte + 33);
+    ASSERT_GE(teszt::varProcesszorIdore(p, elotte + 33), elotte + 33);
 }
 
 // "> " and `sor` as a terminal `szeles` columns wide shows it.
@@ -161,14 +128,14 @@ TEST(TerminalJel, IgnoredSignalsStayIgnored)
 {
     CSAK_LIBEDITTEL();
     Ablak ablak;
-    ablak.Indit("ulimit -c 0; trap '' TERM HUP QUIT; " + piddel(ablak));
+    ablak.Indit("ulimit -c 0; trap '' TERM HUP QUIT; " + ablak.Piddel(RACSZAMOLO_PROGRAM));
     ASSERT_NO_FATAL_FAILURE(var(ablak, ">"));
     ablak.Ir("1");
     std::string sor = "> 1";
     for (const int jel : {SIGTERM, SIGHUP, SIGQUIT}) {
         SCOPED_TRACE(jel);
         ASSERT_NO_FATAL_FAILURE(var(ablak, sor));
-        ASSERT_EQ(::kill(pid(ablak), jel), 0);
+        ASSERT_EQ(::kill(ablak.Pid(), jel), 0);
         ablak.Ir(" + 1");
         sor += " + 1";
     }
@@ -185,11 +152,11 @@ TEST(TerminalJel, IgnoredInterruptStaysIgnored)
 {
     CSAK_LIBEDITTEL();
     Ablak ablak;
-    ablak.Indit("trap '' INT; " + piddel(ablak));
+    ablak.Indit("trap '' INT; " + ablak.Piddel(RACSZAMOLO_PROGRAM));
     ASSERT_NO_FATAL_FAILURE(var(ablak, ">"));
     ablak.Ir("6 * 7");
     ASSERT_NO_FATAL_FAILURE(var(ablak, "> 6 * 7"));
-    ASSERT_EQ(::kill(pid(ablak), SIGINT), 0);
+    ASSERT_EQ(::kill(ablak.Pid(), SIGINT), 0);
     ablak.Ir(" + 1");
     ablak.Nyom("Enter");
     ASSERT_NO_FATAL_FAILURE(var(ablak, "> 6 * 7 + 1\n(43/1)\n>"));
@@ -210,13 +177,13 @@ TEST(TerminalJel, EndsWhileOutputIsHeld)
     // A sanitizer's runtime is to be loaded first; the stand-in comes first here.
     ablak.Indit("stty -g >" + idez(m + "/elotte") + "; ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}" +
                 "verify_asan_link_order=0 RACSZAMOLO_TARTOTT=" + idez(tartott) + " LD_PRELOAD=" +
-                idez(TARTOTT_KIMENET) + " " + piddel(ablak) + "; s=$?; stty -g >" + idez(m + "/utana") +
-                "; echo $s >" + idez(m + "/vege") + "; (exit $s)");
+                idez(TARTOTT_KIMENET) + " " + ablak.Piddel(RACSZAMOLO_PROGRAM) + "; s=$?; stty -g >" +
+                idez(m + "/utana") + "; echo $s >" + idez(m + "/vege") + "; (exit $s)");
     ASSERT_NO_FATAL_FAILURE(var(ablak, ">"));
     ablak.Ir("1 +");
     ASSERT_NO_FATAL_FAILURE(var(ablak, "> 1 +"));
     std::ofstream(tartott).put('\n');
-    ASSERT_EQ(::kill(pid(ablak), SIGTERM), 0);
+    ASSERT_EQ(::kill(ablak.Pid(), SIGTERM), 0);
     const bool vege = varSorra(m + "/vege");
     std::remove(tartott.c_str());
     EXPECT_TRUE(vege) << "the program has not ended while the output was held";
@@ -326,7 +293,7 @@ TEST(TerminalJel, CtrlZDuringAnEvaluation)
     Ablak ablak;
     ablak.Indit("HOME=" + idez(ablak.Mappa()) + " PS1='$ ' sh -i");
     ASSERT_NO_FATAL_FAILURE(var(ablak, "$"));
-    ablak.Ir(piddel(ablak, " -u"));
+    ablak.Ir(ablak.Piddel(RACSZAMOLO_PROGRAM, " -u"));
     ablak.Nyom("Enter");
     ASSERT_NE(ablak.VarReszre("\n>").find("\n>"), std::string::npos);
     ASSERT_NO_FATAL_FAILURE(hosszuSorSzamol(ablak));
@@ -360,11 +327,11 @@ TEST_P(TerminalIrasJel, AnswerGoesOn)
     CSAK_LIBEDITTEL();
     const int jel = GetParam();
     Ablak ablak;
-    ablak.Indit(piddel(ablak, " -u -s"));
+    ablak.Indit(ablak.Piddel(RACSZAMOLO_PROGRAM, " -u -s"));
     ASSERT_NO_FATAL_FAILURE(var(ablak, ">"));
     // Seconds of computing, then steps of some megabytes.
     ASSERT_NO_FATAL_FAILURE(hosszuSorSzamol(ablak));
-    const int p = pid(ablak);
+    const int p = ablak.Pid();
     ablak.Nyom("C-s");
     for (int i = 0; i < 3 && el(p); ++i) {
         SCOPED_TRACE(i);

@@ -1,11 +1,9 @@
 #include "Ablak.h"
-#include "Futtato.h"
+#include "Folyamat.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <unistd.h>
@@ -13,25 +11,6 @@
 // Ctrl-C while the built racszamolo computes a long line at a real terminal.
 
 namespace {
-
-// The CPU time the process `pid` has used, in clock ticks.
-long processzorIdo(const std::string& pid)
-{
-    const std::string s = fajlSzoveg("/proc/" + pid + "/stat");
-    const std::size_t zarojel = s.rfind(')');
-    if (zarojel == std::string::npos) {
-        return 0;
-    }
-    std::istringstream mezok(s.substr(zarojel + 1));
-    std::string mezo;
-    long ido = 0;
-    for (int i = 3; i <= 15 && mezok >> mezo; ++i) {
-        if (i >= 14) {
-            ido += std::atol(mezo.c_str());  // utime, stime
-        }
-    }
-    return ido;
-}
 
 // Waits until `ablak`'s screen ends with `veg`; returns the screen then, or
 // the last one seen after a minute.
@@ -63,9 +42,7 @@ std::string vege(const std::string& k, std::size_t n = 400)
 TEST(TerminalMegszakitas, CtrlCStopsALongLine)
 {
     Ablak ablak;
-    const std::string m = idez(ablak.Mappa());
-    ablak.Indit("stty noflsh; HOME=" + m + " sh -c 'echo $$ >" + m + "/pid; exec " + idez(RACSZAMOLO_PROGRAM) +
-                " -u'");
+    ablak.Indit("stty noflsh; " + ablak.Piddel(RACSZAMOLO_PROGRAM, " -u"));
     ablak.Meretez(160, 40);
     ASSERT_EQ(ablak.Var(">"), ">");
     ablak.Ir("x = 5");
@@ -80,14 +57,10 @@ TEST(TerminalMegszakitas, CtrlCStopsALongLine)
     ablak.Ir(hosszu);
     ablak.Nyom("Enter");
     // Computing: a tenth of a second of CPU time.
-    const std::string pid = std::to_string(std::atol(fajlSzoveg(ablak.Mappa() + "/pid").c_str()));
-    const long kezdet = processzorIdo(pid);
+    const int pid = ablak.Pid();
+    const long kezdet = teszt::processzorIdo(pid);
     const long tized = ::sysconf(_SC_CLK_TCK) / 10;
-    for (auto hatar = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-         processzorIdo(pid) - kezdet < tized && std::chrono::steady_clock::now() < hatar;) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    ASSERT_GE(processzorIdo(pid) - kezdet, tized) << vege(ablak.Kepernyo());
+    ASSERT_GE(teszt::varProcesszorIdore(pid, kezdet + tized), kezdet + tized) << vege(ablak.Kepernyo());
 
     // Typed ahead, shown by the terminal; then Ctrl-C, and more typed right
     // after it, in the same write to the terminal.

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
-#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -271,26 +270,24 @@ TEST(Terminal, HangupKeepsTheHistory)
     CSAK_LIBEDITTEL();
     Ablak ablak;
     const std::string otthon = ablak.Mappa();
-    const std::string pid = otthon + "/pid";
-    ablak.Indit("HOME=" + idez(otthon) + " sh -c 'echo $$ >" + idez(pid) + "; exec " + idez(RACSZAMOLO_PROGRAM) + "'");
+    ablak.Indit(ablak.Piddel(RACSZAMOLO_PROGRAM));
     Kepernyo kepernyo(ablak);
     ASSERT_NO_FATAL_FAILURE(kepernyo.Sor("1/3 + 3/6", "(5/6)"));
     ASSERT_NO_FATAL_FAILURE(kepernyo.Sor("2 * 3", "(6/1)"));
     ablak.Ir("4 +");
     ASSERT_NO_FATAL_FAILURE(kepernyo.Mutat("4 +"));
-    ASSERT_EQ(::kill(std::atoi(fajlSzoveg(pid).c_str()), SIGHUP), 0);
+    ASSERT_EQ(::kill(ablak.Pid(), SIGHUP), 0);
     EXPECT_EQ(ablak.Kilepes(), 128 + SIGHUP);
     EXPECT_EQ(fajlSzoveg(tortenetFajl(otthon)), "1/3 + 3/6\n2 * 3\n");
 }
 
-// racszamolo started by `sh -c` that writes its process id to `pid`, for a
-// signal to be sent to it alone; the terminal's settings before and after
-// go to `elotte` and `utana`.
+// racszamolo started by Ablak::Piddel, for a signal to be sent to it alone;
+// the terminal's settings before and after go to `elotte` and `utana`.
 void inditPiddel(Ablak& ablak, const std::string& otthon)
 {
     const std::string m = idez(otthon);
-    ablak.Indit("ulimit -c 0; stty -g >" + m + "/elotte; HOME=" + m + " sh -c 'echo $$ >" + m + "/pid; exec " +
-                idez(RACSZAMOLO_PROGRAM) + "'; s=$?; stty -g >" + m + "/utana; (exit $s)");
+    ablak.Indit("ulimit -c 0; stty -g >" + m + "/elotte; " + ablak.Piddel(RACSZAMOLO_PROGRAM) + "; s=$?; stty -g >" +
+                m + "/utana; (exit $s)");
 }
 
 // SIGHUP, SIGTERM and SIGQUIT end the program alone, by that signal, with
@@ -308,7 +305,7 @@ TEST(Terminal, EndingSignalsRestoreTheTerminal)
         ASSERT_NO_FATAL_FAILURE(kepernyo.Sor("1", "(1/1)"));
         ablak.Ir("2 +");
         ASSERT_NO_FATAL_FAILURE(kepernyo.Mutat("2 +"));
-        ASSERT_EQ(::kill(std::atoi(fajlSzoveg(otthon + "/pid").c_str()), jel), 0);
+        ASSERT_EQ(::kill(ablak.Pid(), jel), 0);
         EXPECT_EQ(ablak.Kilepes(), 128 + jel);
         EXPECT_EQ(fajlSzoveg(otthon + "/utana"), fajlSzoveg(otthon + "/elotte"));
         EXPECT_NE(fajlSzoveg(otthon + "/elotte"), "");

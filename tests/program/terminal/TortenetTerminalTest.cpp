@@ -1,4 +1,5 @@
 #include "Ablak.h"
+#include "Folyamat.h"
 #include "Futtato.h"
 
 #include <gtest/gtest.h>
@@ -6,10 +7,6 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 #include <string>
 #include <thread>
 
@@ -18,27 +15,6 @@
 // build keeps a history.
 
 namespace {
-
-// The processor time the process `pid` has used, in clock ticks, or -1 when
-// there is no such process.
-long long processzorido(const std::string& pid)
-{
-    std::ifstream f("/proc/" + pid + "/stat");
-    const std::string s((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    const std::size_t nevVege = s.rfind(')');  // the name may hold anything
-    if (nevVege == std::string::npos) {
-        return -1;
-    }
-    std::istringstream mezok(s.substr(nevVege + 1));
-    std::string mezo;
-    for (int i = 3; i < 14; ++i) {  // the fields before utime, the 14th
-        mezok >> mezo;
-    }
-    long long felhasznalo = 0;
-    long long rendszer = 0;
-    mezok >> felhasznalo >> rendszer;
-    return mezok ? felhasznalo + rendszer : -1;
-}
 
 // Waits up to a minute for `kesz` to hold; whether it did.
 template <class F>
@@ -62,9 +38,7 @@ TEST(TerminalTortenet, LineKeptWhenTermEndsItsEvaluation)
     }
     Ablak ablak;
     const std::string otthon = ablak.Mappa();
-    const std::string pid = otthon + "/pid";
-    ablak.Indit("HOME=" + idez(otthon) + " sh -c 'echo $$ >" + idez(pid) + "; exec " + idez(RACSZAMOLO_PROGRAM) +
-                " -u'");
+    ablak.Indit(ablak.Piddel(RACSZAMOLO_PROGRAM, " -u"));
     ASSERT_EQ(ablak.Var(">"), ">");
     const std::string elso = "x = 7^11700/11^9400";  // some 10000 digits above and below
     ablak.Ir(elso);
@@ -84,13 +58,13 @@ TEST(TerminalTortenet, LineKeptWhenTermEndsItsEvaluation)
         k.erase(std::remove(k.begin(), k.end(), '\n'), k.end());
         return k.size() >= latszo.size() && k.compare(k.size() - latszo.size(), latszo.size(), latszo) == 0;
     }));
-    const std::string azonosito = std::to_string(std::atoi(fajlSzoveg(pid).c_str()));
-    const long long elotte = processzorido(azonosito);
+    const int azonosito = ablak.Pid();
+    const long elotte = teszt::processzorIdo(azonosito);
     ASSERT_GE(elotte, 0);
     ablak.Nyom("Enter");
     // Half a second of the evaluation, then SIGTERM.
-    ASSERT_TRUE(varAmig([&] { return processzorido(azonosito) >= elotte + 50; }));
-    ASSERT_EQ(::kill(std::atoi(azonosito.c_str()), SIGTERM), 0);
+    ASSERT_GE(teszt::varProcesszorIdore(azonosito, elotte + 50), elotte + 50);
+    ASSERT_EQ(::kill(azonosito, SIGTERM), 0);
     EXPECT_EQ(ablak.Kilepes(), 128 + SIGTERM);
     EXPECT_EQ(fajlSzoveg(otthon + "/.racszamolo_history"), elso + "\n" + lassu + "\n");
 }

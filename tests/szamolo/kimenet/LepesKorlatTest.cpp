@@ -3,18 +3,13 @@
 #include "Lepesnaplo.h"
 #include "Modok.h"
 
+#include "IdeiglenesFajl.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
 #include <string_view>
-
-#if __has_include(<sys/resource.h>)
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <unistd.h>
-#define RAC_TESZT_RLIMIT 1
-#endif
 
 // The bound on one line's steps: past it the line's text is dropped, never
 // handed over, and the line's output is a message that names the line and
@@ -77,16 +72,6 @@ TEST(LepesKorlat, MessageNamesTheLineAndTheLimit)
     std::FILE* hibaKi = std::tmpfile();
     ASSERT_NE(ki, nullptr);
     ASSERT_NE(hibaKi, nullptr);
-    const auto olvas = [](std::FILE* f) {
-        std::string s;
-        std::rewind(f);
-        char puffer[4096];
-        for (std::size_t db; (db = std::fread(puffer, 1, sizeof puffer, f)) > 0;) {
-            s.append(puffer, db);
-        }
-        std::rewind(f);
-        return s;
-    };
     const std::string ketLepes = "  (2/1) * (3/1) = (2*3)/(1*1) = 6/1, lnko 1: (6/1)\n"
                                  "  (6/1) * (4/1) = (6*4)/(1*1) = 24/1, lnko 1: (24/1)\n";
     {
@@ -106,10 +91,10 @@ TEST(LepesKorlat, MessageNamesTheLineAndTheLimit)
         EXPECT_TRUE(sor("2*3*4", 5));
         EXPECT_TRUE(kiiro.Lezar());
     }
-    EXPECT_EQ(olvas(ki), ketLepes + "(24/1)\n" + ketLepes + "(24/1)\n");
-    EXPECT_EQ(olvas(hibaKi), "racszamolo: line 2: the steps of this line take more than 104 bytes\n"
-                             "racszamolo: the steps of this line take more than 104 bytes\n"
-                             "racszamolo: line 4, column 9: unexpected '$'\n");
+    EXPECT_EQ(teszt::tartalom(ki), ketLepes + "(24/1)\n" + ketLepes + "(24/1)\n");
+    EXPECT_EQ(teszt::tartalom(hibaKi), "racszamolo: line 2: the steps of this line take more than 104 bytes\n"
+                                       "racszamolo: the steps of this line take more than 104 bytes\n"
+                                       "racszamolo: line 4, column 9: unexpected '$'\n");
     std::fclose(ki);
     std::fclose(hibaKi);
 }
@@ -119,21 +104,9 @@ TEST(LepesKorlat, MessageNamesTheLineAndTheLimit)
 // text stays in memory up to 64 MiB, the limit then in force.
 TEST(LepesKorlat, WithoutATemporaryFileMemoryStopsAt64MiB)
 {
-    rlimit eredeti{};
-    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &eredeti), 0);
-    const int szabad = ::open("/dev/null", O_RDONLY);  // the lowest free descriptor
-    ASSERT_GE(szabad, 0);
-    ::close(szabad);
-    struct Visszaallit {
-        const rlimit& r;
-        ~Visszaallit() { ::setrlimit(RLIMIT_NOFILE, &r); }
-    } visszaallit{eredeti};
-    rlimit szuk = eredeti;
-    szuk.rlim_cur = static_cast<rlim_t>(szabad);
-    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &szuk), 0);
-    if (std::FILE* f = std::tmpfile()) {
-        std::fclose(f);
-        GTEST_SKIP() << "a temporary file is made even so";
+    const teszt::FajlNelkul fajlNelkul;
+    if (!fajlNelkul.Hatasos()) {
+        GTEST_SKIP() << fajlNelkul.Miert();
     }
 
     const std::string blokk(std::size_t{1} << 20, 'x');

@@ -1,5 +1,6 @@
 #include "Lepesnaplo.h"
 
+#include "IdeiglenesFajl.h"
 #include "TesztSegito.h"
 
 #include <gtest/gtest.h>
@@ -9,13 +10,6 @@
 #include <random>
 #include <string>
 #include <string_view>
-
-#if __has_include(<sys/resource.h>)
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <unistd.h>
-#define RAC_TESZT_RLIMIT 1
-#endif
 
 namespace {
 
@@ -331,21 +325,9 @@ TEST(Lepesnaplo, HoldsWhatPassesTheLimitInAFile)
 // stays in memory: handed over whole, line after line, and no error.
 TEST(Lepesnaplo, StaysInMemoryWithoutATemporaryFile)
 {
-    rlimit eredeti{};
-    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &eredeti), 0);
-    const int szabad = ::open("/dev/null", O_RDONLY);  // the lowest free descriptor
-    ASSERT_GE(szabad, 0);
-    ::close(szabad);
-    struct Visszaallit {
-        const rlimit& r;
-        ~Visszaallit() { ::setrlimit(RLIMIT_NOFILE, &r); }
-    } visszaallit{eredeti};
-    rlimit szuk = eredeti;
-    szuk.rlim_cur = static_cast<rlim_t>(szabad);
-    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &szuk), 0);
-    if (std::FILE* f = std::tmpfile()) {
-        std::fclose(f);
-        GTEST_SKIP() << "a temporary file is made even so";
+    const teszt::FajlNelkul fajlNelkul;
+    if (!fajlNelkul.Hatasos()) {
+        GTEST_SKIP() << fajlNelkul.Miert();
     }
 
     // LepesTar itself, with no virtual call: the sanitizers' check of one

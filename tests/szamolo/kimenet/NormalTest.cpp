@@ -9,6 +9,9 @@
 
 namespace {
 
+using teszt::kMax;
+using teszt::kMin;
+
 struct Eset {
     const char* nev;
     std::int32_t szamlalo;
@@ -28,9 +31,6 @@ TEST_P(Normal, IsLowestTermsWithAPositiveDenominator)
     EXPECT_LE(s.size(), kNormalHossz);
     EXPECT_EQ(normal(NagyRac(Rac(e.szamlalo, e.nevezo))), e.vart);
 }
-
-constexpr std::int32_t kMin = -2147483647 - 1;
-constexpr std::int32_t kMax = 2147483647;
 
 INSTANTIATE_TEST_SUITE_P(Alakok, Normal, ::testing::Values(
     Eset{"Reduced", 5, 6, "5/6"},

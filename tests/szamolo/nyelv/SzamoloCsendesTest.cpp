@@ -1,13 +1,12 @@
 // Statements separated by ';': the quiet ones take effect and print
 // nothing, the last prints as a line does; a failure ends the line.
+#include "BenneFuttato.h"
 #include "Elemzo.h"
 #include "ElemzoSegito.h"
-#include "Szamolo.h"
 #include "TesztSegito.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -94,41 +93,8 @@ TEST(CsendesNevek, StatementsBeforeAFailureTakeEffect)
     }
 }
 
-// The whole program, its input and arguments: what it writes to each stream.
-struct Futas {
-    std::string ki;
-    std::string hiba;
-    int allapot;
-};
-
-std::string olvas(std::FILE* f)
-{
-    std::rewind(f);
-    std::string s;
-    for (int c; (c = std::fgetc(f)) != EOF;) {
-        s += static_cast<char>(c);
-    }
-    std::fclose(f);
-    return s;
-}
-
-Futas fut(std::vector<const char*> argumentumok, std::string_view bemenet = {})
-{
-    argumentumok.insert(argumentumok.begin(), "racszamolo");
-    std::FILE* be = std::tmpfile();
-    std::FILE* ki = std::tmpfile();
-    std::FILE* hiba = std::tmpfile();
-    if (be == nullptr || ki == nullptr || hiba == nullptr) {
-        ADD_FAILURE() << "no temporary file";
-        return {};
-    }
-    std::fwrite(bemenet.data(), 1, bemenet.size(), be);
-    std::rewind(be);
-    const int a = szamolo(static_cast<int>(argumentumok.size()), argumentumok.data(), be, ki, hiba);
-    std::fclose(be);
-    return {olvas(ki), olvas(hiba), a};
-}
-
+// The whole program, its input and arguments (BenneFuttato.h): what it
+// writes to each stream.
 struct ProgramEset {
     const char* nev;
     std::vector<const char*> argumentumok;
@@ -151,10 +117,11 @@ TEST_P(CsendesProgram, PrintsOnlyTheLastStatement)
         if (*u != '\0') {
             a.insert(a.begin(), u);
         }
-        const Futas f = fut(a, e.bemenet);
+        a.insert(a.begin(), "racszamolo");
+        const Kimenetek f = teszt::benneFuttat(a, e.bemenet);
         EXPECT_EQ(f.ki, e.ki);
         EXPECT_EQ(f.hiba, e.hiba);
-        EXPECT_EQ(f.allapot, e.allapot);
+        EXPECT_EQ(f.kilepes, e.allapot);
     }
 }
 

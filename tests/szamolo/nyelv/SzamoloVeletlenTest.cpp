@@ -128,6 +128,28 @@ struct Kifejezes {
     Modell ertek;
 };
 
+// bal jel jobb for one of + - * / (of rank 1 or 2), each side drawn by the
+// generator `g` below `melyseg`: a side of a lower rank is put in
+// parentheses, the right one of the same rank too, and either now and then
+// for nothing. Both generators below build their binary operations so, each
+// with its own parentheses and spaces.
+template <class G>
+Kifejezes ketTagu(G& g, int melyseg)
+{
+    static const char jelek[] = "+-*/";
+    const char jel = jelek[g.gen() % 4];
+    const int r = jel == '+' || jel == '-' ? 1 : 2;
+    Kifejezes bal = g.Uj(melyseg - 1);
+    Kifejezes jobb = g.Uj(melyseg - 1);
+    if (bal.rang < r || g.gen() % 8 == 0) {
+        bal = g.Zarojel(bal);
+    }
+    if (jobb.rang <= r || g.gen() % 8 == 0) {
+        jobb = g.Zarojel(jobb);
+    }
+    return {bal.szoveg + g.Koz() + jel + g.Koz() + jobb.szoveg, r, muvelet(bal.ertek, jel, jobb.ertek)};
+}
+
 class Generator {
 public:
     explicit Generator(unsigned mag) : gen(mag) {}
@@ -159,21 +181,13 @@ public:
             }
             return {std::string(1, jel) + (koz ? " " : "") + k.szoveg, 3, m};
         }
-        static const char jelek[] = "+-*/";
-        const char jel = jelek[gen() % 4];
-        const int r = jel == '+' || jel == '-' ? 1 : 2;
-        Kifejezes bal = Uj(melyseg - 1);
-        Kifejezes jobb = Uj(melyseg - 1);
-        if (bal.rang < r || gen() % 8 == 0) {
-            bal = Zarojel(bal);
-        }
-        if (jobb.rang <= r || gen() % 8 == 0) {
-            jobb = Zarojel(jobb);
-        }
-        return {bal.szoveg + Koz() + jel + Koz() + jobb.szoveg, r, muvelet(bal.ertek, jel, jobb.ertek)};
+        return ketTagu(*this, melyseg);
     }
 
 private:
+    template <class G>
+    friend Kifejezes ketTagu(G& g, int melyseg);
+
     Kifejezes Literal()
     {
         int32_t v = 0;
@@ -380,6 +394,9 @@ public:
     }
 
 private:
+    template <class G>
+    friend Kifejezes ketTagu(G& g, int melyseg);
+
     // rang: 1 + -, 2 * /, 3 ^, 4 unary, 5 literal, name or parenthesised.
     Kifejezes Uj(int melyseg)
     {
@@ -410,18 +427,7 @@ private:
             }
             return {alap.szoveg + Koz() + "^" + Koz() + kitevo.szoveg, 3, hatvanyModell(alap.ertek, kitevo.ertek)};
         }
-        static const char jelek[] = "+-*/";
-        const char jel = jelek[gen() % 4];
-        const int r = jel == '+' || jel == '-' ? 1 : 2;
-        Kifejezes bal = Uj(melyseg - 1);
-        Kifejezes jobb = Uj(melyseg - 1);
-        if (bal.rang < r || gen() % 8 == 0) {
-            bal = Zarojel(bal);
-        }
-        if (jobb.rang <= r || gen() % 8 == 0) {
-            jobb = Zarojel(jobb);
-        }
-        return {bal.szoveg + Koz() + jel + Koz() + jobb.szoveg, r, muvelet(bal.ertek, jel, jobb.ertek)};
+        return ketTagu(*this, melyseg);
     }
 
     // An integer or decimal literal; a decimal is its digits over 10^k.

@@ -1,3 +1,4 @@
+#include "BenneFuttato.h"
 #include "Lepesnaplo.h"
 #include "Szamolo.h"
 
@@ -70,44 +71,19 @@ void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); 
 
 namespace {
 
-struct Futas {
-    std::string ki;
-    std::string hiba;
-    int allapot;
-};
-
-std::string tartalom(std::FILE* f)
-{
-    std::string s;
-    std::rewind(f);
-    char puffer[4096];
-    for (std::size_t db; (db = std::fread(puffer, 1, sizeof puffer, f)) > 0;) {
-        s.append(puffer, db);
-    }
-    std::fclose(f);
-    return s;
-}
-
 // The calculator with `argumentumok` on `bemenet`, allocations failing after
 // the first `sikeres` (none with -1); `foglalasok` counts those it made.
-Futas futtat(const std::vector<const char*>& argumentumok, const std::string& bemenet, long sikeres)
+Kimenetek futtat(const std::vector<const char*>& argumentumok, const std::string& bemenet, long sikeres)
 {
-    std::FILE* const be = std::tmpfile();
-    std::FILE* const ki = std::tmpfile();
-    std::FILE* const hibaKi = std::tmpfile();
-    if (be == nullptr || ki == nullptr || hibaKi == nullptr) {
-        ADD_FAILURE() << "no temporary file";
-        return {};
-    }
-    std::fwrite(bemenet.data(), 1, bemenet.size(), be);
-    std::rewind(be);
     hatra = sikeres;
     foglalasok = 0;
-    figyel = true;
-    const int allapot = szamolo(static_cast<int>(argumentumok.size()), argumentumok.data(), be, ki, hibaKi);
-    figyel = false;
-    std::fclose(be);
-    return {tartalom(ki), tartalom(hibaKi), allapot};
+    const auto figyelve = [](int argc, const char* const* argv, std::FILE* be, std::FILE* ki, std::FILE* hibaKi) {
+        figyel = true;
+        const int allapot = szamolo(argc, argv, be, ki, hibaKi);
+        figyel = false;
+        return allapot;
+    };
+    return teszt::benneFuttat(argumentumok, bemenet, figyelve);
 }
 
 bool kezdete(const std::string& s, const std::string& elotag)
@@ -122,14 +98,14 @@ TEST_P(MemoriaHiany, AtEveryAllocationIsAMessageAndStatus1)
     const std::string bemenet = "1/3 + 3/6\nx = 2^10 / 3\nfloor(x) + approx(.3333, 10)\n1/0\n2 +\nx * 3\n";
     std::vector<const char*> argumentumok{"racszamolo"};
     argumentumok.insert(argumentumok.end(), GetParam().begin(), GetParam().end());
-    const Futas teljes = futtat(argumentumok, bemenet, -1);
+    const Kimenetek teljes = futtat(argumentumok, bemenet, -1);
     const std::size_t db = foglalasok;
     ASSERT_GT(db, 0u);
     const std::string uzenet = "racszamolo: out of memory\n";
     for (std::size_t n = 0; n < db; ++n) {
         SCOPED_TRACE(n);
-        const Futas f = futtat(argumentumok, bemenet, static_cast<long>(n));
-        EXPECT_EQ(f.allapot, 1);
+        const Kimenetek f = futtat(argumentumok, bemenet, static_cast<long>(n));
+        EXPECT_EQ(f.kilepes, 1);
         ASSERT_GE(f.hiba.size(), uzenet.size()) << f.hiba;
         EXPECT_EQ(f.hiba.substr(f.hiba.size() - uzenet.size()), uzenet);
         // What came before is what the whole run begins with, in whole lines.
@@ -138,10 +114,10 @@ TEST_P(MemoriaHiany, AtEveryAllocationIsAMessageAndStatus1)
         EXPECT_TRUE(elotte.empty() || elotte.back() == '\n') << f.hiba;
         EXPECT_TRUE(kezdete(teljes.ki, f.ki)) << f.ki;
     }
-    const Futas eleg = futtat(argumentumok, bemenet, static_cast<long>(db));
+    const Kimenetek eleg = futtat(argumentumok, bemenet, static_cast<long>(db));
     EXPECT_EQ(eleg.ki, teljes.ki);
     EXPECT_EQ(eleg.hiba, teljes.hiba);
-    EXPECT_EQ(eleg.allapot, teljes.allapot);
+    EXPECT_EQ(eleg.kilepes, teljes.kilepes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modok, MemoriaHiany,

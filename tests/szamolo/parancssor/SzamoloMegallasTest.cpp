@@ -1,17 +1,18 @@
+#include "BenneFuttato.h"
 #include "ElemzoSegito.h"
+#include "IdeiglenesFajl.h"
 #include "Kiiro.h"
 #include "Lepesnaplo.h"
 #include "Megallas.h"
 #include "Modok.h"
 #include "SzamMemoria.h"
-#include "Szamolo.h"
+#include "SzamMemoriaAlap.h"
 
 #include <gtest/gtest.h>
 
 #include <cstddef>
 #include <cstdio>
 #include <string>
-#include <vector>
 
 // A line that stops before its end: at its memory budget, by Ctrl-C (noted
 // here as the terminal's handler notes it), or with memory run out, in the
@@ -21,64 +22,7 @@ namespace {
 
 // Each test starts with nothing asked for and the default budget, and
 // leaves it so.
-class Megallas : public ::testing::Test {
-protected:
-    void SetUp() override { alaphelyzet(); }
-    void TearDown() override { alaphelyzet(); }
-
-    static void alaphelyzet()
-    {
-        szammemoria::proba::HibaLegyen(0);
-        for (const megallas::Ok ok : {megallas::Elfogyott, megallas::KeretFelett, megallas::Megszakitas}) {
-            megallas::Kivesz(ok);
-        }
-        szammemoria::KeretLegyen(szammemoria::kAlapKeret);
-        szammemoria::Telepit();
-    }
-};
-
-// What was written to `f`.
-std::string tartalom(std::FILE* f)
-{
-    std::fflush(f);
-    std::rewind(f);
-    std::string s;
-    char puffer[4096];
-    for (std::size_t db; (db = std::fread(puffer, 1, sizeof puffer, f)) > 0;) {
-        s.append(puffer, db);
-    }
-    return s;
-}
-
-struct Futas {
-    std::string ki;
-    std::string hiba;
-    int kilepes;
-};
-
-// racszamolo in this process, as main runs it, with `opcio` and `bemenet`
-// on its input.
-Futas futtat(const char* opcio, const std::string& bemenet)
-{
-    std::FILE* be = std::tmpfile();
-    std::FILE* ki = std::tmpfile();
-    std::FILE* hiba = std::tmpfile();
-    EXPECT_TRUE(be != nullptr && ki != nullptr && hiba != nullptr);
-    if (be == nullptr || ki == nullptr || hiba == nullptr) {
-        return {"", "", -1};
-    }
-    std::fwrite(bemenet.data(), 1, bemenet.size(), be);
-    std::rewind(be);
-    const char* const argv[] = {"racszamolo", opcio};
-    Futas f;
-    f.kilepes = szamolo(2, argv, be, ki, hiba);
-    f.ki = tartalom(ki);
-    f.hiba = tartalom(hiba);
-    for (std::FILE* s : {be, ki, hiba}) {
-        std::fclose(s);
-    }
-    return f;
-}
+class Megallas : public teszt::SzamMemoriaAlap {};
 
 // `n` nesting levels, each holding y+1 until the innermost is read.
 std::string melyen(int n)
@@ -96,7 +40,8 @@ std::string melyen(int n)
 TEST_F(Megallas, ALineOverItsBudgetFailsAndTheNextIsRead)
 {
     szammemoria::KeretLegyen(std::size_t{4} << 20);
-    const Futas f = futtat("-u", "y = 10^19999 + 0\n" + melyen(2000) + "\nans - y\ny = 1\n");
+    const Kimenetek f =
+        teszt::benneFuttat({"racszamolo", "-u"}, "y = 10^19999 + 0\n" + melyen(2000) + "\nans - y\ny = 1\n");
     EXPECT_EQ(f.ki, "(1" + std::string(19999, '0') + "/1)\n(0/1)\n(1/1)\n");
     EXPECT_EQ(f.hiba, "racszamolo: line 2: out of memory\n");
     EXPECT_EQ(f.kilepes, 1);
@@ -108,7 +53,7 @@ TEST_F(Megallas, ALineOverItsBudgetFailsAndTheNextIsRead)
 TEST_F(Megallas, MemoryRunOutEndsWithTheResultsSoFar)
 {
     szammemoria::proba::HibaLegyen(1);  // the first allocation of digits
-    const Futas f = futtat("-u", "1+1\n2^1000\n3\n");
+    const Kimenetek f = teszt::benneFuttat({"racszamolo", "-u"}, "1+1\n2^1000\n3\n");
     EXPECT_EQ(f.ki, "(2/1)\n");
     EXPECT_EQ(f.hiba, "racszamolo: out of memory\n");
     EXPECT_EQ(f.kilepes, 1);
@@ -191,8 +136,8 @@ TEST_F(Megallas, WhatAStoppedLineWrites)
             EXPECT_TRUE(naplo.Atad([&maradt](std::string_view s) { maradt += s; }));
             EXPECT_EQ(maradt, k.tizedes ? "  step\n" : "") << "the steps are let go";
         }
-        EXPECT_EQ(tartalom(ki), k.ki);
-        EXPECT_EQ(tartalom(hiba), k.hiba);
+        EXPECT_EQ(teszt::tartalom(ki), k.ki);
+        EXPECT_EQ(teszt::tartalom(hiba), k.hiba);
         std::fclose(ki);
         std::fclose(hiba);
     }

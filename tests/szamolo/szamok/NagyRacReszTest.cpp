@@ -2,6 +2,8 @@
 #include "NagyRac.h"
 #include "SzamMemoria.h"
 
+#include "SzamMemoriaAlap.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -113,20 +115,8 @@ TEST(NagyRacResz, ReadsThePartAsStored)
 
 // With the numbers' memory counted (SzamMemoria.h), an allocation shows: it
 // throws std::bad_alloc with cpp_int, and asks for a stop with GMP.
-class NagyRacReszMemoria : public ::testing::Test {
+class NagyRacReszMemoria : public teszt::SzamMemoriaAlap {
 protected:
-    void SetUp() override { alaphelyzet(); }
-    void TearDown() override { alaphelyzet(); }
-
-    static void alaphelyzet()
-    {
-        szammemoria::proba::HibaLegyen(0);
-        megallas::Kivesz(megallas::Elfogyott);
-        megallas::Kivesz(megallas::KeretFelett);
-        szammemoria::Telepit();
-        szammemoria::SorKezdete();
-    }
-
     // True when f allocated digits.
     template <class F>
     static bool foglal(F f)

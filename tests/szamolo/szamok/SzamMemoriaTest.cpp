@@ -2,6 +2,8 @@
 #include "NagyRac.h"
 #include "SzamMemoria.h"
 
+#include "SzamMemoriaAlap.h"
+
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -23,22 +25,7 @@ NagyRac nagy(unsigned k)
 }
 
 // Each test starts ready, with the default budget, and leaves it so.
-class SzamMemoria : public ::testing::Test {
-protected:
-    void SetUp() override { alaphelyzet(); }
-    void TearDown() override { alaphelyzet(); }
-
-    static void alaphelyzet()
-    {
-        szammemoria::proba::HibaLegyen(0);
-        megallas::Kivesz(megallas::Elfogyott);
-        megallas::Kivesz(megallas::KeretFelett);
-        megallas::Kivesz(megallas::Megszakitas);
-        szammemoria::KeretLegyen(szammemoria::kAlapKeret);
-        szammemoria::Telepit();  // the reserve again, where it was spent
-        szammemoria::SorKezdete();
-    }
-};
+class SzamMemoria : public teszt::SzamMemoriaAlap {};
 
 struct Muvelet {
     const char* nev;

@@ -1,6 +1,7 @@
 #include "Terminal.h"
 
 #include "Futtato.h"
+#include "IdeiglenesFajl.h"
 
 #include <gtest/gtest.h>
 
@@ -57,13 +58,8 @@ TEST(TerminalSima, ReadsLinesAfterThePrompt)
         EXPECT_FALSE(terminal.Olvas("> ", s));
     }
     EXPECT_EQ(sorok, (std::vector<std::string>{"1+1", "", "  2 \r", std::string("\0x", 2), "last"}));
-    std::rewind(ki);
-    std::string kimenet;
-    for (int c; (c = std::getc(ki)) != EOF;) {
-        kimenet.push_back(static_cast<char>(c));
-    }
+    EXPECT_EQ(teszt::tartalom(ki), "> > > > > \n> \n> \n");
     std::fclose(ki);
-    EXPECT_EQ(kimenet, "> > > > > \n> \n> \n");
 }
 
 TEST(TerminalSima, ReadErrorIsKept)
