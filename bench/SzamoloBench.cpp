@@ -225,14 +225,25 @@ void programHarmonikus(benchmark::State& st)
 
 // The same sum computed quietly, each line ending in ';', and only the final
 // h printed; bench/harmonikus.py runs this too.
-void programHarmonikusCsendes(benchmark::State& st)
+std::string csendesHarmonikus()
 {
     std::string bemenet = "h = 0;\n";
     for (int k = 1; k <= 5000; ++k) {
         bemenet += "h = h + 1/" + std::to_string(k) + ";\n";
     }
-    bemenet += "h\n";
-    programon(st, bemenet, "-u");
+    return bemenet + "h\n";
+}
+
+void programHarmonikusCsendes(benchmark::State& st)
+{
+    programon(st, csendesHarmonikus(), "-u");
+}
+
+// And with --steps, which shows only the last line's: the quiet statements'
+// steps are never written out.
+void programHarmonikusCsendesLepesek(benchmark::State& st)
+{
+    programon(st, csendesHarmonikus(), "-us");
 }
 
 // Values whose expansions end early, repeat soon, repeat late or run to 40
@@ -326,6 +337,9 @@ BENCHMARK(elemzoNullaOsztoKorlatlan)->Name("Elemzo/division_by_zero_lines_unboun
 BENCHMARK(programNullaOsztoKorlatlan)->Name("szamolo/division_by_zero_lines_unbounded")->Unit(benchmark::kMillisecond);
 BENCHMARK(programHarmonikus)->Name("szamolo/harmonic_sum_5000_unbounded")->Unit(benchmark::kMillisecond);
 BENCHMARK(programHarmonikusCsendes)->Name("szamolo/harmonic_sum_5000_quiet_unbounded")->Unit(benchmark::kMillisecond);
+BENCHMARK(programHarmonikusCsendesLepesek)
+    ->Name("szamolo/harmonic_sum_5000_quiet_unbounded_steps")
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(tizedesKifejtes)->Name("Tizedes/expansion");
 BENCHMARK(tizedesKorlatlanHosszu)->Name("Tizedes/unbounded_100000_digits")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(lepesSorok)->Name("Lepesnaplo/step_lines");

@@ -370,7 +370,7 @@ LepesTar::~LepesTar()
 }
 
 template <>
-void LepesnaploT<Rac>::Lepett(const Lepes& lepes)
+void LepesnaploT<Rac>::Sor(const Lepes& lepes)
 {
     if (Eldobva()) {
         return;
@@ -390,7 +390,7 @@ void LepesnaploT<Rac>::Lepett(const Lepes& lepes)
 }
 
 template <>
-void LepesnaploT<NagyRac>::Lepett(const LepesT<NagyRac>& lepes)
+void LepesnaploT<NagyRac>::Sor(const LepesT<NagyRac>& lepes)
 {
     if (Eldobva()) {
         return;

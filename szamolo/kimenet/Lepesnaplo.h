@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 // One operation's line as the calculator's --steps shows it, without a
 // newline. With a, b, c, d the operands' stored parts, N/D the exact raw
@@ -145,6 +147,12 @@ bool LepesTar::Atad(F&& ki)
     return hiba == 0;
 }
 
+// NagyRac's step is kept as it is told and its line formed only once the
+// next kVaroHatar steps have come, or the text is handed over: the steps of
+// a statement that ends in ';' are dropped before any of their lines is
+// formed, which is most of --steps' work on big numbers. A call of min or
+// max, whose arguments are valid only while it is told, is formed at once,
+// and so is every Rac step.
 template <class Sz>
 class LepesnaploT : public FigyeloT<Sz>, public LepesTar {
 public:
@@ -153,14 +161,63 @@ public:
     void Lepett(const LepesT<Sz>& lepes) override;
     void Elhallgat() override { Torol(); }
 
+    // As LepesTar's, with the waiting steps' lines formed first.
+    template <class F>
+    bool Atad(F&& ki)
+    {
+        Formal();
+        return LepesTar::Atad(std::forward<F>(ki));
+    }
+
+    void Torol() noexcept
+    {
+        varoDb = 0;
+        LepesTar::Torol();
+    }
+
 private:
+    static constexpr std::size_t kVaroHatar = 8;
+
+    // One step's line, appended to the text.
+    void Sor(const LepesT<Sz>& lepes);
+    // The waiting steps' lines, in order.
+    void Formal()
+    {
+        for (std::size_t i = 0; i < varoDb; ++i) {
+            Sor(varok[i]);
+        }
+        varoDb = 0;
+    }
+
+    LepesT<Sz> varok[kVaroHatar];
+    std::size_t varoDb = 0;
     std::string nagySor;  // NagyRac's line being made, its capacity kept
 };
 
+template <class Sz>
+void LepesnaploT<Sz>::Lepett(const LepesT<Sz>& lepes)
+{
+    if constexpr (std::is_same_v<Sz, Rac>) {
+        Sor(lepes);  // a 32-bit line costs less to form than to keep
+        return;
+    }
+    if (Eldobva()) {
+        return;
+    }
+    if (varoDb == kVaroHatar || lepes.argumentumok != nullptr) {
+        Formal();
+    }
+    if (lepes.argumentumok != nullptr) {
+        Sor(lepes);
+        return;
+    }
+    varok[varoDb++] = lepes;
+}
+
 template <>
-void LepesnaploT<Rac>::Lepett(const Lepes& lepes);
+void LepesnaploT<Rac>::Sor(const Lepes& lepes);
 template <>
-void LepesnaploT<NagyRac>::Lepett(const LepesT<NagyRac>& lepes);
+void LepesnaploT<NagyRac>::Sor(const LepesT<NagyRac>& lepes);
 
 using Lepesnaplo = LepesnaploT<Rac>;
 
