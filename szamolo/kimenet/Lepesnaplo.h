@@ -26,6 +26,9 @@
 // zero", "  (a/b)^k: does not fit in 32 bits", "  (a/b)^k: division by zero",
 // "  (a/b)^(c/d): exponent is not an integer", "  floor(a/b): does not fit in
 // 32 bits", "  approx(a/b, c/d): 'approx' needs a positive integer bound".
+// A literal formed as a division (a decimal literal, a written fraction:
+// LepesT's 'l' with `osztas`) has that division's line; any other literal
+// formed has none.
 // Numbers are plain decimal, a negative one with its '-': "1*-2". NagyRac's
 // lines have the same form with numbers of any size, and a result past the
 // cap ends in "has more than 20000 digits" where Rac's does not fit.
@@ -37,6 +40,10 @@ constexpr std::size_t kLepesHossz = 256;
 // positive integer bound" and the rest of the message table, less a leading
 // "result "): the widths above count it, and a test holds every text to it.
 constexpr std::size_t kKudarcHossz = 40;
+// The failure `f` of an operation as a step line ends: the text of the
+// line's message (uzenetminta, Eredmeny.h) without a leading "result ", as
+// in "does not fit in 32 bits".
+std::string_view kudarc(Kimenetel::Fajta f) noexcept;
 char* lepesSorba(const Lepes& lepes, char* p) noexcept;
 // NagyRac's line, appended to s.
 void lepesSorba(const LepesT<NagyRac>& lepes, std::string& s);

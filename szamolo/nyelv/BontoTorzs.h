@@ -40,7 +40,12 @@ void Bonto::Resz(const unsigned char* eleje, const unsigned char* vege, F& f)
             elsoOszlop -= elotte - alap;
             break;
         }
-        case Allapot::Szam: q = SzamResz(q, vege, f); break;
+        case Allapot::Szam:
+            if constexpr (F::kSzovegek) {
+                darabEleje = q;
+            }
+            q = SzamResz(q, vege, f);
+            break;
         case Allapot::Nev: q = NevResz(q, vege, f); break;
         case Allapot::Megjegyzes:
         case Allapot::Kihagy: q = vege; break;
@@ -62,7 +67,7 @@ void Bonto::Resz(const unsigned char* eleje, const unsigned char* vege, F& f)
             break;
         case Osztaly::Pont:  // a literal that starts with its point, or a lone '.'
         case Osztaly::Szamjegy:
-            SzamKezd<F>(c, oszlop(q));
+            SzamKezd<F>(q, c, oszlop(q));
             q = SzamResz(q, vege, f);
             break;
         case Osztaly::Betu:
@@ -115,10 +120,13 @@ inline Bonto::Osztaly Bonto::osztaly(unsigned char c) noexcept
     return kOsztalyok.t[c];
 }
 
-// A literal that starts with c, at `oszlop`, becomes the token in progress.
+// A literal that starts with c, at q and `oszlop`, becomes the token in progress.
 template <class F>
-void Bonto::SzamKezd(unsigned char c, std::uint64_t oszlop) noexcept
+void Bonto::SzamKezd(const unsigned char* q, unsigned char c, std::uint64_t oszlop) noexcept
 {
+    if constexpr (F::kSzovegek) {
+        szamEleje = q;
+    }
     szo.fajta = Szo::Szam;
     szo.bajt = c;
     szo.oszlop = oszlop;
@@ -160,6 +168,9 @@ inline const unsigned char* Bonto::SzamResz(const unsigned char* q, const unsign
             szo.tizedesek += static_cast<std::uint64_t>(q - tol);
         }
         if (q == vege) {
+            if constexpr (F::kSzovegek) {
+                SzamVag(q);  // the piece goes
+            }
             allapot = Allapot::Szam;
             return q;
         }
@@ -170,6 +181,9 @@ inline const unsigned char* Bonto::SzamResz(const unsigned char* q, const unsign
         ++q;
     }
     // The literal ends before *q, which is looked at again.
+    if constexpr (F::kSzovegek) {
+        szamVege = q;
+    }
     if constexpr (F::kJegyTarolas != 0) {
         szo.jegyek = jegyPuffer;
     }
@@ -225,6 +239,9 @@ void Bonto::Zar(F& f)
         szo.jegyek = jegyPuffer;
     }
     if (allapot == Allapot::Szam) {
+        if constexpr (F::kSzovegek) {
+            szamVege = darabEleje;  // all its bytes were kept where the last piece cut it
+        }
         if (!f.Szam(szo)) {
             return;
         }
@@ -331,6 +348,9 @@ template <class F>
 const unsigned char* Bonto::MuveletJel(const unsigned char* utana, const unsigned char* vege, F& f,
                                        const IdegenJel& muvelet)
 {
+    if (muvelet.jel == '-') {
+        kodoltMinusz = muvelet.oszlop;  // a negative literal's text shows it
+    }
     if (f.Bajt(muvelet.jel, muvelet.oszlop)) {
         return utana;
     }
