@@ -16,8 +16,8 @@
 // The calculator on input held in memory: the evaluator alone, fed line by
 // line as the program feeds it, and the whole driver reading the same bytes
 // through a memory stream and writing to the null device, without options and
-// with -d and -s. One item is one line; for the decimal expansion and the step
-// lines alone, one item is one value or one operation.
+// with -d, -s, -u, -e and -eu. One item is one line; for the decimal expansion
+// and the step lines alone, one item is one value or one operation.
 
 namespace {
 
@@ -162,6 +162,16 @@ void programTipikusLepesek(benchmark::State& st)
     programon(st, tipikus(), "-s");
 }
 
+void programTipikusMagyarazat(benchmark::State& st)
+{
+    programon(st, tipikus(), "-e");
+}
+
+void programTipikusMagyarazatKorlatlan(benchmark::State& st)
+{
+    programon(st, tipikus(), "-eu");
+}
+
 void elemzoTipikusKorlatlan(benchmark::State& st)
 {
     elemzon<NagyElemzo>(st, tipikus());
@@ -268,6 +278,10 @@ BENCHMARK(programVegyesTizedes)->Name("szamolo/mixed_lines_decimal")->Unit(bench
 BENCHMARK(programTipikusLepesek)->Name("szamolo/typical_lines_steps")->Unit(benchmark::kMillisecond);
 BENCHMARK(elemzoTipikusKorlatlan)->Name("Elemzo/typical_lines_unbounded")->Unit(benchmark::kMillisecond);
 BENCHMARK(programTipikusKorlatlan)->Name("szamolo/typical_lines_unbounded")->Unit(benchmark::kMillisecond);
+BENCHMARK(programTipikusMagyarazat)->Name("szamolo/typical_lines_explain")->Unit(benchmark::kMillisecond);
+BENCHMARK(programTipikusMagyarazatKorlatlan)
+    ->Name("szamolo/typical_lines_explain_unbounded")
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(programHarmonikus)->Name("szamolo/harmonic_sum_5000_unbounded")->Unit(benchmark::kMillisecond);
 BENCHMARK(tizedesKifejtes)->Name("Tizedes/expansion");
 BENCHMARK(tizedesKorlatlanHosszu)->Name("Tizedes/unbounded_100000_digits")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

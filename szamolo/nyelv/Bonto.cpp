@@ -11,7 +11,9 @@
 // the piece it ends in.
 LiteralSzoveg Bonto::VagottSzoveg()
 {
-    SzamBajtok(darabEleje, szamVege);
+    if (szamVege != darabEleje) {
+        SzamBajtok(darabEleje, szamVege);
+    }
     darabEleje = szamVege;
     return {{}, szamNullak, szamBajtok};
 }

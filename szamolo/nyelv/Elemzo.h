@@ -167,7 +167,7 @@ private:
     [[gnu::noinline]] void FigyeltResz(const unsigned char* eleje, const unsigned char* vege);
     [[gnu::noinline]] void FigyeltZar();
     inline bool Szam(const Szo& s);
-    bool FigyeltSzam(const Szo& s);
+    [[gnu::always_inline]] inline bool FigyeltSzam(const Szo& s);
     inline bool Nev(const Szo& s);
     [[gnu::always_inline]] inline bool Bajt(unsigned char c, std::uint64_t oszlop);
     [[gnu::noinline]] bool Idegen(const IdegenJel& j);
@@ -189,8 +189,8 @@ private:
     [[gnu::noinline]] bool Vesszo();
     [[gnu::noinline]] bool HivasVege(bool ures);
     Sz Hiv(Fuggveny f, const Sz* argumentumok, std::size_t n);
-    void Jelent(const LepesT<Sz>& l);
-    [[gnu::noinline]] void FigyeltJelent(const LepesT<Sz>& l);
+    void Jelent(LepesT<Sz>& l);
+    [[gnu::noinline]] void FigyeltJelent(LepesT<Sz>& l);
     inline void UjOperandus(Sz r);
     inline void OperandusKesz();
     inline void Vegrehajt();
@@ -204,20 +204,9 @@ private:
 
     std::string_view Cel() const noexcept { return std::string_view(cel, celHossz); }
 
-    // The receiver of the lexer's tokens while the observer asks for texts:
-    // the evaluator itself, but its literals keep their bytes as typed
-    // (Bonto's kSzovegek), and FigyeltSzam takes them.
-    struct Figyelt {
-        static constexpr std::size_t kJegyTarolas = ElemzoT::kJegyTarolas;
-        static constexpr bool kSzovegek = true;
-        ElemzoT& e;
-
-        [[gnu::always_inline]] bool Szam(const Szo& s) { return e.FigyeltSzam(s); }
-        [[gnu::always_inline]] bool Nev(const Szo& s) { return e.Nev(s); }
-        [[gnu::always_inline]] bool Bajt(unsigned char c, std::uint64_t oszlop) { return e.Bajt(c, oszlop); }
-        [[gnu::always_inline]] bool Idegen(const IdegenJel& j) { return e.Idegen(j); }
-        [[gnu::always_inline]] void SorVege(std::uint64_t oszlop) { e.SorVege(oszlop); }
-    };
+    // The receiver of the lexer's tokens while the observer asks for texts
+    // (FigyeltElemzo.cpp).
+    struct Figyelt;
 
     // A call being read: its function, unless the name is none (or its
     // count was wrong already), the column of its name and the arguments

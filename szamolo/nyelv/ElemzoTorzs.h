@@ -919,7 +919,8 @@ Sz ElemzoT<Sz>::Muvelet(unsigned char jel, Arg bal, Arg jobb)
     } catch (typename Sz::Kivetel k) {
         vegzodes = elemzo_belso::kivetelbol<Sz>(k);
     }
-    Jelent(LepesT<Sz>{jel, vegzodes, bal, jobb, ertek, Fuggveny::Abs});
+    LepesT<Sz> l{jel, vegzodes, bal, jobb, ertek, Fuggveny::Abs};
+    Jelent(l);
     return ertek;
 }
 
@@ -949,9 +950,10 @@ Sz ElemzoT<Sz>::Hiv(Fuggveny f, const Sz* argumentumok, std::size_t n)
 }
 
 // The observer hears of the operation (through FigyeltJelent where it asks
-// for texts); a failure is kept as the line's evaluation error.
+// for texts, which may make it a literal); a failure is kept as the line's
+// evaluation error.
 template <class Sz>
-void ElemzoT<Sz>::Jelent(const LepesT<Sz>& l)
+void ElemzoT<Sz>::Jelent(LepesT<Sz>& l)
 {
     if (figyelo != nullptr) {
         if (szovegek) {

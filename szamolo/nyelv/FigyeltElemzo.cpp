@@ -9,26 +9,26 @@
 
 #include "ElemzoTorzs.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <string_view>
 
+// The receiver of the lexer's tokens while the observer asks for texts:
+// the evaluator itself, but its literals keep their bytes as typed (Bonto's
+// kSzovegek), and FigyeltSzam takes them.
 template <class Sz>
-void ElemzoT<Sz>::FigyeltResz(const unsigned char* eleje, const unsigned char* vege)
-{
-    Figyelt f{*this};
-    Bontva(eleje, vege, f);
-}
+struct ElemzoT<Sz>::Figyelt {
+    static constexpr std::size_t kJegyTarolas = ElemzoT::kJegyTarolas;
+    static constexpr bool kSzovegek = true;
+    ElemzoT& e;
 
-template <class Sz>
-void ElemzoT<Sz>::FigyeltZar()
-{
-    Figyelt f{*this};
-    Lezarva(f);
-    bonto.Lezart();
-    ++esemeny;  // no written fraction spans lines
-}
+    [[gnu::always_inline]] bool Szam(const Szo& s) { return e.FigyeltSzam(s); }
+    [[gnu::always_inline]] bool Nev(const Szo& s) { return e.Nev(s); }
+    [[gnu::always_inline]] bool Bajt(unsigned char c, std::uint64_t oszlop) { return e.Bajt(c, oszlop); }
+    [[gnu::always_inline]] bool Idegen(const IdegenJel& j) { return e.Idegen(j); }
+    [[gnu::always_inline]] void SorVege(std::uint64_t oszlop) { e.SorVege(oszlop); }
+};
 
 // What the lexer keeps of a literal (Bonto::kSzovegHatar bytes after its
 // leading zeros) holds the text of any literal with a value: a point, the
@@ -73,37 +73,67 @@ void ElemzoT<Sz>::FigyeltLiteral(const Szo& s, bool negativ, std::uint64_t oszlo
             return;
         }
     }
-    Sz r = Jellemzo::Egesz(s, negativ);
     ++esemeny;
-    LiteralSzoveg t = bonto.SzamSzoveg();
-    if (negativ) {
-        t.elojel = bonto.KodoltMinusz(minuszOszlop) ? std::string_view("\xe2\x88\x92") : std::string_view("-");
-    }
-    if (!s.pont) {
-        EgeszLiteral& e = egeszek[utolsoEgesz ^= 1];
-        e.sorszam = esemeny;
-        e.hely = operandusok.size() + 1;
-        e.melyseg = zarojelek;
-        e.csupasz = muveletek.empty() || muveletek.back() != 'p';
-        e.szoveg.elojel = t.elojel;
-        e.szoveg.nullak = t.nullak;
-        const char* p = t.torzs.data();
-        const char* const v = p + t.torzs.size();
-        for (; p != v && *p == '0'; ++p) {
-            ++e.szoveg.nullak;
+    // Each part in its own variable, and the value made where it is pushed:
+    // a struct stored a part at a time and loaded whole stalls the load.
+    const LiteralSzoveg bajtok = bonto.SzamSzoveg();
+    const std::string_view elojel = !negativ                              ? std::string_view()
+                                    : bonto.KodoltMinusz(minuszOszlop) ? std::string_view("\xe2\x88\x92")
+                                                                        : std::string_view("-");
+    if (s.pont) {
+        Sz r = Jellemzo::Egesz(s, negativ);
+        if (ertekHiba == Kimenetel::Semmi) {
+            r = Osztva(LiteralSzoveg{elojel, bajtok.nullak, bajtok.torzs}, r, Jellemzo::TizHatvany(s.tizedesek));
         }
-        const auto n = static_cast<std::size_t>(v - p);
-        if (n <= sizeof e.rovid) {
-            std::memcpy(e.rovid, p, n);
-            e.szoveg.torzs = std::string_view(e.rovid, n);
-        } else {
-            e.hosszu.assign(p, n);
-            e.szoveg.torzs = e.hosszu;
-        }
-    } else if (ertekHiba == Kimenetel::Semmi) {
-        r = Osztva(t, r, Jellemzo::TizHatvany(s.tizedesek));
+        UjOperandus(std::move(r));
+        return;
     }
-    UjOperandus(std::move(r));
+    // The operand's place first, and the value stored into it: made on the
+    // stack a part at a time and copied whole, as UjOperandus would, its
+    // copy would wait for the parts.
+    operandusok.emplace_back();
+    operandusok.back() = Jellemzo::Egesz(s, negativ);
+    EgeszLiteral& e = egeszek[utolsoEgesz ^= 1];
+    e.sorszam = esemeny;
+    e.hely = operandusok.size();
+    e.melyseg = zarojelek;
+    e.csupasz = muveletek.empty() || muveletek.back() != 'p';
+    std::uint64_t nullak = bajtok.nullak;
+    const char* p = bajtok.torzs.data();
+    const char* const v = p + bajtok.torzs.size();
+    for (; p != v && *p == '0'; ++p) {
+        ++nullak;
+    }
+    const auto n = static_cast<std::size_t>(v - p);
+    std::string_view torzs;
+    if (n <= sizeof e.rovid) {
+        std::copy(p, v, e.rovid);  // a few bytes: no call
+        torzs = std::string_view(e.rovid, n);
+    } else {
+        e.hosszu.assign(p, n);
+        torzs = e.hosszu;
+    }
+    e.szoveg.elojel = elojel;
+    e.szoveg.nullak = nullak;
+    e.szoveg.torzs = torzs;
+    OperandusKesz();
+}
+
+template <class Sz>
+void ElemzoT<Sz>::FigyeltResz(const unsigned char* eleje, const unsigned char* vege)
+{
+    Figyelt f{*this};
+    Bontva(eleje, vege, f);
+}
+
+template <class Sz>
+void ElemzoT<Sz>::FigyeltZar()
+{
+    Figyelt f{*this};
+    Lezarva(f);
+    bonto.Lezart();
+    ++esemeny;  // no written fraction spans lines
+    figyelo->SorVege();
 }
 
 // The literal with the text `szoveg`, formed as the division n / d as
@@ -139,9 +169,10 @@ void ElemzoT<Sz>::Kepzett(const LiteralSzoveg& szoveg, Arg n, Arg d, Kimenetel::
 }
 
 // The observer hears of an operation, of a written fraction's division as
-// of the literal.
+// of the literal, which the step becomes in place: a copy of it, stored a
+// part at a time just before, would wait for the parts.
 template <class Sz>
-void ElemzoT<Sz>::FigyeltJelent(const LepesT<Sz>& l)
+void ElemzoT<Sz>::FigyeltJelent(LepesT<Sz>& l)
 {
     // A division's operands are the last two integer literals as written:
     // its left one is on top of the stack, its right one popped.
@@ -150,14 +181,10 @@ void ElemzoT<Sz>::FigyeltJelent(const LepesT<Sz>& l)
     const std::size_t n = operandusok.size();
     if (l.jel == '/' && jobb.sorszam == esemeny && bal.sorszam + 1 == esemeny && jobb.hely == n + 1 &&
         bal.hely == n && jobb.melyseg == zarojelek && bal.melyseg == zarojelek && jobb.csupasz && bal.csupasz) {
-        LepesT<Sz> irott = l;
-        irott.jel = 'l';
-        irott.szoveg = &bal.szoveg;
-        irott.nevezoSzoveg = &jobb.szoveg;
-        irott.osztas = true;
-        ++esemeny;
-        figyelo->Lepett(irott);
-        return;
+        l.jel = 'l';
+        l.szoveg = &bal.szoveg;
+        l.nevezoSzoveg = &jobb.szoveg;
+        l.osztas = true;
     }
     ++esemeny;
     figyelo->Lepett(l);
@@ -169,12 +196,11 @@ void ElemzoT<Sz>::FigyeltJelent(const LepesT<Sz>& l)
 #define RACSZAMOLO_FIGYELT(Sz)                                                                            \
     template void ElemzoT<Sz>::FigyeltResz(const unsigned char*, const unsigned char*);                 \
     template void ElemzoT<Sz>::FigyeltZar();                                                             \
-    template bool ElemzoT<Sz>::FigyeltSzam(const Szo&);                                                  \
     template void ElemzoT<Sz>::FigyeltLiteral(const Szo&, bool, std::uint64_t);                          \
     template Sz ElemzoT<Sz>::Osztva(const LiteralSzoveg&, Arg, Arg);                                     \
     template void ElemzoT<Sz>::Kepzett(const LiteralSzoveg&, Arg, Arg, Kimenetel::Fajta, Arg, bool,      \
                                        const LiteralSzoveg*);                                            \
-    template void ElemzoT<Sz>::FigyeltJelent(const LepesT<Sz>&);
+    template void ElemzoT<Sz>::FigyeltJelent(LepesT<Sz>&);
 
 RACSZAMOLO_FIGYELT(Rac)
 RACSZAMOLO_FIGYELT(NagyRac)

@@ -63,6 +63,9 @@ public:
     // The operations told of since the line's start, or since the last call,
     // were a statement's that ended in ';': they are not shown.
     virtual void Elhallgat() {}
+    // The line has ended: all its operations have been told of. Only an
+    // observer that asks for texts hears of it.
+    virtual void SorVege() {}
 
     bool Szovegek() const noexcept { return szovegek; }
 
