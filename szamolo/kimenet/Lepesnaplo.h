@@ -28,6 +28,9 @@
 // zero", "  (a/b)^k: does not fit in 32 bits", "  (a/b)^k: division by zero",
 // "  (a/b)^(c/d): exponent is not an integer", "  floor(a/b): does not fit in
 // 32 bits", "  approx(a/b, c/d): 'approx' needs a positive integer bound".
+// A literal formed as a division (a decimal literal, a written fraction:
+// LepesT's 'l' with `osztas`) has that division's line; any other literal
+// formed has none.
 // Numbers are plain decimal, a negative one with its '-': "1*-2". NagyRac's
 // lines have the same form with numbers of any size, and a result past the
 // cap ends in "has more than 20000 digits" where Rac's does not fit.
@@ -39,6 +42,10 @@ constexpr std::size_t kLepesHossz = 256;
 // positive integer bound" and the rest of the message table, less a leading
 // "result "): the widths above count it, and a test holds every text to it.
 constexpr std::size_t kKudarcHossz = 40;
+// The failure `f` of an operation as a step line ends: the text of the
+// line's message (uzenetminta, Eredmeny.h) without a leading "result ", as
+// in "does not fit in 32 bits".
+std::string_view kudarc(Kimenetel::Fajta f) noexcept;
 char* lepesSorba(const Lepes& lepes, char* p) noexcept;
 // NagyRac's line, appended to s.
 void lepesSorba(const LepesT<NagyRac>& lepes, std::string& s);
@@ -76,7 +83,7 @@ public:
         : hatar(memoriaHatar), fajlKorlat(korlatFajllal), memoriaKorlat(korlatFajlNelkul)
     {
     }
-    ~LepesTar();
+    virtual ~LepesTar();
     LepesTar(const LepesTar&) = delete;
     LepesTar& operator=(const LepesTar&) = delete;
 
@@ -103,6 +110,12 @@ public:
 protected:
     // Nothing more of the line is kept, so its lines need not be formed.
     bool Eldobva() const noexcept { return tele || hiba != 0; }
+
+    // For a writer that keeps what it is told and forms its lines later:
+    // they are formed when the text is handed over (Atad), and dropped
+    // unformed by Torol.
+    virtual void Formal() {}
+    virtual void VaroEldob() noexcept {}
 
 private:
     static constexpr std::size_t kPufferHossz = std::size_t{1} << 16;
@@ -131,6 +144,7 @@ private:
 template <class F>
 bool LepesTar::Atad(F&& ki)
 {
+    Formal();
     if (!Teljes()) {
         return false;
     }
@@ -161,33 +175,20 @@ public:
     void Lepett(const LepesT<Sz>& lepes) override;
     void Elhallgat() override { Torol(); }
 
-    // As LepesTar's, with the waiting steps' lines formed first.
-    template <class F>
-    bool Atad(F&& ki)
-    {
-        Formal();
-        return LepesTar::Atad(std::forward<F>(ki));
-    }
-
-    void Torol() noexcept
-    {
-        varoDb = 0;
-        LepesTar::Torol();
-    }
-
 private:
     static constexpr std::size_t kVaroHatar = 8;
 
     // One step's line, appended to the text.
     void Sor(const LepesT<Sz>& lepes);
     // The waiting steps' lines, in order.
-    void Formal()
+    void Formal() override
     {
         for (std::size_t i = 0; i < varoDb; ++i) {
             Sor(varok[i]);
         }
         varoDb = 0;
     }
+    void VaroEldob() noexcept override { varoDb = 0; }
 
     LepesT<Sz> varok[kVaroHatar];
     std::size_t varoDb = 0;
