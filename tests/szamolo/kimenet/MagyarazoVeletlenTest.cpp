@@ -38,11 +38,23 @@ std::string jegyek(Gen& gen, int db)
     return s;
 }
 
-// A literal of the language: an integer of a few shapes, a decimal, or (in
-// -u) one of hundreds of digits.
+// A literal of the language: an integer of a few shapes, a decimal, a
+// repeating decimal, a mixed number, a fraction character, or (in -u) one of
+// hundreds of digits.
 std::string literal(Gen& gen, bool korlatlan)
 {
-    switch (kozott(gen, 0, 9)) {
+    switch (kozott(gen, 0, 11)) {
+    case 9: return std::to_string(kozott(gen, 0, 99)) + "." + jegyek(gen, kozott(gen, 0, 2)) + "(" +
+                   jegyek(gen, kozott(gen, 1, 3)) + ")";
+    case 10: {
+        const std::string egesz = std::to_string(kozott(gen, 0, 20));
+        switch (kozott(gen, 0, 2)) {
+        case 0: return egesz + "\xc2\xbd";                                                   // 1½
+        case 1: return egesz + " \xe2\x85\x94";                                              // 1 ⅔
+        default: return egesz + " " + std::to_string(kozott(gen, 0, 20)) + "/" + std::to_string(kozott(gen, 1, 12));
+        }
+    }
+    case 11: return "\xe2\x85\x9c";  // ⅜
     case 0: return std::to_string(kozott(gen, 0, 20));
     case 1: return std::to_string(kozott(gen, 0, 1000000));
     case 2: return std::to_string(2147483647 - kozott(gen, 0, 3));
