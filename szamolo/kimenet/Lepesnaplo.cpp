@@ -463,7 +463,9 @@ bool LepesTar::Teljes()
 
 void LepesTar::Torol() noexcept
 {
-    VaroEldob();
+    if (varok != nullptr) {
+        varok(*this, true);  // drops them: no line is formed, nothing throws
+    }
     szoveg.clear();
     fajlban = 0;
     varo = 0;

@@ -83,7 +83,7 @@ public:
         : hatar(memoriaHatar), fajlKorlat(korlatFajllal), memoriaKorlat(korlatFajlNelkul)
     {
     }
-    virtual ~LepesTar();
+    ~LepesTar();
     LepesTar(const LepesTar&) = delete;
     LepesTar& operator=(const LepesTar&) = delete;
 
@@ -112,10 +112,11 @@ protected:
     bool Eldobva() const noexcept { return tele || hiba != 0; }
 
     // For a writer that keeps what it is told and forms its lines later:
-    // they are formed when the text is handed over (Atad), and dropped
-    // unformed by Torol.
-    virtual void Formal() {}
-    virtual void VaroEldob() noexcept {}
+    // called with false when the text is handed over (Atad), to form them,
+    // and with true by Torol, to drop them unformed. A plain pointer, not a
+    // virtual function: LepesTar stays a class without a vtable, which the
+    // sanitizers check without opening a file.
+    void (*varok)(LepesTar& tar, bool eldob) = nullptr;
 
 private:
     static constexpr std::size_t kPufferHossz = std::size_t{1} << 16;
@@ -144,7 +145,9 @@ private:
 template <class F>
 bool LepesTar::Atad(F&& ki)
 {
-    Formal();
+    if (varok != nullptr) {
+        varok(*this, false);
+    }
     if (!Teljes()) {
         return false;
     }
@@ -170,7 +173,12 @@ bool LepesTar::Atad(F&& ki)
 template <class Sz>
 class LepesnaploT : public FigyeloT<Sz>, public LepesTar {
 public:
-    using LepesTar::LepesTar;
+    explicit LepesnaploT(std::size_t memoriaHatar = kMemoriaHatar, std::size_t korlatFajllal = kFajlKorlat,
+                         std::size_t korlatFajlNelkul = kMemoriaKorlat)
+        : LepesTar(memoriaHatar, korlatFajllal, korlatFajlNelkul)
+    {
+        varok = &LepesnaploT::Varok;
+    }
 
     void Lepett(const LepesT<Sz>& lepes) override;
     void Elhallgat() override { Torol(); }
@@ -181,16 +189,24 @@ private:
     // One step's line, appended to the text.
     void Sor(const LepesT<Sz>& lepes);
     // The waiting steps' lines, in order.
-    void Formal() override
+    void Formal()
     {
         for (std::size_t i = 0; i < varoDb; ++i) {
-            Sor(varok[i]);
+            Sor(lepesek[i]);
         }
         varoDb = 0;
     }
-    void VaroEldob() noexcept override { varoDb = 0; }
+    static void Varok(LepesTar& tar, bool eldob)
+    {
+        auto& naplo = static_cast<LepesnaploT&>(tar);
+        if (eldob) {
+            naplo.varoDb = 0;
+        } else {
+            naplo.Formal();
+        }
+    }
 
-    LepesT<Sz> varok[kVaroHatar];
+    LepesT<Sz> lepesek[kVaroHatar];
     std::size_t varoDb = 0;
     std::string nagySor;  // NagyRac's line being made, its capacity kept
 };
@@ -212,7 +228,7 @@ void LepesnaploT<Sz>::Lepett(const LepesT<Sz>& lepes)
         Sor(lepes);
         return;
     }
-    varok[varoDb++] = lepes;
+    lepesek[varoDb++] = lepes;
 }
 
 template <>

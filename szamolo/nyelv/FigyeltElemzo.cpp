@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <new>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -143,7 +144,10 @@ void ElemzoT<Sz>::VegyesSzoveg(const LiteralSzoveg* resz, std::string_view kozok
     vegyesSzoveg += jel;
     if (resz != nullptr) {
         vegyesSzoveg += resz->elojel;
-        vegyesSzoveg.append(resz->nullak, '0');
+        if (resz->nullak > vegyesSzoveg.max_size() - vegyesSzoveg.size()) {
+            throw std::bad_alloc();  // more zeros than memory holds: out of memory, as for any text
+        }
+        vegyesSzoveg.append(static_cast<std::size_t>(resz->nullak), '0');
         vegyesSzoveg += resz->torzs;
     }
 }
