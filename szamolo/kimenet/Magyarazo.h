@@ -7,11 +7,10 @@
 #include "Rac.h"
 
 #include <cstddef>
-#include <string>
 
 // The explained lines of the calculator's --explain: each step as a person
 // works it by hand, in lowest terms and with a common denominator, one line
-// a step, without its newline.
+// a step.
 //
 // Representation note:
 //   Every value is written in lowest terms with its sign in front, an
@@ -41,11 +40,6 @@
 //   in 32 bits", "  3/0: division by zero". NagyRac's lines are the same
 //   with numbers of any size. A literal's text is written as it comes, its
 //   leading zeros counted or kept (LiteralSzoveg), however long.
-
-// The line of one step appended to s; false, with nothing appended, for a
-// step that has none.
-bool magyarazatSorba(const Lepes& lepes, std::string& s);
-bool magyarazatSorba(const LepesT<NagyRac>& lepes, std::string& s);
 
 // MagyarazoT: the explained lines of the line being evaluated, held as
 // LepesnaploT holds its steps, until the driver knows whether they are
