@@ -190,9 +190,15 @@ private:
             kozok.push_back(static_cast<char>(c));
         }
     }
-    void KozokElott() noexcept
+    void KozokElott()
     {
-        elottiKozok.swap(kozok);
+        if (kozok.empty()) {  // most tokens: no blank before them, or none kept
+            if (!elottiKozok.empty()) {
+                elottiKozok.clear();
+            }
+            return;
+        }
+        elottiKozok.assign(kozok);  // a few bytes, which a swap of two strings costs more than
         kozok.clear();
     }
     void SzamBajtok(const unsigned char* tol, const unsigned char* ig);
