@@ -16,9 +16,10 @@
 // The calculator on input held in memory: the evaluator alone, fed line by
 // line as the program feeds it, and the whole driver reading the same bytes
 // through a memory stream and writing to the null device, without options and
-// with -d, -s and -u; the typical line also beside lines of its shape that
-// fail, messages written. One item is one line; for the decimal expansion and
-// the step lines alone, one item is one value or one operation.
+// with -d, -s, -u, -e and -eu; the typical line also beside lines of its
+// shape that fail, messages written. One item is one line; for the decimal
+// expansion and the step lines alone, one item is one value or one
+// operation.
 
 namespace {
 
@@ -202,6 +203,16 @@ void programNullaOsztoKorlatlan(benchmark::State& st)
     programon(st, nullaOszto(), "-u");
 }
 
+void programTipikusMagyarazat(benchmark::State& st)
+{
+    programon(st, tipikus(), "-e");
+}
+
+void programTipikusMagyarazatKorlatlan(benchmark::State& st)
+{
+    programon(st, tipikus(), "-eu");
+}
+
 void elemzoTipikusKorlatlan(benchmark::State& st)
 {
     elemzon<NagyElemzo>(st, tipikus());
@@ -335,6 +346,10 @@ BENCHMARK(elemzoTipikusKorlatlan)->Name("Elemzo/typical_lines_unbounded")->Unit(
 BENCHMARK(programTipikusKorlatlan)->Name("szamolo/typical_lines_unbounded")->Unit(benchmark::kMillisecond);
 BENCHMARK(elemzoNullaOsztoKorlatlan)->Name("Elemzo/division_by_zero_lines_unbounded")->Unit(benchmark::kMillisecond);
 BENCHMARK(programNullaOsztoKorlatlan)->Name("szamolo/division_by_zero_lines_unbounded")->Unit(benchmark::kMillisecond);
+BENCHMARK(programTipikusMagyarazat)->Name("szamolo/typical_lines_explain")->Unit(benchmark::kMillisecond);
+BENCHMARK(programTipikusMagyarazatKorlatlan)
+    ->Name("szamolo/typical_lines_explain_unbounded")
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(programHarmonikus)->Name("szamolo/harmonic_sum_5000_unbounded")->Unit(benchmark::kMillisecond);
 BENCHMARK(programHarmonikusCsendes)->Name("szamolo/harmonic_sum_5000_quiet_unbounded")->Unit(benchmark::kMillisecond);
 BENCHMARK(programHarmonikusCsendesLepesek)

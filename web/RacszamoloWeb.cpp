@@ -36,6 +36,7 @@ constexpr const char* kNezetek[] = {
     "-u",
     "-m",
     "--digits",
+    "-e",
 };
 
 }  // namespace

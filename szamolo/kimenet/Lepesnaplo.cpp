@@ -107,19 +107,6 @@ NagyNyers nyers(unsigned char jel, const NagyRac& a, const NagyRac& b)
     return jel == 'm' ? nyersEredmeny('-', NagyRac(), a) : nyersEredmeny(static_cast<char>(jel), a, b);
 }
 
-// The failure `f` of an operation as its step line ends: the text of the
-// line's message (uzenetminta, Eredmeny.h) without a leading "result ", as
-// in "does not fit in 32 bits".
-std::string_view kudarc(Kimenetel::Fajta f) noexcept
-{
-    constexpr std::string_view kEredmeny = "result ";
-    std::string_view s = uzenetminta(f).szoveg;
-    if (s.substr(0, kEredmeny.size()) == kEredmeny) {
-        s.remove_prefix(kEredmeny.size());
-    }
-    return s;
-}
-
 // ": " and the failure.
 template <class Ki>
 void kudarcSzoveg(Ki& ki, Kimenetel::Fajta f)
@@ -196,16 +183,18 @@ void hivasSor(const LepesT<Sz>& l, Ki& ki)
     }
 }
 
-// The line of any operation, for either number type.
+// The line of any operation, for either number type; a literal formed as a
+// division is that division.
 template <class Sz, class Ki>
 void lepesSor(const LepesT<Sz>& l, Ki& ki)
 {
+    const unsigned char jel = l.jel == 'l' ? '/' : l.jel;
     ki.Ir("  ");
-    if (l.jel == '^') {
+    if (jel == '^') {
         hatvanySor(l, ki);
         return;
     }
-    if (l.jel == 'f') {
+    if (jel == 'f') {
         hivasSor(l, ki);
         return;
     }
@@ -213,12 +202,12 @@ void lepesSor(const LepesT<Sz>& l, Ki& ki)
     const auto& b = l.bal.Nevezo();
     const auto& c = l.jobb.Szamlalo();
     const auto& d = l.jobb.Nevezo();
-    if (l.jel == 'm') {
+    if (jel == 'm') {
         ki.Jel('-');
         ki.Ertek(l.bal);
     } else {
         ki.Ertek(l.bal);
-        const char muvelet[] = {' ', static_cast<char>(l.jel), ' '};
+        const char muvelet[] = {' ', static_cast<char>(jel), ' '};
         ki.Ir(std::string_view(muvelet, 3));
         ki.Ertek(l.jobb);
     }
@@ -229,11 +218,11 @@ void lepesSor(const LepesT<Sz>& l, Ki& ki)
 
     // The raw fraction, written as formed and then as the number type formed it.
     ki.Ir(" = (");
-    switch (l.jel) {
+    switch (jel) {
     case '+':
     case '-':
         szorzatSzoveg(ki, a, d);
-        ki.Ir(l.jel == '+' ? " + " : " - ");
+        ki.Ir(jel == '+' ? " + " : " - ");
         szorzatSzoveg(ki, c, b);
         ki.Ir(")/(");
         szorzatSzoveg(ki, b, d);
@@ -257,7 +246,7 @@ void lepesSor(const LepesT<Sz>& l, Ki& ki)
         ki.Szam(b);
         break;
     }
-    const auto r = nyers(l.jel, l.bal, l.jobb);
+    const auto r = nyers(jel, l.bal, l.jobb);
     ki.Ir(") = ");
     ki.Szam(r.n);
     ki.Jel('/');
@@ -349,6 +338,16 @@ std::FILE* ideiglenesFajl() noexcept
 
 }  // namespace
 
+std::string_view kudarc(Kimenetel::Fajta f) noexcept
+{
+    constexpr std::string_view kEredmeny = "result ";
+    std::string_view s = uzenetminta(f).szoveg;
+    if (s.substr(0, kEredmeny.size()) == kEredmeny) {
+        s.remove_prefix(kEredmeny.size());
+    }
+    return s;
+}
+
 char* lepesSorba(const Lepes& l, char* p) noexcept
 {
     PufferIro ki{p};
@@ -372,7 +371,7 @@ LepesTar::~LepesTar()
 template <>
 void LepesnaploT<Rac>::Sor(const Lepes& lepes)
 {
-    if (Eldobva()) {
+    if (Eldobva() || (lepes.jel == 'l' && !lepes.osztas)) {
         return;
     }
     if (lepes.argumentumok != nullptr) {
@@ -392,7 +391,7 @@ void LepesnaploT<Rac>::Sor(const Lepes& lepes)
 template <>
 void LepesnaploT<NagyRac>::Sor(const LepesT<NagyRac>& lepes)
 {
-    if (Eldobva()) {
+    if (Eldobva() || (lepes.jel == 'l' && !lepes.osztas)) {
         return;
     }
     nagySor.clear();
@@ -464,6 +463,9 @@ bool LepesTar::Teljes()
 
 void LepesTar::Torol() noexcept
 {
+    if (varok != nullptr) {
+        varok(*this, true);  // drops them: no line is formed, nothing throws
+    }
     szoveg.clear();
     fajlban = 0;
     varo = 0;

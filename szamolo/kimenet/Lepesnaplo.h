@@ -28,6 +28,9 @@
 // zero", "  (a/b)^k: does not fit in 32 bits", "  (a/b)^k: division by zero",
 // "  (a/b)^(c/d): exponent is not an integer", "  floor(a/b): does not fit in
 // 32 bits", "  approx(a/b, c/d): 'approx' needs a positive integer bound".
+// A literal formed as a division (a decimal literal, a written fraction:
+// LepesT's 'l' with `osztas`) has that division's line; any other literal
+// formed has none.
 // Numbers are plain decimal, a negative one with its '-': "1*-2". NagyRac's
 // lines have the same form with numbers of any size, and a result past the
 // cap ends in "has more than 20000 digits" where Rac's does not fit.
@@ -39,6 +42,10 @@ constexpr std::size_t kLepesHossz = 256;
 // positive integer bound" and the rest of the message table, less a leading
 // "result "): the widths above count it, and a test holds every text to it.
 constexpr std::size_t kKudarcHossz = 40;
+// The failure `f` of an operation as a step line ends: the text of the
+// line's message (uzenetminta, Eredmeny.h) without a leading "result ", as
+// in "does not fit in 32 bits".
+std::string_view kudarc(Kimenetel::Fajta f) noexcept;
 char* lepesSorba(const Lepes& lepes, char* p) noexcept;
 // NagyRac's line, appended to s.
 void lepesSorba(const LepesT<NagyRac>& lepes, std::string& s);
@@ -104,6 +111,13 @@ protected:
     // Nothing more of the line is kept, so its lines need not be formed.
     bool Eldobva() const noexcept { return tele || hiba != 0; }
 
+    // For a writer that keeps what it is told and forms its lines later:
+    // called with false when the text is handed over (Atad), to form them,
+    // and with true by Torol, to drop them unformed. A plain pointer, not a
+    // virtual function: LepesTar stays a class without a vtable, which the
+    // sanitizers check without opening a file.
+    void (*varok)(LepesTar& tar, bool eldob) = nullptr;
+
 private:
     static constexpr std::size_t kPufferHossz = std::size_t{1} << 16;
 
@@ -131,6 +145,9 @@ private:
 template <class F>
 bool LepesTar::Atad(F&& ki)
 {
+    if (varok != nullptr) {
+        varok(*this, false);
+    }
     if (!Teljes()) {
         return false;
     }
@@ -156,24 +173,15 @@ bool LepesTar::Atad(F&& ki)
 template <class Sz>
 class LepesnaploT : public FigyeloT<Sz>, public LepesTar {
 public:
-    using LepesTar::LepesTar;
+    explicit LepesnaploT(std::size_t memoriaHatar = kMemoriaHatar, std::size_t korlatFajllal = kFajlKorlat,
+                         std::size_t korlatFajlNelkul = kMemoriaKorlat)
+        : LepesTar(memoriaHatar, korlatFajllal, korlatFajlNelkul)
+    {
+        varok = &LepesnaploT::Varok;
+    }
 
     void Lepett(const LepesT<Sz>& lepes) override;
     void Elhallgat() override { Torol(); }
-
-    // As LepesTar's, with the waiting steps' lines formed first.
-    template <class F>
-    bool Atad(F&& ki)
-    {
-        Formal();
-        return LepesTar::Atad(std::forward<F>(ki));
-    }
-
-    void Torol() noexcept
-    {
-        varoDb = 0;
-        LepesTar::Torol();
-    }
 
 private:
     static constexpr std::size_t kVaroHatar = 8;
@@ -184,12 +192,21 @@ private:
     void Formal()
     {
         for (std::size_t i = 0; i < varoDb; ++i) {
-            Sor(varok[i]);
+            Sor(lepesek[i]);
         }
         varoDb = 0;
     }
+    static void Varok(LepesTar& tar, bool eldob)
+    {
+        auto& naplo = static_cast<LepesnaploT&>(tar);
+        if (eldob) {
+            naplo.varoDb = 0;
+        } else {
+            naplo.Formal();
+        }
+    }
 
-    LepesT<Sz> varok[kVaroHatar];
+    LepesT<Sz> lepesek[kVaroHatar];
     std::size_t varoDb = 0;
     std::string nagySor;  // NagyRac's line being made, its capacity kept
 };
@@ -211,7 +228,7 @@ void LepesnaploT<Sz>::Lepett(const LepesT<Sz>& lepes)
         Sor(lepes);
         return;
     }
-    varok[varoDb++] = lepes;
+    lepesek[varoDb++] = lepes;
 }
 
 template <>

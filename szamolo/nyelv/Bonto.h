@@ -7,10 +7,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // Bonto: splits one line, fed in pieces of any size, into tokens. Its
 // members that take the receiver are defined in BontoTorzs.h, which the
-// evaluator's definitions include, so that the loop is inlined there.
+// evaluator's definitions include, so that the loop is inlined there; those
+// that keep a literal's bytes, in Bonto.cpp.
 //
 // Representation note:
 //   Between pieces it keeps only the token in progress: a literal's digit
@@ -44,6 +46,13 @@
 //   that its calls are inlined into the loop. Its constant kJegyTarolas says
 //   how many of a literal's significant digits it wants kept in `jegyek`:
 //   0 for none, and then the digits cost nothing more than the accumulator.
+//   Its constant kSzovegek says whether it asks for literals' bytes as typed
+//   (SzamSzoveg); a receiver that does not pays nothing for them. They are
+//   kept where a literal lies in one piece as a view of that piece (its
+//   first byte and the one past its last); where a piece's end cuts it, its
+//   bytes so far in `szamBajtok` with its leading zeros counted in
+//   `szamNullak`, so that memory stays flat, and at most kSzovegHatar bytes
+//   after them, more than any literal with a value has.
 class Bonto {
 public:
     Bonto() { Kezd(); }
@@ -59,6 +68,10 @@ public:
         alap = 0;
         megjegyzesOszlop = 0;
         hibasUtf8 = false;
+        kodoltMinusz = 0;
+        kodoltPerOszlop = 0;
+        kozok.clear();
+        elottiKozok.clear();
     }
 
     // True when bytes have been fed since Kezd.
@@ -77,6 +90,42 @@ public:
     // The line's end: the token in progress goes to f, then SorVege.
     template <class F>
     void Zar(F& f);
+
+    // After Zar, until Kezd: a Zar again gives the receiver nothing.
+    void Lezart() noexcept { allapot = Allapot::Kihagy; }
+
+    // The most bytes kept of a literal cut by a piece's end, after its
+    // leading zeros.
+    static constexpr std::size_t kSzovegHatar = std::size_t{1} << 16;
+
+    // During f.Szam, for a receiver that asks for them: the literal's bytes
+    // as typed, without a sign (a negative literal's '-' is a token of its
+    // own). Valid during that call; called at most once in it.
+    LiteralSzoveg SzamSzoveg()
+    {
+        if (szamEleje != nullptr) {
+            return {{}, 0, std::string_view(reinterpret_cast<const char*>(szamEleje),
+                                            static_cast<std::size_t>(szamVege - szamEleje))};
+        }
+        return VagottSzoveg();
+    }
+
+    // Forgets the bytes kept of a literal in progress, where the receiver
+    // changes to one that asks for them: such a literal's text is then
+    // wrong, but no view reaches a piece that has gone.
+    void SzovegetEldob() noexcept;
+
+    // Whether the '-' at `oszlop` of this line came as U+2212.
+    bool KodoltMinusz(std::uint64_t oszlop) const noexcept { return oszlop == kodoltMinusz; }
+
+    // The character the '/' at `oszlop` of this line came as, when it was
+    // not ASCII (U+00F7, U+2044, U+2215), or 0.
+    char32_t KodoltPer(std::uint64_t oszlop) const noexcept { return oszlop == kodoltPerOszlop ? kodoltPerKod : 0; }
+
+    // During f.Szam or f.Idegen, for a receiver that asks for texts: the
+    // blanks as typed between the token before and this one (at most
+    // kSzovegHatar of them).
+    std::string_view ElottiKozok() const noexcept { return elottiKozok; }
 
 private:
     enum class Allapot : unsigned char {
@@ -101,7 +150,7 @@ private:
     // A literal or a name: started at its first byte, then read on from q; at
     // the piece's end it stays in progress, otherwise it goes to f.
     template <class F>
-    void SzamKezd(unsigned char c, std::uint64_t oszlop) noexcept;
+    void SzamKezd(const unsigned char* q, unsigned char c, std::uint64_t oszlop) noexcept;
     void NevKezd(unsigned char c, std::uint64_t oszlop) noexcept;
     template <class F>
     const unsigned char* SzamResz(const unsigned char* q, const unsigned char* vege, F& f);
@@ -129,6 +178,30 @@ private:
     template <class F>
     void Jelez(F& f, char32_t kod, unsigned char bajt, std::uint64_t oszlop);
     void Ellenoriz(const unsigned char* q, const unsigned char* vege) noexcept;
+    LiteralSzoveg VagottSzoveg();
+    // A piece's end cuts the literal in progress: its bytes so far are kept,
+    // and the view of the piece it began in is dropped.
+    void SzamVag(const unsigned char* vege);
+    // A blank between tokens is kept; the blanks so far become those before
+    // the token that starts.
+    void KozTarol(unsigned char c)
+    {
+        if (kozok.size() < kSzovegHatar) {
+            kozok.push_back(static_cast<char>(c));
+        }
+    }
+    void KozokElott()
+    {
+        if (kozok.empty()) {  // most tokens: no blank before them, or none kept
+            if (!elottiKozok.empty()) {
+                elottiKozok.clear();
+            }
+            return;
+        }
+        elottiKozok.assign(kozok);  // a few bytes, which a swap of two strings costs more than
+        kozok.clear();
+    }
+    void SzamBajtok(const unsigned char* tol, const unsigned char* ig);
     void Felretesz(const unsigned char* q, std::size_t n) noexcept;
 
     // The ASCII operator a Unicode one is read as, or 0.
@@ -146,6 +219,16 @@ private:
     unsigned char fuggo[3];        // in Fuggo or Ellenoriz: the start of a UTF-8
     unsigned char fuggoHossz = 0;  // sequence cut by the piece's end (no column yet); 0 after Zar
     bool hibasUtf8;                // a stray byte was seen in this line
+    const unsigned char* szamEleje = nullptr;   // the literal's first byte; null once a piece's end cut it
+    const unsigned char* szamVege = nullptr;    // past its last byte, in the piece it ends in
+    const unsigned char* darabEleje = nullptr;  // where that piece starts, when the literal began before it
+    std::string szamBajtok;        // a cut literal's bytes so far, after its leading zeros
+    std::uint64_t szamNullak = 0;  // and those zeros
+    std::uint64_t kodoltMinusz = 0;  // the column of the line's last U+2212 minus, or 0
+    std::uint64_t kodoltPerOszlop = 0;  // the column of the line's last '/' not in ASCII, or 0,
+    char32_t kodoltPerKod = 0;          // and the character it was
+    std::string kozok;        // for a receiver that asks for texts: the blanks since the last literal
+    std::string elottiKozok;  // or character not in ASCII, and those before the current one
 };
 
 #endif

@@ -40,8 +40,18 @@ void Bonto::Resz(const unsigned char* eleje, const unsigned char* vege, F& f)
             elsoOszlop -= elotte - alap;
             break;
         }
-        case Allapot::Szam: q = SzamResz(q, vege, f); break;
-        case Allapot::Szakasz: q = SzakaszResz(q, vege, f); break;
+        case Allapot::Szam:
+            if constexpr (F::kSzovegek) {
+                darabEleje = q;
+            }
+            q = SzamResz(q, vege, f);
+            break;
+        case Allapot::Szakasz:
+            if constexpr (F::kSzovegek) {
+                darabEleje = q;
+            }
+            q = SzakaszResz(q, vege, f);
+            break;
         case Allapot::Nev: q = NevResz(q, vege, f); break;
         case Allapot::Megjegyzes:
         case Allapot::Kihagy: q = vege; break;
@@ -51,6 +61,9 @@ void Bonto::Resz(const unsigned char* eleje, const unsigned char* vege, F& f)
         const unsigned char c = *q;
         switch (osztaly(c)) {
         case Osztaly::Koz:
+            if constexpr (F::kSzovegek) {
+                KozTarol(c);
+            }
             ++q;
             break;
         case Osztaly::Egyeb:  // an ASCII byte that is a token of its own
@@ -63,7 +76,7 @@ void Bonto::Resz(const unsigned char* eleje, const unsigned char* vege, F& f)
             break;
         case Osztaly::Pont:  // a literal that starts with its point, or a lone '.'
         case Osztaly::Szamjegy:
-            SzamKezd<F>(c, oszlop(q));
+            SzamKezd<F>(q, c, oszlop(q));
             q = SzamResz(q, vege, f);
             break;
         case Osztaly::Betu:
@@ -116,10 +129,14 @@ inline Bonto::Osztaly Bonto::osztaly(unsigned char c) noexcept
     return kOsztalyok.t[c];
 }
 
-// A literal that starts with c, at `oszlop`, becomes the token in progress.
+// A literal that starts with c, at q and `oszlop`, becomes the token in progress.
 template <class F>
-void Bonto::SzamKezd(unsigned char c, std::uint64_t oszlop) noexcept
+void Bonto::SzamKezd(const unsigned char* q, unsigned char c, std::uint64_t oszlop) noexcept
 {
+    if constexpr (F::kSzovegek) {
+        szamEleje = q;
+        KozokElott();
+    }
     szo.fajta = Szo::Szam;
     szo.bajt = c;
     szo.oszlop = oszlop;
@@ -152,6 +169,9 @@ inline const unsigned char* Bonto::SzamResz(const unsigned char* q, const unsign
             szo.tizedesek += static_cast<std::uint64_t>(q - tol);
         }
         if (q == vege) {
+            if constexpr (F::kSzovegek) {
+                SzamVag(q);  // the piece goes
+            }
             allapot = Allapot::Szam;
             return q;
         }
@@ -193,6 +213,9 @@ inline void Bonto::JegyekTarol(const unsigned char* tol, const unsigned char* ig
 template <class F>
 inline const unsigned char* Bonto::SzamAtad(const unsigned char* q, const unsigned char* vege, F& f)
 {
+    if constexpr (F::kSzovegek) {
+        szamVege = q;
+    }
     if constexpr (F::kJegyTarolas != 0) {
         szo.jegyek = jegyPuffer;
     }
@@ -220,6 +243,9 @@ const unsigned char* Bonto::SzakaszResz(const unsigned char* q, const unsigned c
     szo.tizedesek += static_cast<std::uint64_t>(q - tol);
     szo.ismetlodo += static_cast<std::uint64_t>(q - tol);
     if (q == vege) {
+        if constexpr (F::kSzovegek) {
+            SzamVag(q);  // the piece goes
+        }
         allapot = Allapot::Szakasz;
         return q;
     }
@@ -275,6 +301,9 @@ void Bonto::Zar(F& f)
     }
     if (allapot == Allapot::Szam || allapot == Allapot::Szakasz) {
         szo.utana = 0;
+        if constexpr (F::kSzovegek) {
+            szamVege = darabEleje;  // all its bytes were kept where the last piece cut it
+        }
         if (!f.Szam(szo)) {
             return;
         }
@@ -318,6 +347,9 @@ const unsigned char* Bonto::IdegenResz(const unsigned char* q, const unsigned ch
     alap -= j.hossz - 1;
     if (operatorJel(j.kod) != 0) {
         return MuveletJel(q + j.hossz, vege, f, IdegenJel{j.kod, *q, operatorJel(j.kod), oszlop});
+    }
+    if constexpr (F::kSzovegek) {
+        KozokElott();
     }
     Jelez(f, j.kod, *q, oszlop);
     if (allapot != Allapot::Kozott) {
@@ -363,6 +395,9 @@ const unsigned char* Bonto::Folytat(const unsigned char* eleje, const unsigned c
         if (allapot == Allapot::Kozott && operatorJel(j.kod) != 0) {
             muvelet = IdegenJel{j.kod, t[i], operatorJel(j.kod), oszlop};
         } else {
+            if constexpr (F::kSzovegek) {
+                KozokElott();
+            }
             Jelez(f, j.kod, t[i], oszlop);
         }
         ++oszlop;
@@ -384,6 +419,12 @@ template <class F>
 const unsigned char* Bonto::MuveletJel(const unsigned char* utana, const unsigned char* vege, F& f,
                                        const IdegenJel& muvelet)
 {
+    if (muvelet.jel == '-') {
+        kodoltMinusz = muvelet.oszlop;  // a negative literal's text shows it
+    } else if (muvelet.jel == '/') {
+        kodoltPerOszlop = muvelet.oszlop;  // and a mixed number's its slash
+        kodoltPerKod = muvelet.kod;
+    }
     if (f.Bajt(muvelet.jel, muvelet.oszlop)) {
         return utana;
     }

@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -88,8 +89,26 @@
 //   A Figyelo, if set, is told of every operation performed, the failing one
 //   included: binary + - * /, '^' as one operation, a call as one operation,
 //   a unary minus (not a literal's own '-'; unary plus does nothing) and the
-//   division that forms a decimal literal. Without one, each operation costs
-//   one pointer test.
+//   division that forms a decimal literal. One that asks for texts
+//   (FigyeloT::Szovegek) hears instead of each literal formed as a fraction
+//   (LepesT 'l'), with its text as typed: a decimal literal, and a written
+//   fraction, a division whose operands are two integer literals as written
+//   (3/6, -3/6, 3/-6; not (3)/6, +3/6 or x/6), which is then no '/' step.
+//   Without an observer, each operation costs one pointer test, and each
+//   piece and line end one more.
+//
+//   With such an observer the lexer's tokens go to Figyelt, whose literals
+//   keep their texts (FigyeltElemzo.cpp). For a written fraction the
+//   evaluator then keeps the last two integer literals made operands
+//   (`egeszek`): their texts, where each was pushed (the operand stack's
+//   size and the open parentheses) and the count `esemeny` had reached
+//   then. `esemeny` counts the literals pushed and the operations told of
+//   while observed, and the ends of lines and of statements. A division's
+//   operands are those two literals as written exactly when they were the
+//   last two things counted, each stands where it was pushed, as deep in
+//   parentheses as the division, and no unary plus applies to either: a
+//   name in between is at another place on the stack, and a parenthesis
+//   closed around either leaves it deeper.
 template <class Sz>
 class ElemzoT {
 public:
@@ -110,15 +129,23 @@ public:
     // name; any other line changes no name.
     EredmenyT<Sz> Zar();
 
-    // The observer of the operations from now on; nullptr for none.
-    void Figyel(FigyeloT<Sz>* f) noexcept { figyelo = f; }
+    // The observer of the operations from now on; nullptr for none. Set
+    // between lines: the literals' texts are kept from the next line on.
+    void Figyel(FigyeloT<Sz>* f) noexcept
+    {
+        figyelo = f;
+        szovegek = f != nullptr && f->Szovegek();
+        bonto.SzovegetEldob();
+    }
 
 private:
     friend class Bonto;  // hands over the tokens: Szam, Nev, Bajt, Idegen, SorVege
 
     using Jellemzo = SzamJellemzo<Sz>;
-    // The significant digits of a literal the lexer keeps.
+    // The significant digits of a literal the lexer keeps; its bytes, only
+    // for Figyelt.
     static constexpr std::size_t kJegyTarolas = Jellemzo::kJegyTarolas;
+    static constexpr bool kSzovegek = false;
     using Arg = typename Jellemzo::Arg;
 
     // The integer literal last read, while it is the top operand and a
@@ -148,7 +175,14 @@ private:
     // would be ignored, since the extern template below instantiates the
     // class, and these declarations with it, first.
     void Kezd();
+    template <class F>
+    [[gnu::always_inline]] inline void Bontva(const unsigned char* eleje, const unsigned char* vege, F& f);
+    template <class F>
+    [[gnu::always_inline]] inline void Lezarva(F& f);
+    [[gnu::noinline]] void FigyeltResz(const unsigned char* eleje, const unsigned char* vege);
+    [[gnu::noinline]] void FigyeltZar();
     inline bool Szam(const Szo& s);
+    [[gnu::always_inline]] inline bool FigyeltSzam(const Szo& s);
     inline bool Nev(const Szo& s);
     [[gnu::noinline]] bool SzamHelye(const Szo& s);
     [[gnu::always_inline]] inline bool Bajt(unsigned char c, std::uint64_t oszlop);
@@ -170,12 +204,22 @@ private:
     [[gnu::noinline]] void VegyesKesz(const typename Jellemzo::Tag& n, const typename Jellemzo::Tag& d);
     [[gnu::noinline]] void VegyesHiba();
     [[gnu::noinline]] void Tort(TortJel t);
+    void FigyeltLiteral(const Szo& s, bool negativ, std::uint64_t oszlop);
+    [[gnu::noinline]] Sz Osztva(const LiteralSzoveg& szoveg, Arg n, Arg d);
+    std::string_view Elojel(bool negativ) const noexcept;
+    [[gnu::noinline]] LiteralSzoveg SajatSzoveg(bool negativ);
+    void VegyesSzoveg(const LiteralSzoveg* resz, std::string_view kozok, std::string_view jel);
+    [[gnu::noinline]] void VegyesPer(std::uint64_t oszlop);
+    [[gnu::noinline]] void VegyesKepzett(const typename Jellemzo::Eredmeny& r);
+    [[gnu::noinline]] void Kepzett(const LiteralSzoveg& szoveg, Arg n, Arg d, Kimenetel::Fajta vegzodes, Arg ertek,
+                                   bool osztas, const LiteralSzoveg* nevezoSzoveg = nullptr);
     void NevErteke(std::string_view nev, std::uint64_t oszlop, bool tulHosszu);
     [[gnu::noinline]] bool Hivas(std::uint64_t oszlop);
     [[gnu::noinline]] bool Vesszo();
     [[gnu::noinline]] bool HivasVege(bool ures);
     Sz Hiv(Fuggveny f, const Sz* argumentumok, std::size_t n);
-    void Jelent(const LepesT<Sz>& l);
+    void Jelent(LepesT<Sz>& l);
+    [[gnu::noinline]] void FigyeltJelent(LepesT<Sz>& l);
     inline void UjOperandus(Sz r);
     inline void OperandusKesz();
     inline void Vegrehajt();
@@ -188,6 +232,10 @@ private:
     [[gnu::noinline]] void Megallt(const megallas::Megallitva& m);
 
     std::string_view Cel() const noexcept { return std::string_view(cel, celHossz); }
+
+    // The receiver of the lexer's tokens while the observer asks for texts
+    // (FigyeltElemzo.cpp).
+    struct Figyelt;
 
     // A call being read: its function, unless the name is none (or its
     // count was wrong already), the column of its name and the arguments
@@ -202,6 +250,8 @@ private:
     Bonto bonto;
     NevekT<Sz> nevek;
     FigyeloT<Sz>* figyelo = nullptr;
+    bool szovegek = false;          // it asks for texts
+    std::string vegyesSzoveg;       // and then a mixed number's text so far, after its whole part's
     Allapot allapot;
     bool hozzarendel;               // the line assigns to `cel`
     Kimenetel::Fajta ertekHiba;     // first evaluation failure, or Semmi
@@ -229,6 +279,20 @@ private:
     std::vector<unsigned char> muveletek;  // '(', 'f' (a call's '('), 'm' (unary -), 'p' (unary +), + - * / ^
     std::vector<Nyitott> hivasok;   // the open calls, innermost last
     std::vector<Sz> operandusok;
+
+    // With texts, an integer literal made an operand, for a written fraction.
+    struct EgeszLiteral {
+        std::uint64_t sorszam = 0;  // `esemeny` once it was pushed
+        std::size_t hely = 0;       // the operand stack's size then
+        std::size_t melyseg = 0;    // `zarojelek` then
+        bool csupasz = false;       // no unary plus applies to it
+        LiteralSzoveg szoveg;       // its text, its bytes after the zeros in `rovid` or, longer, in `hosszu`
+        char rovid[24];
+        std::string hosszu;
+    };
+    std::uint64_t esemeny = 0;      // literals pushed, operations told of (see above)
+    EgeszLiteral egeszek[2];        // the last two, the last at `utolsoEgesz`
+    unsigned char utolsoEgesz = 0;
 };
 
 extern template class ElemzoT<Rac>;

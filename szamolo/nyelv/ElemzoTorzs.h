@@ -309,35 +309,63 @@ void ElemzoT<Sz>::Kezd()
 // Where the operations throw a stop (Megallas.h, for NagyRac), it ends the
 // line's reading where it came: the lexer, left in the middle of its piece,
 // is given no more of the line.
+// The lexer's tokens go to the evaluator itself, or while an observer asks
+// for texts to Figyelt (FigyeltElemzo.cpp).
 template <class Sz>
 void ElemzoT<Sz>::Resz(const char* eleje, const char* vege)
 {
     const auto* const e = reinterpret_cast<const unsigned char*>(eleje);
     const auto* const v = reinterpret_cast<const unsigned char*>(vege);
+    if (szovegek) {
+        FigyeltResz(e, v);
+    } else {
+        Bontva(e, v, *this);
+    }
+}
+
+template <class Sz>
+template <class F>
+void ElemzoT<Sz>::Bontva(const unsigned char* eleje, const unsigned char* vege, F& f)
+{
     if constexpr (!Jellemzo::kMegallithato) {
-        bonto.Resz(e, v, *this);
+        bonto.Resz(eleje, vege, f);
     } else if (!felbeszakadt) {
         try {
-            bonto.Resz(e, v, *this);
+            bonto.Resz(eleje, vege, f);
         } catch (const megallas::Megallitva& m) {
             Megallt(m);
         }
     }
 }
 
+// The line's end to the lexer, with `f` receiving its last tokens.
 template <class Sz>
-EredmenyT<Sz> ElemzoT<Sz>::Zar()
+template <class F>
+void ElemzoT<Sz>::Lezarva(F& f)
 {
-    // Unless the outcome is known already, SorVege brings it.
     if constexpr (!Jellemzo::kMegallithato) {
-        bonto.Zar(*this);
+        bonto.Zar(f);
     } else if (!felbeszakadt) {
         try {
-            bonto.Zar(*this);
+            bonto.Zar(f);
         } catch (const megallas::Megallitva& m) {
             Megallt(m);
         }
     }
+}
+
+// While an observer asks for texts, the line's end goes to Figyelt first,
+// and the lexer then gives the evaluator nothing more of the line
+// (Bonto::Lezart).
+template <class Sz>
+EredmenyT<Sz> ElemzoT<Sz>::Zar()
+{
+    if (szovegek) {
+        FigyeltZar();
+    }
+    // Unless the outcome is known already, SorVege brings it.
+    Lezarva(*this);
+
     // Built afresh rather than copied from a member written byte by byte,
     // which would stall the copy's wide loads.
     EredmenyT<Sz> e;
@@ -468,6 +496,9 @@ bool ElemzoT<Sz>::Bajt(unsigned char c, std::uint64_t oszlop)
             if (c == '/' && allapot == Allapot::Szamlalo && !szamlaloTerkoz) {
                 vonalOszlop = oszlop;
                 allapot = Allapot::Vonal;
+                if (szovegek) {
+                    VegyesPer(oszlop);
+                }
                 return true;
             }
             if (!Fuggo(oszlop, c)) {
@@ -514,6 +545,12 @@ bool ElemzoT<Sz>::Idegen(const IdegenJel& j)
     }
     const TortJel t = tortJel(kod);
     if (t.nevezo != 0 && (allapot == Allapot::Egesz || (allapot == Allapot::Operator && egesz != Egesz::Nincs))) {
+        if (szovegek) {
+            vegyesSzoveg.clear();
+            std::string jel;
+            utf8::kodIr(jel, kod);
+            VegyesSzoveg(nullptr, bonto.ElottiKozok(), jel);
+        }
         VegyesKesz(Jellemzo::Kis(t.szamlalo), Jellemzo::Kis(t.nevezo));  // 1½
     } else if (Fuggo(j.oszlop, j.bajt)) {
         if (t.nevezo != 0 && allapot == Allapot::Operandus) {
@@ -564,6 +601,7 @@ bool ElemzoT<Sz>::Tagolo()
     }
     tagolt = true;
     Vegez();
+    ++esemeny;  // no written fraction spans statements
     if (figyelo != nullptr) {
         figyelo->Elhallgat();
     }
@@ -631,6 +669,7 @@ bool ElemzoT<Sz>::LiteralFuggo(std::uint64_t oszlop, unsigned char bajt)
 // one is a division by its power of ten. After the line's first failure the
 // values no longer matter: no division is done, and a number type whose
 // making may be stopped and hold memory (kMegallithato) makes none at all.
+// For an observer that asks for texts, FigyeltLiteral does the same.
 template <class Sz>
 void ElemzoT<Sz>::Literal(const Szo& s, bool negativ, std::uint64_t oszlop)
 {
@@ -739,6 +778,10 @@ void ElemzoT<Sz>::Szakaszos(const Szo& s, bool negativ, std::uint64_t oszlop)
         UjOperandus(Sz());
         return;
     }
+    if (szovegek) {  // told of as the literal, with its text
+        UjOperandus(Osztva(SajatSzoveg(negativ), *p, Jellemzo::SzakaszNevezo(s)));
+        return;
+    }
     UjOperandus(Muvelet('/', *p, Jellemzo::SzakaszNevezo(s)));
 }
 
@@ -758,10 +801,19 @@ bool ElemzoT<Sz>::VegyesResz(const Szo& s)
         szamlaloBajt = s.bajt;
         szamlaloTerkoz = terkoz(s.utana);
         allapot = Allapot::Szamlalo;
+        if (szovegek) {
+            vegyesSzoveg.clear();
+            const LiteralSzoveg t = bonto.SzamSzoveg();
+            VegyesSzoveg(&t, bonto.ElottiKozok(), {});
+        }
         return true;
     }
     if (s.oszlop != vonalOszlop + 1) {
         return false;
+    }
+    if (szovegek) {
+        const LiteralSzoveg t = bonto.SzamSzoveg();
+        VegyesSzoveg(&t, {}, {});
     }
     VegyesKesz(szamlalo, Jellemzo::Tagbol(s));
     return true;
@@ -777,6 +829,9 @@ void ElemzoT<Sz>::VegyesKesz(const typename Jellemzo::Tag& n, const typename Jel
     if (!r) {
         HibaLegyen(szamTul(Jellemzo::kHatar), egeszOszlop);
         return;
+    }
+    if (szovegek && ertekHiba == Kimenetel::Semmi) {
+        VegyesKepzett(*r);
     }
     // A zero denominator: 0/1 in its place, and the line's division by zero.
     const Kimenetel::Fajta f = elemzo_belso::atvesz(std::move(*r), w);
@@ -1116,9 +1171,10 @@ void ElemzoT<Sz>::Alkalmaz(unsigned char jel, Sz& bal, Arg jobb)
 
 // Every operation the evaluator performs: 'm' is unary minus (on `bal`), '^'
 // a power with the exponent `jobb` as it stands. A failure is kept as the
-// line's evaluation error, and the observer hears of it as of any other. A
-// stop (Megallas.h) is no failure of the operation: the observer does not
-// hear of it.
+// line's evaluation error, and the observer hears of it as of any other
+// (of a written fraction's division, as of the literal). A stop
+// (Megallas.h) is no failure of the operation: the observer does not hear
+// of it.
 template <class Sz>
 Sz ElemzoT<Sz>::Muvelet(unsigned char jel, Arg bal, Arg jobb)
 {
@@ -1132,7 +1188,8 @@ Sz ElemzoT<Sz>::Muvelet(unsigned char jel, Arg bal, Arg jobb)
     case 'm': vegzodes = elemzo_belso::kivesz(bal.Ellentett(), ertek); break;
     default: vegzodes = elemzo_belso::hatvanyoz(bal, jobb, ertek); break;
     }
-    Jelent(LepesT<Sz>{jel, vegzodes, bal, jobb, ertek, Fuggveny::Abs});
+    LepesT<Sz> l{jel, vegzodes, bal, jobb, ertek, Fuggveny::Abs};
+    Jelent(l);
     return ertek;
 }
 
@@ -1156,13 +1213,18 @@ Sz ElemzoT<Sz>::Hiv(Fuggveny f, const Sz* argumentumok, std::size_t n)
     return ertek;
 }
 
-// The observer hears of the operation; a failure is kept as the line's
+// The observer hears of the operation (through FigyeltJelent where it asks
+// for texts, which may make it a literal); a failure is kept as the line's
 // evaluation error.
 template <class Sz>
-void ElemzoT<Sz>::Jelent(const LepesT<Sz>& l)
+void ElemzoT<Sz>::Jelent(LepesT<Sz>& l)
 {
     if (figyelo != nullptr) {
-        figyelo->Lepett(l);
+        if (szovegek) {
+            FigyeltJelent(l);
+        } else {
+            figyelo->Lepett(l);
+        }
     }
     if (l.vegzodes != Kimenetel::Ertek) {
         ertekHiba = l.vegzodes;

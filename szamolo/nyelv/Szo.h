@@ -2,7 +2,8 @@
 #define RACSZAMOLO_SZO_H
 
 // The tokens the lexer Bonto hands its receiver beside single ASCII bytes:
-// a literal or a name (Szo), and a character that is not ASCII (IdegenJel).
+// a literal or a name (Szo), and a character that is not ASCII (IdegenJel);
+// and a literal's text as typed (LiteralSzoveg), which it keeps on request.
 
 #include "Abece.h"
 #include "RacBelso.h"
@@ -55,6 +56,22 @@ struct Szo {
 
     // A '.' with no digits, the one Szam that is no number.
     constexpr bool Magany() const noexcept { return bajt == '.' && tizedesek == 0; }
+};
+
+// LiteralSzoveg: a literal's text as typed, byte for byte, as the lexer and
+// the evaluator hand it on (Lepes.h).
+//
+// Representation note:
+//   The text is `elojel`, the bytes of a negative literal's sign ('-' or
+//   U+2212; empty for none), then `nullak` '0' bytes, then `torzs`. Leading
+//   zeros may be counted rather than kept, so that a text held between
+//   pieces of a line takes bounded memory however many a literal has; a text
+//   may as well have them in `torzs`. The views are valid only as long as
+//   whoever hands the text over says.
+struct LiteralSzoveg {
+    std::string_view elojel;
+    std::uint64_t nullak = 0;
+    std::string_view torzs;
 };
 
 // IdegenJel: a character that is not ASCII, as the lexer hands it over.

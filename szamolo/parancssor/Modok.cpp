@@ -29,16 +29,23 @@ bool kiir(const EredmenyT<Sz>& e, std::uint64_t sor, Kiiro& kiiro, const ModokT<
             // Ctrl-C stops them between pieces. Steps that cannot be shown
             // whole fail the line, with a message in place of its outcome:
             // "line N: the steps of this line take more than 1 GiB",
-            // "line N: steps: <reason>".
-            LepesnaploT<Sz>& naplo = *modok->naplo;
+            // "line N: steps: <reason>"; explained lines, "line N: the
+            // explanation of this line takes more than 1 GiB", "line N:
+            // explanation: <reason>".
+            LepesTar& naplo = *modok->naplo;
             const auto ki = [&kiiro](std::string_view resz) {
                 megallas::Ellenoriz();
                 kiiro.Sorok(resz);
             };
             if (e.oszlop == 0 && !megallt(e.fajta) && !naplo.Atad(ki)) {
                 std::string s = sor != 0 ? "line " + std::to_string(sor) + ": " : std::string();
-                s += naplo.Tele() ? "the steps of this line take more than " + naplo.KorlatSzoveg()
-                                  : std::string("steps: ") + std::strerror(naplo.Hiba());
+                if (modok->magyarazat) {
+                    s += naplo.Tele() ? "the explanation of this line takes more than " + naplo.KorlatSzoveg()
+                                      : std::string("explanation: ") + std::strerror(naplo.Hiba());
+                } else {
+                    s += naplo.Tele() ? "the steps of this line take more than " + naplo.KorlatSzoveg()
+                                      : std::string("steps: ") + std::strerror(naplo.Hiba());
+                }
                 naplo.Torol();
                 kiiro.Uzenet(s);
                 return false;

@@ -15,17 +15,19 @@
 //   --mixed), `vegyes` by --mixed, which writes the mixed number where the
 //   normal form would go; `jegyek` is the most digits of a decimal value
 //   after the point (--digits). `naplo` is null
-//   without --steps; with it, it collects the steps of the line being
-//   evaluated, which the line's output writes (or drops, for a problem with
-//   a column) and then clears. The driver passes no ModokT at all when none
-//   of these options is given.
+//   without --steps and --explain; with either, it collects the step lines
+//   or the explained lines (`magyarazat`) of the line being evaluated, which
+//   the line's output writes (or drops, for a problem with a column) and
+//   then clears. The driver passes no ModokT at all when none of these
+//   options is given.
 template <class Sz>
 struct ModokT {
     bool tizedes;              // --decimal
     bool normal;               // --normal
-    LepesnaploT<Sz>* naplo;    // with --steps: the line's steps so far
+    LepesTar* naplo;           // with --steps or --explain: the line's lines so far
     bool vegyes = false;       // --mixed
     int jegyek = kJegyek;      // --digits
+    bool magyarazat = false;   // --explain: they are explained lines
 };
 
 using Modok = ModokT<Rac>;

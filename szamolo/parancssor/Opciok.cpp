@@ -8,6 +8,7 @@ namespace {
 
 constexpr auto kJegyekHiba =
     felirat("--digits needs a whole number from 1 to ", static_cast<unsigned>(Opciok::kJegyekHatar));
+constexpr std::string_view kMagyarazatLepesek = "--explain and --steps cannot be combined";
 
 constexpr bool betu(char c) noexcept
 {
@@ -19,6 +20,9 @@ bool hosszu(std::string_view nev, Opciok& o) noexcept
 {
     if (nev == "steps") {
         o.lepesek = true;
+    } else if (nev == "explain") {
+        o.magyarazat = true;
+        o.normal = true;
     } else if (nev == "decimal") {
         o.tizedes = true;
     } else if (nev == "normal") {
@@ -43,6 +47,7 @@ bool rovid(char c, Opciok& o) noexcept
 {
     switch (c) {
     case 's': o.lepesek = true; return true;
+    case 'e': o.magyarazat = o.normal = true; return true;
     case 'd': o.tizedes = true; return true;
     case 'n': o.normal = true; return true;
     case 'u': o.korlatlan = true; return true;
@@ -76,9 +81,8 @@ bool jegyszam(const char* s, int& jegyek) noexcept
     return true;
 }
 
-}  // namespace
-
-Opciok opciok(int argc, const char* const* argv)
+// The options as they act, from left to right.
+Opciok olvas(int argc, const char* const* argv)
 {
     Opciok o;
     for (int i = 1; i < argc; ++i) {
@@ -117,5 +121,17 @@ Opciok opciok(int argc, const char* const* argv)
         }
     }
     o.elso = argc;
+    return o;
+}
+
+}  // namespace
+
+Opciok opciok(int argc, const char* const* argv)
+{
+    Opciok o = olvas(argc, argv);
+    if (o.teendo == Opciok::Futtat && o.magyarazat && o.lepesek) {
+        o.teendo = Opciok::Osszeferhetetlen;
+        o.hiba = kMagyarazatLepesek;
+    }
     return o;
 }

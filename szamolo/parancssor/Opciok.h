@@ -20,14 +20,17 @@
 //   the last one given counts. A missing or other value acts as an unknown
 //   option does, with HibasErtek and the message in `hiba`. -m implies -n,
 //   and --digits implies -d; with `vegyes` the mixed number takes the
-//   normal form's place.
+//   normal form's place. -e implies -n, and cannot be combined with -s: once
+//   all the options are read (none of them acting first), the two together
+//   are Osszeferhetetlen, with the message in `hiba`.
 struct Opciok {
     enum Teendo : unsigned char {
         Futtat,      // evaluate
         Sugo,        // -h, --help: print the usage
         Verzio,      // --version: print the version
         Ismeretlen,  // an unknown option: `ismeretlen`
-        HibasErtek   // an option without a good value: `hiba`
+        HibasErtek,  // an option without a good value: `hiba`
+        Osszeferhetetlen  // options that cannot be combined: `hiba`
     };
 
     // The most digits after the point --digits takes.
@@ -35,6 +38,7 @@ struct Opciok {
 
     Teendo teendo = Futtat;
     bool lepesek = false;   // -s, --steps
+    bool magyarazat = false; // -e, --explain
     bool tizedes = false;   // -d, --decimal
     bool normal = false;    // -n, --normal
     bool korlatlan = false; // -u, --unbounded

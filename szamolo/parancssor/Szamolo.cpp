@@ -6,6 +6,7 @@
 #include "Hibasor.h"
 #include "Kiiro.h"
 #include "Lepesnaplo.h"
+#include "Magyarazo.h"
 #include "Modok.h"
 #include "Opciok.h"
 #include "Utf8.h"
@@ -49,10 +50,14 @@ int szamol(const Opciok& o, int argc, const char* const* argv, std::FILE* be, [[
     const int elso = o.elso;
     ElemzoT<Sz> elemzo;
     LepesnaploT<Sz> naplo;
-    const ModokT<Sz> modok{o.tizedes, o.normal, o.lepesek ? &naplo : nullptr, o.vegyes, o.jegyek};
-    const ModokT<Sz>* const m = o.lepesek || o.tizedes || o.normal ? &modok : nullptr;
+    MagyarazoT<Sz> magyarazo;
+    LepesTar* const tar = o.lepesek ? static_cast<LepesTar*>(&naplo) : o.magyarazat ? &magyarazo : nullptr;
+    const ModokT<Sz> modok{o.tizedes, o.normal, tar, o.vegyes, o.jegyek, o.magyarazat};
+    const ModokT<Sz>* const m = tar != nullptr || o.tizedes || o.normal ? &modok : nullptr;
     if (o.lepesek) {
         elemzo.Figyel(&naplo);
+    } else if (o.magyarazat) {
+        elemzo.Figyel(&magyarazo);
     }
     bool mind = true;
     if (elso < argc) {
@@ -132,7 +137,8 @@ int szamolo(int argc, const char* const* argv, std::FILE* be, std::FILE* ki, std
             // acts on the terminal.
             hibasorKi(hibaKi, "unknown option '" + utf8::latszo(o.ismeretlen) + "'\n" + kTipp);
             return 2;
-        case Opciok::HibasErtek: hibasorKi(hibaKi, std::string(o.hiba) + "\n" + kTipp); return 2;
+        case Opciok::HibasErtek:
+        case Opciok::Osszeferhetetlen: hibasorKi(hibaKi, std::string(o.hiba) + "\n" + kTipp); return 2;
         case Opciok::Futtat: break;
         }
         return futtat(o, argc, argv, be, ki, hibaKi);

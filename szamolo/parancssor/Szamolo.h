@@ -27,14 +27,16 @@
 // file. With -d a result
 // is "(n/d) = E\n", E its decimal value; with -n "(n/d)" gives way to the
 // normal form (Normal.h), so "n/d\n" or "n/d = E\n"; with -s the line's steps come
-// before its result or message, unless its problem has a column. With -u the
+// before its result or message, unless its problem has a column, and with -e
+// (which implies -n) its explained lines (Magyarazo.h) likewise. With -u the
 // numbers are NagyRac's, without the 32-bit limit; at a terminal, the first
 // message that names that limit is followed by a note on -u.
 //
 // Returns the exit status: 0 when every expression was evaluated, 1 when one
 // failed or `ki` could not be written (reported as "racszamolo: write error:
 // <reason>", after which nothing more is done) or `be` could not be read,
-// 2 for an unknown option.
+// 2 for an unknown option, an option without a good value, or -e with -s
+// ("racszamolo: --explain and --steps cannot be combined" and the hint).
 int szamolo(int argc, const char* const* argv, std::FILE* be, std::FILE* ki, std::FILE* hibaKi);
 
 #endif

@@ -90,6 +90,7 @@ struct SzamJellemzo<Rac> {
         felirat("more than ", kTizedesHatar, " decimals do not fit in ", kBitek, " bits");
 
     using Arg = Rac;  // two words: by value
+    using Eredmeny = RacEredmeny<Rac>;  // what a reporting operation gives
 
     // None: a literal's value comes from the lexer's accumulator.
     static constexpr std::size_t kJegyTarolas = 0;
@@ -244,6 +245,7 @@ struct SzamJellemzo<NagyRac> {
     static constexpr auto kEredmenyTul = felirat("result has more than ", NagyRac::kJegyHatar, " digits");
 
     using Arg = const NagyRac&;
+    using Eredmeny = NagyRacEredmeny;
 
     // One past the cap, which then shows a literal past it.
     static constexpr std::size_t kJegyTarolas = NagyRac::kJegyHatar + 1;
