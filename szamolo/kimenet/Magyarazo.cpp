@@ -133,11 +133,14 @@ std::optional<Tort<Kicsi>> kicsi(const NagyRac& r) noexcept
     return std::to_chars(p, p + kSzamHossz<std::uint64_t>, a).ptr;
 }
 
-// A line, written into Sorpuffer, and from a full one to the store, so that
-// no text, however long, is held whole.
+// A line, written into a buffer, and from a full one to a string or, with
+// a store, to the store, so that no text, however long, is held whole.
 class Iro {
 public:
-    Iro(Sorpuffer& p, LepesTar& tarolo) noexcept : sorpuffer(p), puffer(p.adat), hely(p.hely), tar(tarolo) {}
+    Iro(Sorpuffer& p, std::string* szoveg, LepesTar* tarolo) noexcept
+        : sorpuffer(p), puffer(p.adat), hely(p.hely), s(szoveg), tar(tarolo)
+    {
+    }
     ~Iro() { sorpuffer.hely = hely; }
     Iro(const Iro&) = delete;
     Iro& operator=(const Iro&) = delete;
@@ -172,7 +175,7 @@ public:
     }
     void Nullak(std::uint64_t n)
     {
-        while (n != 0 && !tar.Tele()) {
+        while (n != 0 && (tar == nullptr || !tar->Tele())) {
             if (hely == kHossz) {
                 Urit();
             }
@@ -202,7 +205,7 @@ public:
     }
     void Lep(const char* p) noexcept { hely = static_cast<std::size_t>(p - puffer); }
 
-    // What is held so far, to the store.
+    // What is held so far, to the string or the store.
     void Urit()
     {
         Ki(std::string_view(puffer, hely));
@@ -213,12 +216,20 @@ private:
     static constexpr std::size_t kHossz = Sorpuffer::kMeret;
     static constexpr std::size_t kRovid = 16;
 
-    void Ki(std::string_view t) { tar.Hozzaad(t.data(), t.size()); }
+    void Ki(std::string_view t)
+    {
+        if (tar != nullptr) {
+            tar->Hozzaad(t.data(), t.size());
+        } else {
+            s->append(t.data(), t.size());
+        }
+    }
 
     Sorpuffer& sorpuffer;
     char* puffer;
     std::size_t hely;  // of sorpuffer's, while the Iro lives
-    LepesTar& tar;
+    std::string* s;
+    LepesTar* tar;
 };
 
 // How a value stands in its place: as it is, in parentheses unless it is a
@@ -497,7 +508,7 @@ template <class Sz, class E>
 bool literalSor(const LepesT<Sz>& l, Iro& ki, const E& n, const E& d)
 {
     const bool irott = l.nevezoSzoveg != nullptr;
-    const bool hibas = l.vegzodes != Kimenetel::Ertek;  // a failure writes its line
+    bool hibas = l.vegzodes != Kimenetel::Ertek;  // a failure writes its line
     std::pair<Tort<E>, bool> t{{n, d}, !egy(d)};  // a zero reduces to 0 unless d is 1 or -1
     if (!hibas && !nulla(n)) {
         t = legkisebbAlak(n, d, l.ertek, l.osztas);
@@ -511,7 +522,7 @@ bool literalSor(const LepesT<Sz>& l, Iro& ki, const E& n, const E& d)
         ki.Jel('/');
         literalSzoveg(ki, *l.nevezoSzoveg);
     }
-    if (hibas) {
+    if (l.vegzodes != Kimenetel::Ertek) {
         kudarcSzoveg(ki, l.vegzodes);
     } else if (irott) {
         ki.Ir(" = ");
@@ -531,13 +542,13 @@ bool literalSor(const LepesT<Sz>& l, Iro& ki, const E& n, const E& d)
 // that every part of the line fits as it does for Rac; in NagyRac's own
 // integers otherwise.
 template <class F>
-auto ketErtekkel(const Rac& a, const Rac& b, F f)
+auto ketErtekkel(Iro&, const Rac& a, const Rac& b, F f)
 {
     return f(legkisebb(a), legkisebb(b));
 }
 
 template <class F>
-auto ketErtekkel(const NagyRac& a, const NagyRac& b, F f)
+auto ketErtekkel(Iro&, const NagyRac& a, const NagyRac& b, F f)
 {
     const std::optional<Tort<Kicsi>> x = kicsi(a);
     const std::optional<Tort<Kicsi>> y = x ? kicsi(b) : std::nullopt;
@@ -552,7 +563,7 @@ bool magyarazatSor(const LepesT<Sz>& l, Iro& ki)
 {
     switch (l.jel) {
     case 'm': return false;
-    case 'l': return ketErtekkel(l.bal, l.jobb, [&](const auto& a, const auto& b) {
+    case 'l': return ketErtekkel(ki, l.bal, l.jobb, [&](const auto& a, const auto& b) {
         return literalSor(l, ki, a.n, b.n);
     });
     default: break;
@@ -561,31 +572,54 @@ bool magyarazatSor(const LepesT<Sz>& l, Iro& ki)
     switch (l.jel) {
     case '+':
     case '-':
-        ketErtekkel(l.bal, l.jobb, [&](const auto& a, const auto& b) { osszegSor(l, ki, a, b); });
+        ketErtekkel(ki, l.bal, l.jobb, [&](const auto& a, const auto& b) { osszegSor(l, ki, a, b); });
         break;
     case '*':
     case '/':
-        ketErtekkel(l.bal, l.jobb, [&](const auto& a, const auto& b) { szorzatSor(l, ki, a, b); });
+        ketErtekkel(ki, l.bal, l.jobb, [&](const auto& a, const auto& b) { szorzatSor(l, ki, a, b); });
         break;
     case '^':
-        ketErtekkel(l.bal, l.bal, [&](const auto& a, const auto&) { hatvanySor(l, ki, a); });
+        ketErtekkel(ki, l.bal, l.bal, [&](const auto& a, const auto&) { hatvanySor(l, ki, a); });
         break;
     default: hivasSor(l, ki); break;
     }
     return true;
 }
 
-// The step's line, and its newline, to `puffer` and from there to `tar`.
+}  // namespace
+
+namespace {
+
+template <class Sz>
+bool sorba(const LepesT<Sz>& l, std::string& s)
+{
+    Sorpuffer puffer;
+    Iro ki(puffer, &s, nullptr);
+    const bool van = magyarazatSor(l, ki);
+    ki.Urit();
+    return van;
+}
+
 template <class Sz>
 void lepett(const LepesT<Sz>& l, Sorpuffer& puffer, LepesTar& tar)
 {
-    Iro ki(puffer, tar);
+    Iro ki(puffer, nullptr, &tar);
     if (magyarazatSor(l, ki)) {
         ki.Jel('\n');
     }
 }
 
 }  // namespace
+
+bool magyarazatSorba(const Lepes& lepes, std::string& s)
+{
+    return sorba(lepes, s);
+}
+
+bool magyarazatSorba(const LepesT<NagyRac>& lepes, std::string& s)
+{
+    return sorba(lepes, s);
+}
 
 template <>
 void MagyarazoT<Rac>::Lepett(const Lepes& lepes)

@@ -7,10 +7,11 @@
 #include "Rac.h"
 
 #include <cstddef>
+#include <string>
 
 // The explained lines of the calculator's --explain: each step as a person
 // works it by hand, in lowest terms and with a common denominator, one line
-// a step.
+// a step, without its newline.
 //
 // Representation note:
 //   Every value is written in lowest terms with its sign in front, an
@@ -40,6 +41,11 @@
 //   in 32 bits", "  3/0: division by zero". NagyRac's lines are the same
 //   with numbers of any size. A literal's text is written as it comes, its
 //   leading zeros counted or kept (LiteralSzoveg), however long.
+
+// The line of one step appended to s; false, with nothing appended, for a
+// step that has none.
+bool magyarazatSorba(const Lepes& lepes, std::string& s);
+bool magyarazatSorba(const LepesT<NagyRac>& lepes, std::string& s);
 
 // MagyarazoT: the explained lines of the line being evaluated, held as
 // LepesnaploT holds its steps, until the driver knows whether they are

@@ -289,6 +289,61 @@ TEST(Magyarazo, PastItsLimitNothingIsKept)
     EXPECT_EQ(s, "  1/6 + 1/6 = 2/6 = 1/3\n");
 }
 
+std::string sorban(const Lepes& l)
+{
+    std::string s;
+    return magyarazatSorba(l, s) ? s : "(none)";
+}
+
+std::string sorban(const LepesT<NagyRac>& l)
+{
+    std::string s;
+    return magyarazatSorba(l, s) ? s : "(none)";
+}
+
+// Steps made by hand, whose values are stored as no operation leaves them
+// (3/6, 2/-8): each is written in lowest terms all the same; and a literal
+// formed otherwise than by a division, 1 2/4 as 6/4 with a value kept as
+// 6/4, as another form of literal may be told of (LepesT's osztas false).
+TEST(Magyarazo, ValuesStoredUnreduced)
+{
+    Lepes l;
+    l.jel = '+';
+    l.bal = Rac(3, 6);
+    l.jobb = Rac(2, -8);
+    l.ertek = l.bal + l.jobb;
+    EXPECT_EQ(sorban(l), "  1/2 + (-1/4) = 2/4 + (-1/4) = 1/4");
+    l.jel = '*';
+    l.ertek = l.bal * l.jobb;
+    EXPECT_EQ(sorban(l), "  (1/2) * (-1/4) = -1/8");
+    l.jel = '^';
+    l.jobb = Rac(-4, 2);
+    l.ertek = Rac(4, 1);
+    EXPECT_EQ(sorban(l), "  (1/2)^-2 = 2^2 = 4");
+    l.jel = 'm';
+    EXPECT_EQ(sorban(l), "(none)");
+
+    const LiteralSzoveg vegyes{{}, 0, "1 2/4"};
+    l = Lepes{};
+    l.jel = 'l';
+    l.szoveg = &vegyes;
+    l.bal = Rac(6);
+    l.jobb = Rac(4);
+    l.ertek = Rac(6, 4);
+    EXPECT_EQ(sorban(l), "  1 2/4 = 6/4 = 3/2");
+    l.vegzodes = Kimenetel::NullaOsztas;
+    l.jobb = Rac(0);
+    EXPECT_EQ(sorban(l), "  1 2/4: division by zero");
+
+    LepesT<NagyRac> n;
+    n.jel = 'l';
+    n.szoveg = &vegyes;
+    n.bal = NagyRac(NagyEgesz("6" + std::string(30, '0')));
+    n.jobb = NagyRac(NagyEgesz("4" + std::string(30, '0')));
+    n.ertek = NagyRac(NagyEgesz(6), NagyEgesz(4));
+    EXPECT_EQ(sorban(n), "  1 2/4 = 6" + std::string(30, '0') + "/4" + std::string(30, '0') + " = 3/2");
+}
+
 // --steps shows a literal formed as a division as that division, and no
 // other literal: the evaluator tells it of none, but a step line holds to it.
 TEST(Magyarazo, StepsShowALiteralAsItsDivision)
