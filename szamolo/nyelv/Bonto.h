@@ -71,7 +71,8 @@ public:
         kodoltMinusz = 0;
         kodoltPerOszlop = 0;
         kozok.clear();
-        elottiKozok.clear();
+        elottiHossz = 0;
+        kozUj = true;
     }
 
     // True when bytes have been fed since Kezd.
@@ -125,7 +126,7 @@ public:
     // During f.Szam or f.Idegen, for a receiver that asks for texts: the
     // blanks as typed between the token before and this one (at most
     // kSzovegHatar of them).
-    std::string_view ElottiKozok() const noexcept { return elottiKozok; }
+    std::string_view ElottiKozok() const noexcept { return std::string_view(kozok.data(), elottiHossz); }
 
 private:
     enum class Allapot : unsigned char {
@@ -184,22 +185,22 @@ private:
     void SzamVag(const unsigned char* vege);
     // A blank between tokens is kept; the blanks so far become those before
     // the token that starts.
+    // The blanks stay in `kozok` until the next blank, which comes only once
+    // the token they stand before has been handed over.
     void KozTarol(unsigned char c)
     {
+        if (kozUj) {
+            kozok.clear();
+            kozUj = false;
+        }
         if (kozok.size() < kSzovegHatar) {
             kozok.push_back(static_cast<char>(c));
         }
     }
-    void KozokElott()
+    void KozokElott() noexcept
     {
-        if (kozok.empty()) {  // most tokens: no blank before them, or none kept
-            if (!elottiKozok.empty()) {
-                elottiKozok.clear();
-            }
-            return;
-        }
-        elottiKozok.assign(kozok);  // a few bytes, which a swap of two strings costs more than
-        kozok.clear();
+        elottiHossz = kozUj ? 0 : kozok.size();
+        kozUj = true;
     }
     void SzamBajtok(const unsigned char* tol, const unsigned char* ig);
     void Felretesz(const unsigned char* q, std::size_t n) noexcept;
@@ -227,8 +228,9 @@ private:
     std::uint64_t kodoltMinusz = 0;  // the column of the line's last U+2212 minus, or 0
     std::uint64_t kodoltPerOszlop = 0;  // the column of the line's last '/' not in ASCII, or 0,
     char32_t kodoltPerKod = 0;          // and the character it was
-    std::string kozok;        // for a receiver that asks for texts: the blanks since the last literal
-    std::string elottiKozok;  // or character not in ASCII, and those before the current one
+    std::string kozok;             // for a receiver that asks for texts: the blanks before the current
+    std::size_t elottiHossz = 0;   // literal or character not in ASCII (the first `elottiHossz` bytes),
+    bool kozUj = true;             // or, until kozUj is cleared, those since the last one
 };
 
 #endif
