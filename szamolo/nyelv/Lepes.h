@@ -52,10 +52,10 @@ using Lepes = LepesT<Rac>;
 
 // FigyeloT: told of every operation an ElemzoT<Sz> performs, in the order
 // performed. The evaluator never owns one; without one it does no extra work.
-// One made with `szovegek` also hears of each literal formed as a fraction,
-// with its text ('l'), where one without it hears of a decimal literal's
-// division as of any '/' and of no other literal; only the first costs the
-// evaluator the keeping of texts.
+// One made asking for texts (`szovegekkel`) also hears of each literal
+// formed as a fraction, with its text ('l'), where one that does not hears
+// of a decimal literal's division as of any '/' and of no other literal;
+// only the first costs the evaluator the keeping of texts.
 template <class Sz>
 class FigyeloT {
 public:
