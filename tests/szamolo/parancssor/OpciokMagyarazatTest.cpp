@@ -1,3 +1,4 @@
+#include "OpcioSegito.h"
 #include "Opciok.h"
 
 #include <gtest/gtest.h>
@@ -11,23 +12,8 @@
 
 namespace {
 
-Opciok olvasva(const std::vector<const char*>& argumentumok)
-{
-    std::vector<const char*> argv{"racszamolo"};
-    argv.insert(argv.end(), argumentumok.begin(), argumentumok.end());
-    const int argc = static_cast<int>(argv.size());
-    argv.push_back(nullptr);
-    return opciok(argc, argv.data());
-}
-
-std::string nyom(const std::vector<const char*>& argumentumok)
-{
-    std::string s;
-    for (const char* a : argumentumok) {
-        s += std::string(" '") + a + "'";
-    }
-    return s;
-}
+using teszt::nyom;
+using teszt::olvasva;
 
 TEST(OpciokMagyarazat, ImpliesNormalAndCombines)
 {

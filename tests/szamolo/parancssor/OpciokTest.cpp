@@ -1,3 +1,4 @@
+#include "OpcioSegito.h"
 #include "Opciok.h"
 
 #include <gtest/gtest.h>
@@ -68,16 +69,8 @@ TEST(Opciok, Table)
         {{"-d", "--x", "-h"}, O::Ismeretlen, false, true, 0, "--x"},
     };
     for (const Eset& e : esetek) {
-        std::vector<const char*> argv{"racszamolo"};
-        std::string nyom;
-        for (const char* a : e.argumentumok) {
-            argv.push_back(a);
-            nyom += std::string(" '") + a + "'";
-        }
-        SCOPED_TRACE(nyom);
-        const int argc = static_cast<int>(argv.size());
-        argv.push_back(nullptr);
-        const Opciok o = opciok(argc, argv.data());
+        SCOPED_TRACE(teszt::nyom(e.argumentumok));
+        const Opciok o = teszt::olvasva(e.argumentumok);
         EXPECT_EQ(o.teendo, e.teendo);
         EXPECT_EQ(o.lepesek, e.lepesek);
         EXPECT_EQ(o.tizedes, e.tizedes);
