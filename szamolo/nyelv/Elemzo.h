@@ -208,8 +208,7 @@ private:
     [[gnu::noinline]] Sz Osztva(const LiteralSzoveg& szoveg, Arg n, Arg d);
     std::string_view Elojel(bool negativ) const noexcept;
     [[gnu::noinline]] LiteralSzoveg SajatSzoveg(bool negativ);
-    void VegyesSzoveg(const LiteralSzoveg* resz, std::string_view kozok, std::string_view jel);
-    [[gnu::noinline]] void VegyesPer(std::uint64_t oszlop);
+    [[gnu::noinline]] void VegyesSzoveg(const LiteralSzoveg* resz, std::string_view kozok, char32_t jel);
     [[gnu::noinline]] void VegyesKepzett(const typename Jellemzo::Eredmeny& r);
     [[gnu::noinline]] void Kepzett(const LiteralSzoveg& szoveg, Arg n, Arg d, Kimenetel::Fajta vegzodes, Arg ertek,
                                    bool osztas, const LiteralSzoveg* nevezoSzoveg = nullptr);

@@ -252,7 +252,8 @@ bool ElemzoT<Sz>::Bajt(unsigned char c, std::uint64_t oszlop)
                 vonalOszlop = oszlop;
                 allapot = Allapot::Vonal;
                 if (szovegek) {
-                    VegyesPer(oszlop);
+                    const char32_t kod = bonto.KodoltPer(oszlop);  // the slash as typed
+                    VegyesSzoveg(nullptr, {}, kod != 0 ? kod : U'/');
                 }
                 return true;
             }
@@ -302,9 +303,7 @@ bool ElemzoT<Sz>::Idegen(const IdegenJel& j)
     if (t.nevezo != 0 && (allapot == Allapot::Egesz || (allapot == Allapot::Operator && egesz != Egesz::Nincs))) {
         if (szovegek) {
             vegyesSzoveg.clear();
-            std::string jel;
-            utf8::kodIr(jel, kod);
-            VegyesSzoveg(nullptr, bonto.ElottiKozok(), jel);
+            VegyesSzoveg(nullptr, bonto.ElottiKozok(), kod);
         }
         VegyesKesz(Jellemzo::Kis(t.szamlalo), Jellemzo::Kis(t.nevezo));  // 1½
     } else if (Fuggo(j.oszlop, j.bajt)) {
@@ -559,7 +558,7 @@ bool ElemzoT<Sz>::VegyesResz(const Szo& s)
         if (szovegek) {
             vegyesSzoveg.clear();
             const LiteralSzoveg t = bonto.SzamSzoveg();
-            VegyesSzoveg(&t, bonto.ElottiKozok(), {});
+            VegyesSzoveg(&t, bonto.ElottiKozok(), 0);
         }
         return true;
     }
@@ -568,7 +567,7 @@ bool ElemzoT<Sz>::VegyesResz(const Szo& s)
     }
     if (szovegek) {
         const LiteralSzoveg t = bonto.SzamSzoveg();
-        VegyesSzoveg(&t, {}, {});
+        VegyesSzoveg(&t, {}, 0);
     }
     VegyesKesz(szamlalo, Jellemzo::Tagbol(s));
     return true;

@@ -136,12 +136,17 @@ LiteralSzoveg ElemzoT<Sz>::SajatSzoveg(bool negativ)
 }
 
 // A mixed number's text after its whole part grows: the blanks before the
-// part, the slash as typed, then the part's own text (`resz`, if any).
+// part, the character `jel` as typed (the slash, or a fraction character; 0
+// for none), then the part's own text (`resz`, if any).
 template <class Sz>
-void ElemzoT<Sz>::VegyesSzoveg(const LiteralSzoveg* resz, std::string_view kozok, std::string_view jel)
+void ElemzoT<Sz>::VegyesSzoveg(const LiteralSzoveg* resz, std::string_view kozok, char32_t jel)
 {
     vegyesSzoveg += kozok;
-    vegyesSzoveg += jel;
+    if (jel >= 0x80) {
+        utf8::kodIr(vegyesSzoveg, jel);
+    } else if (jel != 0) {
+        vegyesSzoveg += static_cast<char>(jel);
+    }
     if (resz != nullptr) {
         vegyesSzoveg += resz->elojel;
         if (resz->nullak > vegyesSzoveg.max_size() - vegyesSzoveg.size()) {
@@ -152,19 +157,6 @@ void ElemzoT<Sz>::VegyesSzoveg(const LiteralSzoveg* resz, std::string_view kozok
     }
 }
 
-// The '/' at `oszlop` after a mixed number's numerator, as typed.
-template <class Sz>
-void ElemzoT<Sz>::VegyesPer(std::uint64_t oszlop)
-{
-    const char32_t kod = bonto.KodoltPer(oszlop);
-    if (kod == 0) {
-        VegyesSzoveg(nullptr, {}, "/");
-        return;
-    }
-    std::string jel;
-    utf8::kodIr(jel, kod);
-    VegyesSzoveg(nullptr, {}, jel);
-}
 
 // The mixed number formed as `r` (w d + n over d, or the division by zero of
 // a zero d) is told of as a literal: the whole part's text (the last integer
@@ -262,8 +254,7 @@ void ElemzoT<Sz>::FigyeltJelent(LepesT<Sz>& l)
     template void ElemzoT<Sz>::FigyeltLiteral(const Szo&, bool, std::uint64_t);                          \
     template std::string_view ElemzoT<Sz>::Elojel(bool) const noexcept;                                  \
     template LiteralSzoveg ElemzoT<Sz>::SajatSzoveg(bool);                                               \
-    template void ElemzoT<Sz>::VegyesSzoveg(const LiteralSzoveg*, std::string_view, std::string_view);   \
-    template void ElemzoT<Sz>::VegyesPer(std::uint64_t);                                                 \
+    template void ElemzoT<Sz>::VegyesSzoveg(const LiteralSzoveg*, std::string_view, char32_t);           \
     template void ElemzoT<Sz>::VegyesKepzett(const typename SzamJellemzo<Sz>::Eredmeny&);                \
     template Sz ElemzoT<Sz>::Osztva(const LiteralSzoveg&, Arg, Arg);                                     \
     template void ElemzoT<Sz>::Kepzett(const LiteralSzoveg&, Arg, Arg, Kimenetel::Fajta, Arg, bool,      \
